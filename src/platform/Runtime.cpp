@@ -1,0 +1,117 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/events/EventDispatcher.h"
+
+namespace platform {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, double frameRate) : frameRate_(frameRate > 0 ? frameRate : 24) {
+    if (!clock) {
+        auto m = std::make_unique<ManualClock>();
+        manual_ = m.get();
+        clock_ = std::move(m);
+    } else {
+        clock_ = std::move(clock);
+        manual_ = dynamic_cast<ManualClock*>(clock_.get());
+    }
+    stage_ = make<Stage>();
+    previous_ = g_current;
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    if (g_current == this) g_current = previous_;
+}
+
+Runtime* Runtime::current() { return g_current; }
+Runtime& Runtime::get() { return *g_current; }
+
+void Runtime::setFrameRate(double fps) {
+    if (fps > 0 && fps <= 240) frameRate_ = fps;
+}
+
+void Runtime::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    completions_.push_back(std::move(fn));
+}
+
+void Runtime::postInput(std::function<void()> fn) { input_.push_back(std::move(fn)); }
+
+int Runtime::addFrameHook(FramePhase phase, std::function<void()> fn) {
+    hooks_.push_back({nextHook_, phase, std::move(fn)});
+    return nextHook_++;
+}
+
+void Runtime::removeFrameHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+void Runtime::runHooks(FramePhase p) {
+    std::vector<std::function<void()>> due;
+    for (auto& h : hooks_)
+        if (h.phase == p) due.push_back(h.fn);
+    for (auto& f : due) f();
+}
+
+bool Runtime::hasPendingCompletions() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !completions_.empty();
+}
+
+void Runtime::drainCompletions() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        batch.swap(completions_);
+    }
+    for (auto& f : batch) f();
+}
+
+void Runtime::runFrame() {
+    ++frames_;
+    {
+        auto batch = std::move(input_);
+        input_.clear();
+        for (auto& f : batch) f();
+    }
+    runHooks(FramePhase::Input);
+    runHooks(FramePhase::Playheads);
+    {
+        Event tick(Event::ENTER_FRAME);
+        for (auto& d : EventDispatcher::listenersOf(Event::ENTER_FRAME))
+            if (d->hasEventListener(Event::ENTER_FRAME)) d->dispatchAtTarget(tick);
+    }
+    runHooks(FramePhase::Tick);
+    runHooks(FramePhase::Actions);
+    runHooks(FramePhase::Timers);
+    drainCompletions();
+    runHooks(FramePhase::Completions);
+    runHooks(FramePhase::Draw);
+}
+
+void Runtime::runFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (manual_) manual_->advance(frameMs());
+        runFrame();
+    }
+    if (manual_) nextFrameAt_ = manual_->nowMs() + frameMs();
+}
+
+void Runtime::advance(double ms) {
+    if (!manual_) return;
+    double end = manual_->nowMs() + ms;
+    if (nextFrameAt_ <= manual_->nowMs()) nextFrameAt_ = manual_->nowMs() + frameMs();
+    while (nextFrameAt_ <= end + 1e-9) {
+        manual_->set(nextFrameAt_);
+        runFrame();
+        nextFrameAt_ += frameMs();
+    }
+    manual_->set(end);
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// The one event loop. Everything the app sees happens on this thread, in this order
+// within one frame (pinned by tests):
+//   1. queued input (pointer, activate/deactivate)
+//   2. playheads advance (playing clips step one frame, wrapping to frame 1)
+//   3. the per-frame tick ("enterFrame") to every listener, on the stage or not
+//   4. frame actions of the frames just entered
+//   5. timers, tweens and delayed calls due by now
+//   6. queued completions (sound ends, load answers, worker results), in order of posting
+//   7. drawing
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+enum class FramePhase { Input, Playheads, Tick, Actions, Timers, Completions, Draw };
+
+class Runtime {
+public:
+    // A runtime with a manual clock when no clock is given.
+    explicit Runtime(std::unique_ptr<Clock> clock = nullptr, double frameRate = 24);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of this process (the last one made and not yet destroyed).
+    static Runtime* current();
+    static Runtime& get();
+
+    Clock& clock() { return *clock_; }
+    ManualClock* manualClock() { return manual_; }  // null on the system clock
+    double now() const { return clock_->nowMs(); }
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps);
+    double frameMs() const { return 1000.0 / frameRate_; }
+    long frameCount() const { return frames_; }
+
+    Stage& stage() { return *stage_; }
+
+    // Thread-safe: any thread hands work to the event thread (phase 6, in order of posting).
+    void post(std::function<void()> fn);
+    // Event thread only: input to deliver at the start of the next frame (phase 1).
+    void postInput(std::function<void()> fn);
+
+    // Extra work for a phase, run every frame after the built-in work of that phase.
+    // Returns an id for removeFrameHook.
+    int addFrameHook(FramePhase phase, std::function<void()> fn);
+    void removeFrameHook(int id);
+
+    // Runs one frame now (does not move the clock).
+    void runFrame();
+    // Manual clock: moves time by one frame and runs it, n times.
+    void runFrames(int n);
+    // Manual clock: moves time by ms, running every frame whose time comes on the way.
+    void advance(double ms);
+    // Runs the queued completions now, without a frame (used while waiting on I/O).
+    void drainCompletions();
+    bool hasPendingCompletions();
+
+private:
+    void runHooks(FramePhase p);
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manual_ = nullptr;
+    double frameRate_;
+    double nextFrameAt_ = 0;
+    long frames_ = 0;
+    Ref<Stage> stage_;
+    std::mutex mutex_;
+    std::deque<std::function<void()>> completions_;
+    std::deque<std::function<void()>> input_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+// A node of the display tree: transform, visibility, colour, filters and hit tests.
+// Owned by its parent container; parent() is a plain back pointer the container keeps right.
+#include <string>
+
+#include "platform/core/Geometry.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Filters.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace platform {
+
+class DisplayObjectContainer;
+class Stage;
+
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // What kind of node this is, for trace output ("Sprite", "MovieClip", ...).
+    virtual const char* kind() const { return "DisplayObject"; }
+    // The library class name this object was made from, if any.
+    const std::string& className() const { return className_; }
+    void setClassName(std::string n) { className_ = std::move(n); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    double rotation() const { return rotation_; }
+    void setRotation(double deg);  // kept in (-180, 180]
+    double alpha() const { return alpha_; }
+    void setAlpha(double v) { alpha_ = v; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // Bounds size in the parent's space; setting scales to fit.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    // Interaction.
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool buttonMode() const { return buttonMode_; }
+    void setButtonMode(bool v) { buttonMode_ = v; }
+    bool useHandCursor() const { return useHandCursor_; }
+    void setUseHandCursor(bool v) { useHandCursor_ = v; }
+    // Whether the pointer can make this the target of a mouse event (shapes and bitmaps cannot).
+    virtual bool interactive() const { return true; }
+
+    // Look.
+    const FilterList& filters() const { return filters_; }
+    void setFilters(FilterList f) { filters_ = std::move(f); }
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& c) { colorTransform_ = c; }
+
+    // Tree.
+    DisplayObjectContainer* parent() const { return parent_; }
+    Stage* stage() const;
+    DisplayObject* root() const;  // the topmost ancestor below the stage, or the stage's top
+    EventDispatcher* eventParent() const override;
+
+    // Geometry.
+    Matrix localMatrix() const;
+    Matrix concatenatedMatrix() const;  // local to stage (or to the topmost ancestor)
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // Bounds in the space of target (nullptr or this: own space).
+    Rectangle getBounds(const DisplayObject* target) const;
+    Rectangle getRect(const DisplayObject* target) const { return getBounds(target); }
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    bool hitTestObject(const DisplayObject& other) const;
+    double mouseX() const;
+    double mouseY() const;
+
+    // What this node draws itself, in its own space (children not included).
+    virtual Rectangle contentBounds() const { return {}; }
+    // Whether its own drawing covers a local point.
+    virtual bool hitTestContent(double, double) const { return false; }
+    // Bounds of this node and everything below it, mapped by m.
+    virtual Rectangle treeBounds(const Matrix& m) const;
+    // A tree hit: this node or any visible descendant covers the stage point.
+    virtual bool hitTestTree(double stageX, double stageY) const;
+
+protected:
+    void prepareEvent(Event& e) override;
+
+private:
+    friend class DisplayObjectContainer;
+    std::string name_;
+    std::string className_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool buttonMode_ = false;
+    bool useHandCursor_ = true;
+    FilterList filters_;
+    ColorTransform colorTransform_;
+    DisplayObjectContainer* parent_ = nullptr;
+};
+
+// Does dynamic_cast on a plain pointer; the app reads `if (auto* mc = as<MovieClip>(obj))`.
+template <class T, class U>
+T* as(U* p) {
+    return dynamic_cast<T*>(p);
+}
+template <class T, class U>
+T* as(const Ref<U>& p) {
+    return dynamic_cast<T*>(p.get());
+}
+
+}  // namespace platform
