@@ -1,0 +1,44 @@
+#include "platform/media/DeviceSink.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+DeviceSink::~DeviceSink() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (sdlUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool DeviceSink::open(int rate) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    sdlUp_ = true;
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = nullptr;  // queued from the event thread
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!device_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    rate_ = rate;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void DeviceSink::write(const float* interleaved, std::size_t frames) {
+    if (!device_ || frames == 0) return;
+    // Blocks follow the runtime clock; if the device fell behind by more than half a
+    // second, drop what is queued rather than let the delay grow.
+    const Uint32 limit = static_cast<Uint32>(rate_ / 2) * 2 * sizeof(float);
+    if (SDL_GetQueuedAudioSize(device_) > limit) SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, interleaved, static_cast<Uint32>(frames * 2 * sizeof(float)));
+}
+
+}  // namespace platform
