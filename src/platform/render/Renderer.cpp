@@ -1,0 +1,358 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/PixelEffects.h"
+
+namespace platform {
+namespace {
+
+std::vector<Renderer::ContentDrawer>& drawers() {
+    static std::vector<Renderer::ContentDrawer> d;
+    return d;
+}
+
+bool setMatrix(cairo_t* cr, const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12) return false;
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+    return true;
+}
+
+// The colour transform of a child inside its parent's: its own, with its alpha folded in.
+ColorTransform childTransform(const DisplayObject& o, const ColorTransform& outer) {
+    ColorTransform own = o.colorTransform();
+    own.alphaMultiplier *= std::clamp(o.alpha(), 0.0, 1.0);
+    return own.concat(outer);
+}
+
+bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+bool alphaOnly(const ColorTransform& ct) {
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
+           ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+
+void setColor(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransform& ct) {
+    double r = ((rgb >> 16) & 0xFF) * ct.redMultiplier + ct.redOffset;
+    double g = ((rgb >> 8) & 0xFF) * ct.greenMultiplier + ct.greenOffset;
+    double b = (rgb & 0xFF) * ct.blueMultiplier + ct.blueOffset;
+    double a = alpha * 255 * ct.alphaMultiplier + ct.alphaOffset;
+    auto c = [](double v) { return std::clamp(v, 0.0, 255.0) / 255.0; };
+    cairo_set_source_rgba(cr, c(r), c(g), c(b), c(a));
+}
+
+void roundRectPath(cairo_t* cr, const Rectangle& r, double ew, double eh) {
+    double rx = std::clamp(ew / 2, 0.0, std::abs(r.width) / 2), ry = std::clamp(eh / 2, 0.0, std::abs(r.height) / 2);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        return;
+    }
+    auto corner = [&](double cx, double cy, double a0) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, a0, a0 + M_PI / 2);
+        cairo_restore(cr);
+    };
+    cairo_new_sub_path(cr);
+    corner(r.right() - rx, r.y + ry, -M_PI / 2);
+    corner(r.right() - rx, r.bottom() - ry, 0);
+    corner(r.x + rx, r.bottom() - ry, M_PI / 2);
+    corner(r.x + rx, r.y + ry, M_PI);
+    cairo_close_path(cr);
+}
+
+void figurePath(cairo_t* cr, const Figure& f) {
+    cairo_new_path(cr);
+    switch (f.kind) {
+        case FigureKind::Rect:
+            cairo_rectangle(cr, f.rect.x, f.rect.y, f.rect.width, f.rect.height);
+            break;
+        case FigureKind::RoundRect:
+            roundRectPath(cr, f.rect, f.ellipseW, f.ellipseH);
+            break;
+        case FigureKind::Ellipse: {
+            double rx = f.rect.width / 2, ry = f.rect.height / 2;
+            if (rx <= 0 || ry <= 0) return;
+            cairo_save(cr);
+            cairo_translate(cr, f.rect.x + rx, f.rect.y + ry);
+            cairo_scale(cr, rx, ry);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            break;
+        }
+        case FigureKind::Path: {
+            double px = 0, py = 0;
+            for (const auto& s : f.path) {
+                switch (s.op) {
+                    case PathOp::MoveTo:
+                        cairo_move_to(cr, s.x, s.y);
+                        break;
+                    case PathOp::LineTo:
+                        if (!cairo_has_current_point(cr)) cairo_move_to(cr, px, py);
+                        cairo_line_to(cr, s.x, s.y);
+                        break;
+                    case PathOp::CurveTo: {
+                        if (!cairo_has_current_point(cr)) cairo_move_to(cr, px, py);
+                        // A quadratic curve as the cubic with the same shape.
+                        double x1 = px + 2.0 / 3.0 * (s.cx - px), y1 = py + 2.0 / 3.0 * (s.cy - py);
+                        double x2 = s.x + 2.0 / 3.0 * (s.cx - s.x), y2 = s.y + 2.0 / 3.0 * (s.cy - s.y);
+                        cairo_curve_to(cr, x1, y1, x2, y2, s.x, s.y);
+                        break;
+                    }
+                    case PathOp::Close:
+                        cairo_close_path(cr);
+                        break;
+                }
+                if (s.op != PathOp::Close) {
+                    px = s.x;
+                    py = s.y;
+                }
+            }
+            break;
+        }
+    }
+}
+
+// Device-space rectangle that cr may still draw into.
+Rectangle deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+Rectangle intersect(const Rectangle& a, const Rectangle& b) {
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
+    if (r <= l || bt <= t) return {};
+    return {l, t, r - l, bt - t};
+}
+
+bool hasDrawnFilter(const FilterList& fl) {
+    for (const auto& f : fl)
+        if (!std::holds_alternative<BevelFilter>(f)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Renderer::addContentDrawer(ContentDrawer d) { drawers().push_back(std::move(d)); }
+
+void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale,
+                        const ColorTransform& outer) {
+    if (!o.visible()) return;
+    ColorTransform ct = childTransform(o, outer);
+    if (invisible(ct)) return;
+    drawNode(cr, o, o.localMatrix().then(toDevice), ct, filterScale);
+}
+
+void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m) { drawPlain(cr, o, m, {}, 1); }
+
+void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                        double filterScale) {
+    if (hasDrawnFilter(o.filters()))
+        drawFiltered(cr, o, m, ct, filterScale);
+    else
+        drawPlain(cr, o, m, ct, filterScale);
+}
+
+void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                         double filterScale) {
+    const Graphics* g = nullptr;
+    if (auto* s = dynamic_cast<const Sprite*>(&o))
+        g = &s->graphics();
+    else if (auto* sh = dynamic_cast<const Shape*>(&o))
+        g = &sh->graphics();
+    if (g && !g->empty()) {
+        cairo_save(cr);
+        if (setMatrix(cr, m)) drawGraphics(cr, *g, ct);
+        cairo_restore(cr);
+    } else if (!g) {
+        drawOther(cr, o, m, ct);
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) {
+            if (!child->visible()) continue;
+            ColorTransform cct = childTransform(*child, ct);
+            if (invisible(cct)) continue;
+            drawNode(cr, *child, child->localMatrix().then(m), cct, filterScale);
+        }
+    }
+}
+
+void Renderer::drawGraphics(cairo_t* cr, const Graphics& g, const ColorTransform& ct) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& f : g.figures()) {
+        if (!f.fill && !f.line) continue;
+        figurePath(cr, f);
+        if (f.fill && f.fill->alpha > 0) {
+            setColor(cr, f.fill->color, f.fill->alpha, ct);
+            cairo_fill_preserve(cr);
+        }
+        if (f.line && f.line->alpha > 0) {
+            double w = f.line->thickness;
+            if (w <= 0) {
+                // A hairline: one device pixel whatever the scale.
+                double dx = 1, dy = 0;
+                cairo_device_to_user_distance(cr, &dx, &dy);
+                w = std::hypot(dx, dy);
+            }
+            cairo_set_line_width(cr, w);
+            setColor(cr, f.line->color, f.line->alpha, ct);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
+    }
+}
+
+void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
+    auto paintWithTransform = [&](const std::function<void()>& paint) {
+        cairo_save(cr);
+        if (ct.isIdentity()) {
+            if (setMatrix(cr, m)) paint();
+        } else {
+            // Draw into a group no larger than the object, then change its pixels.
+            Rectangle area = intersect(o.contentBounds().isEmpty() ? deviceClip(cr) : m.transformRect(o.contentBounds()),
+                                       deviceClip(cr));
+            if (!area.isEmpty()) {
+                cairo_identity_matrix(cr);
+                cairo_rectangle(cr, std::floor(area.x), std::floor(area.y), std::ceil(area.width) + 1,
+                                std::ceil(area.height) + 1);
+                cairo_clip(cr);
+                cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+                if (setMatrix(cr, m)) paint();
+                cairo_pattern_t* pat = cairo_pop_group(cr);
+                cairo_surface_t* s = nullptr;
+                if (cairo_pattern_get_surface(pat, &s) == CAIRO_STATUS_SUCCESS) PixelEffects::applyColorTransform(s, ct);
+                cairo_identity_matrix(cr);
+                cairo_set_source(cr, pat);
+                cairo_paint(cr);
+                cairo_pattern_destroy(pat);
+            }
+        }
+        cairo_restore(cr);
+    };
+
+    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
+        BitmapData* data = bm->bitmapData();
+        if (!data || data->width() <= 0 || data->height() <= 0) return;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data->data()),
+                                                                 CAIRO_FORMAT_ARGB32, data->width(), data->height(),
+                                                                 data->stride());
+        auto paint = [&] {
+            cairo_set_source_surface(cr, s, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), bm->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+            cairo_paint(cr);
+        };
+        if (alphaOnly(ct) && !ct.isIdentity()) {
+            cairo_save(cr);
+            if (setMatrix(cr, m)) {
+                cairo_set_source_surface(cr, s, 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), bm->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+            }
+            cairo_restore(cr);
+        } else {
+            paintWithTransform(paint);
+        }
+        cairo_surface_destroy(s);
+        return;
+    }
+    for (const auto& d : drawers()) {
+        bool handled = false;
+        paintWithTransform([&] { handled = d(cr, o); });
+        if (handled) return;
+    }
+}
+
+void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                            double filterScale) {
+    double pad = 0;
+    for (const auto& f : o.filters()) {
+        if (auto* d = std::get_if<DropShadowFilter>(&f))
+            pad += (std::max(d->blurX, d->blurY) * 2 + std::abs(d->distance)) * filterScale;
+        else if (auto* gl = std::get_if<GlowFilter>(&f))
+            pad += std::max(gl->blurX, gl->blurY) * 2 * filterScale;
+    }
+    Rectangle b = o.treeBounds(m);
+    b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+    Rectangle area = intersect(b, deviceClip(cr));
+    if (area.isEmpty()) return;
+    int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
+    int w = int(std::ceil(area.right())) - x0, h = int(std::ceil(area.bottom())) - y0;
+    if (w <= 0 || h <= 0) return;
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    {
+        cairo_t* c2 = cairo_create(img);
+        drawPlain(c2, o, m.then(Matrix{1, 0, 0, 1, double(-x0), double(-y0)}), ct, filterScale);
+        cairo_destroy(c2);
+    }
+    for (const auto& f : o.filters()) {
+        cairo_surface_t* shadow = nullptr;
+        bool keepObject = true;
+        if (auto* d = std::get_if<DropShadowFilter>(&f)) {
+            if (d->inner) continue;
+            double rad = d->angle * M_PI / 180;
+            shadow = PixelEffects::shadowOf(img, d->color, d->alpha, d->blurX * filterScale, d->blurY * filterScale,
+                                            d->strength, d->quality, std::cos(rad) * d->distance * filterScale,
+                                            std::sin(rad) * d->distance * filterScale);
+            keepObject = !d->knockout && !d->hideObject;
+        } else if (auto* gl = std::get_if<GlowFilter>(&f)) {
+            if (gl->inner) continue;
+            shadow = PixelEffects::shadowOf(img, gl->color, gl->alpha, gl->blurX * filterScale, gl->blurY * filterScale,
+                                            gl->strength, gl->quality, 0, 0);
+            keepObject = !gl->knockout;
+        } else if (auto* cm = std::get_if<ColorMatrixFilter>(&f)) {
+            PixelEffects::applyColorMatrix(img, *cm);
+            continue;
+        } else {
+            continue;  // bevels are not drawn
+        }
+        if (keepObject) {
+            cairo_t* c3 = cairo_create(shadow);
+            cairo_set_source_surface(c3, img, 0, 0);
+            cairo_paint(c3);
+            cairo_destroy(c3);
+        }
+        cairo_surface_destroy(img);
+        img = shadow;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, img, x0, y0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
+void Renderer::installBitmapDrawer() {
+    BitmapData::setDrawer([](BitmapData& target, const DisplayObject& source, const Matrix& m) {
+        if (target.width() <= 0 || target.height() <= 0) return;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.data()),
+                                                                 CAIRO_FORMAT_ARGB32, target.width(), target.height(),
+                                                                 target.stride());
+        cairo_t* cr = cairo_create(s);
+        drawContent(cr, source, m);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        cairo_surface_destroy(s);
+    });
+}
+
+}  // namespace platform

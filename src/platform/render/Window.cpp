@@ -1,0 +1,190 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Runtime.h"
+#include "platform/render/AppFocus.h"
+
+namespace platform {
+namespace {
+
+const char* kNoDisplay =
+    "no display to open a window on; run with --headless (and --script FILE) to play without one";
+
+bool envSet(const char* n) {
+    const char* v = std::getenv(n);
+    return v && *v;
+}
+
+}  // namespace
+
+Window::Window(Runtime& rt) : rt_(rt) {}
+
+Window::~Window() {
+    if (drawHook_) rt_.removeFrameHook(drawHook_);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::open(const Options& o) {
+    bool driverAsked = envSet("SDL_VIDEODRIVER");
+    // Without a display SDL quietly picks an offscreen driver; say so instead of showing nothing.
+    if (!driverAsked && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+        error_ = kNoDisplay;
+        return false;
+    }
+    // Software drawing into the window's own surface: no GL is loaded.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    videoUp_ = true;
+    const char* drv = SDL_GetCurrentVideoDriver();
+    if (!driverAsked && drv && (std::strcmp(drv, "offscreen") == 0 || std::strcmp(drv, "dummy") == 0)) {
+        error_ = kNoDisplay;
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
+                               std::max(1, o.height), flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless to play without one";
+        return false;
+    }
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    updateView();
+    drawHook_ = rt_.addFrameHook(FramePhase::Draw, [this] { present(); });
+    nextFrameAt_ = rt_.now();
+    return true;
+}
+
+void Window::updateView() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    if (int(view_.screenWidth()) == w && int(view_.screenHeight()) == h && onScreen_) return;
+    view_ = StageView(w, h, 1024, 768);
+    if (onScreen_) onScreen_(w, h);
+}
+
+void Window::setFullScreen(bool on) {
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void Window::present() {
+    if (!window_) return;
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws) return;
+    if (ws->w != int(view_.screenWidth()) || ws->h != int(view_.screenHeight())) updateView();
+    frame_.render(rt_.stage(), StageView(ws->w, ws->h, 1024, 768));
+    cairo_surface_t* s = frame_.surface();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), frame_.width(),
+                                                          frame_.height(), 32, cairo_image_surface_get_stride(s),
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (src) {
+        SDL_BlitSurface(src, nullptr, ws, nullptr);
+        SDL_FreeSurface(src);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void Window::updateCursor() {
+    bool hand = rt_.stage().wantsHandCursor();
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+}
+
+void Window::handle(const SDL_Event& e) {
+    Stage& stage = rt_.stage();
+    auto at = [&](int x, int y) { return view_.toStage(x, y); };
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_MOUSEMOTION: {
+            Point p = at(e.motion.x, e.motion.y);
+            rt_.postInput([&stage, p] { stage.pointerMove(p.x, p.y); });
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            Point p = at(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                rt_.postInput([&stage, p] { stage.pointerDown(p.x, p.y); });
+            else
+                rt_.postInput([&stage, p] { stage.pointerUp(p.x, p.y); });
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 ||
+                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                setFullScreen(!fullScreen());
+            else if (e.key.keysym.sym == SDLK_ESCAPE && fullScreen())
+                setFullScreen(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    updateView();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    rt_.postInput([] { AppFocus::raise(true); });
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    rt_.postInput([] { AppFocus::raise(false); });
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    quit_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool Window::run(const std::function<bool()>& done) {
+    if (!window_) return false;
+    while (!quit_) {
+        if (done && done()) return true;
+        double now = rt_.now();
+        if (now >= nextFrameAt_) {
+            rt_.runFrame();
+            updateCursor();
+            nextFrameAt_ += rt_.frameMs();
+            // After a stall, start counting again rather than racing to catch up.
+            if (now - nextFrameAt_ > 2 * rt_.frameMs()) nextFrameAt_ = now + rt_.frameMs();
+            continue;
+        }
+        SDL_Event e;
+        int waitMs = std::max(1, int(std::ceil(nextFrameAt_ - now)));
+        if (SDL_WaitEventTimeout(&e, waitMs)) {
+            handle(e);
+            while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        }
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// The program's window (SDL2, software drawing): the design stage shown centred and scaled
+// to the window, pointer and touch input mapped into stage coordinates, focus changes as
+// activate and deactivate, the hand cursor, and frames run on the real clock.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/FrameImage.h"
+#include "platform/render/StageView.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform {
+
+class Runtime;
+
+class Window {
+public:
+    struct Options {
+        int width = 1024, height = 768;
+        bool fullScreen = false;
+        std::string title = "zabrel";
+    };
+
+    explicit Window(Runtime& rt);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False, with a message for the user in error(), when no window can be opened.
+    bool open(const Options& options);
+    const std::string& error() const { return error_; }
+
+    // Called with the window's size in pixels when it opens and whenever it changes.
+    void setScreenHandler(std::function<void(int, int)> h) { onScreen_ = std::move(h); }
+
+    // Handles input and runs frames at the runtime's frame rate until the window is closed
+    // (returns false) or done() answers true (returns true). done may be empty.
+    bool run(const std::function<bool()>& done = {});
+    bool closed() const { return quit_; }
+
+    void setFullScreen(bool on);
+    bool fullScreen() const;
+
+    const StageView& view() const { return view_; }
+    // The last frame drawn, for screenshots.
+    const FrameImage& frame() const { return frame_; }
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    void handle(const SDL_Event& e);
+    void present();
+    void updateView();
+    void updateCursor();
+
+    Runtime& rt_;
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    bool handShown_ = false;
+    bool quit_ = false;
+    bool videoUp_ = false;
+    std::string error_;
+    StageView view_;
+    FrameImage frame_;
+    std::function<void(int, int)> onScreen_;
+    double nextFrameAt_ = 0;
+    int drawHook_ = 0;
+};
+
+}  // namespace platform
