@@ -1,0 +1,116 @@
+#pragma once
+// A container with a timeline: frames from 1, labels, a playhead, children placed per
+// frame span, frame actions and code-added frame scripts, sounds tied to the playhead.
+//
+// Timing: a playing clip on the stage steps one frame in the frame driver's playhead
+// phase (wrapping from the last frame to 1); the actions of frames entered that way
+// run in the actions phase. A seek by code (gotoAndStop, gotoAndPlay, nextFrame,
+// prevFrame) is synchronous: when it returns, the new frame's children exist and the
+// frame's actions and scripts have run. A new clip plays by default; its frame-1
+// actions run in the next actions phase.
+//
+// The timeline only ever adds, updates or removes the instances it placed itself;
+// children added by code are never touched.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/BoundMethod.h"
+#include "platform/display/Sprite.h"
+#include "platform/timeline/Timeline.h"
+
+namespace platform {
+
+class Stage;
+
+class MovieClip : public Sprite {
+public:
+    MovieClip();  // one empty frame
+    explicit MovieClip(std::shared_ptr<const Timeline> timeline);
+    ~MovieClip() override;
+    const char* kind() const override { return "MovieClip"; }
+
+    // Replaces the timeline (a class-linked symbol gets its timeline after construction).
+    // Resets the playhead to frame 1, places frame 1's children now, playing.
+    void setTimeline(std::shared_ptr<const Timeline> timeline);
+    const std::shared_ptr<const Timeline>& timeline() const { return timeline_; }
+
+    int currentFrame() const { return current_; }
+    int totalFrames() const;
+    int framesLoaded() const { return totalFrames(); }
+    bool isPlaying() const { return playing_; }
+    // The label of the current frame, else the last label before it; "" when none.
+    std::string currentLabel() const;
+    // The label of exactly the current frame; "" when it has none.
+    std::string currentFrameLabel() const;
+    // Every label, in frame order.
+    std::vector<FrameLabel> currentLabels() const;
+    // The frame of a label; 0 when there is no such label.
+    int frameOfLabel(const std::string& label) const;
+
+    void play();
+    void stop();
+    // Numbers out of range clamp to [1, totalFrames]; an unknown label is a trace line
+    // and the playhead does not move (nor does the play state change).
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    // Step one frame and stop; clamped at the ends (no wrap).
+    void nextFrame();
+    void prevFrame();
+
+    // A script run each time `frame` is entered (also by a seek), after the frame's
+    // authored actions. One per frame: adding replaces; an empty BoundMethod removes.
+    void addFrameScript(int frame, const BoundMethod& script);
+    void removeFrameScript(int frame);
+    bool hasFrameScript(int frame) const;
+
+    // The child this clip's timeline placed under an instance name (nullptr if none).
+    DisplayObject* timelineChild(const std::string& name) const;
+    bool isTimelineChild(const DisplayObject* child) const;
+
+    // Whole-tree walks: every clip in the subtree (this one included).
+    static void stopAll(DisplayObjectContainer& root);
+    static void gotoAndStopAll(DisplayObjectContainer& root, int frame);
+    static void playAll(DisplayObjectContainer& root);
+
+    // The frame driver's phases (Runtime calls these).
+    static void advancePlayheads(Stage& stage);
+    static void runPendingFrameActions();
+
+private:
+    struct Live {           // one placement's current instance
+        WeakRef<DisplayObject> object;
+        int key = -1;       // index of the key last applied
+    };
+    struct SoundState {
+        bool active = false;
+    };
+
+    void enterFrame(int frame, bool fromPlayhead);
+    void seek(int frame, bool thenPlay);
+    bool resolveLabel(const std::string& label, const char* op, int& frame) const;
+    void updateChildren(int from, int to);
+    void updateSounds(int from, int to, bool entering);
+    void stopAllSounds();
+    void runFrameActions();
+    void place(std::size_t layer, std::size_t index, std::size_t flat);
+    int insertIndexFor(std::size_t flat) const;
+    int clampFrame(int f) const;
+    void stepPlayhead();
+    void notePending();
+
+    std::shared_ptr<const Timeline> timeline_;
+    int current_ = 1;
+    bool playing_ = true;
+    bool actionsPending_ = false;
+    int seekDepth_ = 0;
+    unsigned long seekSerial_ = 0;     // bumps on every frame entry; detects seeks inside actions
+    std::vector<Live> live_;           // by flat placement index (layer order, then list order)
+    std::vector<SoundState> sounds_;   // by index in timeline()->sounds
+    std::map<int, BoundMethod> scripts_;
+};
+
+}  // namespace platform
