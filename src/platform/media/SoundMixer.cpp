@@ -27,7 +27,7 @@ struct MixState {
     std::weak_ptr<int> token;
     std::vector<Ref<SoundChannel>> active;
     SoundTransform global;
-    double lastMixAt = 0;
+    long long mixedUpTo = 0;  // output frames rendered, counted from clock time 0
     std::vector<float> lastMix;
     float lastPeak = 0;
 };
@@ -37,6 +37,8 @@ std::unique_ptr<AudioSink> g_sink = std::make_unique<NullSink>();
 SoundMixer::Output g_output = SoundMixer::Output::Null;
 
 void onFrame();
+
+long long outputFrameAt(double ms) { return static_cast<long long>(std::floor(ms * SoundMixer::kRate / 1000.0 + 1e-6)); }
 
 MixState& state() {
     Runtime* rt = Runtime::current();
@@ -53,15 +55,20 @@ MixState& state() {
             }
         });
         g_state->token = token;
-        g_state->lastMixAt = rt->now();
+        g_state->mixedUpTo = outputFrameAt(rt->now());
         rt->addFrameHook(FramePhase::Completions, [token] { onFrame(); });
     }
     return *g_state;
 }
 
-void render(MixState& s, double from, double to) {
-    from = std::max(from, to - kMaxBlockMs);
-    auto frames = static_cast<std::size_t>(std::llround((to - from) * SoundMixer::kRate / 1000.0));
+// Renders the output frames that came due since the last call, each at its own clock time,
+// so blocks join up exactly whatever the frame times are.
+void render(MixState& s, double now) {
+    long long upTo = outputFrameAt(now);
+    s.mixedUpTo = std::max(s.mixedUpTo, upTo - static_cast<long long>(kMaxBlockMs * SoundMixer::kRate / 1000));
+    auto frames = static_cast<std::size_t>(std::max(0LL, upTo - s.mixedUpTo));
+    const long long first = s.mixedUpTo;
+    s.mixedUpTo = upTo;
     s.lastMix.assign(frames * 2, 0.0f);
     const double step = 1000.0 / SoundMixer::kRate;
     for (auto& c : s.active) {
@@ -72,7 +79,7 @@ void render(MixState& s, double from, double to) {
         const float gl = static_cast<float>(t.leftGain() * s.global.leftGain());
         const float gr = static_cast<float>(t.rightGain() * s.global.rightGain());
         for (std::size_t i = 0; i < frames; ++i) {
-            double at = to - (frames - i) * step;
+            double at = (first + static_cast<long long>(i)) * step;
             double off = c->sourceOffset(c->elapsedAt(at));
             if (off < 0) continue;
             float l, r;
@@ -91,8 +98,7 @@ void onFrame() {
     MixState& s = state();
     if (!s.runtime) return;
     double now = s.runtime->now();
-    render(s, s.lastMixAt, now);
-    s.lastMixAt = now;
+    render(s, now);
     std::vector<Ref<SoundChannel>> ended;
     auto snapshot = s.active;
     for (auto& c : snapshot) {

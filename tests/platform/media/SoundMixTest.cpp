@@ -38,8 +38,14 @@ TEST_F(SoundMixTest, TheNullSinkMixCoversEachFrameAndFallsSilentAtTheEnd) {
     EXPECT_EQ(SoundMixer::output(), SoundMixer::Output::Null);
     s->play();
     rt().runFrames(6);  // into the speech
-    EXPECT_EQ(SoundMixer::lastMix().size(), 2u * std::llround(rt().frameMs() * SoundMixer::kRate / 1000.0));
     EXPECT_GT(SoundMixer::lastMixPeak(), 0.01f);
+    // Blocks join up: a frame's block is the output frames that came due since the last one.
+    std::size_t total = 0;
+    for (int i = 0; i < 24; ++i) {
+        rt().runFrames(1);
+        total += SoundMixer::lastMix().size() / 2;
+    }
+    EXPECT_EQ(total, static_cast<std::size_t>(SoundMixer::kRate));  // 24 frames at 24 fps: one second
     rt().advance(s->length());
     rt().runFrames(1);
     EXPECT_EQ(SoundMixer::lastMixPeak(), 0.0f);
