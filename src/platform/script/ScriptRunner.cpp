@@ -1,0 +1,89 @@
+#include "platform/script/ScriptRunner.h"
+
+#include "platform/Runtime.h"
+#include "platform/core/Trace.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/render/AppFocus.h"
+#include "platform/script/DisplayPath.h"
+#include "platform/script/ScriptHost.h"
+#include "platform/script/TreeDump.h"
+
+namespace platform {
+
+ScriptRunner::ScriptRunner(ScriptHost& host, Output out) : host_(host), out_(std::move(out)) {}
+
+int ScriptRunner::run(const std::vector<ScriptStep>& steps) {
+    for (const auto& s : steps) {
+        if (!host_.alive()) {
+            out_("script: line " + std::to_string(s.line) + ": not run: the window was closed");
+            ++steps_;
+            ++failed_;
+            continue;
+        }
+        ++steps_;
+        std::string why = runStep(s);
+        if (!why.empty()) {
+            ++failed_;
+            out_("script: line " + std::to_string(s.line) + ": FAILED " + s.source + ": " + why);
+        }
+    }
+    out_("script: " + std::to_string(steps_) + " steps, " + std::to_string(failed_) + " failed");
+    return failed_;
+}
+
+std::string ScriptRunner::pointerStep(const ScriptStep& s) {
+    Ref<DisplayObject> target(DisplayPath::find(host_.runtime().stage(), s.text));
+    if (!target) return "nothing found at " + s.text;
+    Rectangle b = target->getBounds(&host_.runtime().stage());
+    double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    auto send = [&](const char* type) {
+        MouseEvent e(type, true, cx, cy);
+        target->dispatchEvent(e);
+    };
+    if (s.kind == StepKind::Press || s.kind == StepKind::Click) send(MouseEvent::MOUSE_DOWN);
+    if (s.kind == StepKind::Release || s.kind == StepKind::Click) send(MouseEvent::MOUSE_UP);
+    if (s.kind == StepKind::Click) send(MouseEvent::CLICK);
+    return {};
+}
+
+std::string ScriptRunner::runStep(const ScriptStep& s) {
+    Runtime& rt = host_.runtime();
+    switch (s.kind) {
+        case StepKind::Broken:
+            return "expected " + s.expected;
+        case StepKind::Frames:
+            host_.frames(int(s.a));
+            return {};
+        case StepKind::Wait:
+            host_.wait(s.a);
+            return {};
+        case StepKind::Press:
+        case StepKind::Release:
+        case StepKind::Click:
+            return pointerStep(s);
+        case StepKind::Move:
+            rt.stage().pointerMove(s.a, s.b);
+            return {};
+        case StepKind::Expect:
+            return TraceSink::contains(s.text) ? std::string() : "no trace line contains \"" + s.text + "\"";
+        case StepKind::ExpectNot:
+            for (const auto& l : TraceSink::lines())
+                if (l.find(s.text) != std::string::npos) return "a trace line contains it: " + l;
+            return {};
+        case StepKind::Screenshot:
+            return host_.screenshot(s.text) ? std::string() : "cannot write " + s.text;
+        case StepKind::Tree:
+            for (const auto& l : TreeDump::lines(rt.stage())) out_(l);
+            return {};
+        case StepKind::Screen:
+            host_.screen(int(s.a), int(s.b));
+            return {};
+        case StepKind::Activate:
+        case StepKind::Deactivate:
+            AppFocus::raise(s.kind == StepKind::Activate);
+            return {};
+    }
+    return {};
+}
+
+}  // namespace platform
