@@ -119,7 +119,8 @@ private:
     TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
     bool multiline_ = false, wordWrap_ = false, selectable_ = true, embedFonts_ = false;
     std::string antiAliasType_ = "normal", gridFitType_ = "pixel";
-    double boxWidth_ = 100, boxHeight_ = 100;
+    // The box. A Left auto-sized box is refitted lazily when the layout is redone (x stays).
+    mutable double boxWidth_ = 100, boxHeight_ = 100;
     mutable std::unique_ptr<TextLayout> layout_;
     mutable bool dirty_ = true;
 };
