@@ -10,7 +10,9 @@ namespace platform {
 
 Sound::Sound() : pcm_(std::make_shared<PcmBuffer>()) {}
 
-Sound::~Sound() = default;
+Sound::~Sound() {
+    if (streaming_ && cancel_) cancel_();
+}
 
 Ref<Sound> Sound::fromBytes(std::span<const std::uint8_t> mp3) {
     auto s = make<Sound>();
@@ -55,6 +57,7 @@ void Sound::finishStream() {
     if (!ok && pcm_->frames() == 0) traceAll("sound: not an MP3 (", bytesLoaded_, " bytes): ", url_);
     streaming_ = false;
     decoder_.reset();
+    cancel_ = nullptr;
     Ref<Sound> hold(this);
     Event e(Event::COMPLETE);
     dispatchEvent(e);
@@ -65,9 +68,20 @@ void Sound::failStream(const std::string& why) {
     traceAll("sound: stream failed: ", url_, " (", why, ")");
     streaming_ = false;
     decoder_.reset();
+    cancel_ = nullptr;
     Ref<Sound> hold(this);
     Event e(IO_ERROR);
     dispatchEvent(e);
+}
+
+void Sound::close() {
+    if (!streaming_) return;
+    streaming_ = false;
+    if (decoder_) decoder_->finish();
+    decoder_.reset();
+    auto cancel = std::move(cancel_);
+    cancel_ = nullptr;
+    if (cancel) cancel();
 }
 
 double Sound::length() const { return pcm_->lengthMs(); }

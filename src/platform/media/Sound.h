@@ -9,6 +9,7 @@
 // Event thread only.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,11 @@ public:
     void appendBytes(std::span<const std::uint8_t> chunk);
     void finishStream();
     void failStream(const std::string& why);
+    // Stops a stream early: the transfer is cancelled, the sound keeps what arrived and
+    // raises no event. Does nothing to a sound that is whole.
+    void close();
+    // The transfer's side: how close() (or the sound's end) stops the transfer.
+    void setStreamCanceller(std::function<void()> cancel) { cancel_ = std::move(cancel); }
 
     // Milliseconds of sound decoded so far (the whole sound once loaded).
     double length() const;
@@ -53,9 +59,9 @@ public:
     const PcmBuffer& pcm() const { return *pcm_; }
 
 private:
-    void decodeAvailable();
     std::shared_ptr<PcmBuffer> pcm_;
     std::unique_ptr<Mp3Decoder> decoder_;  // while streaming
+    std::function<void()> cancel_;
     std::string url_;
     std::size_t bytesLoaded_ = 0;
     bool streaming_ = false;
