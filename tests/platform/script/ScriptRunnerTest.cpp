@@ -1,0 +1,163 @@
+// The headless script driver as a library: a small scene, scripts that pass and scripts that fail.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "platform/core/Trace.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/script/DisplayPath.h"
+#include "platform/script/HeadlessHost.h"
+#include "platform/script/ScriptParser.h"
+#include "platform/script/ScriptRunner.h"
+#include "support/TestRuntime.h"
+
+using namespace platform;
+
+namespace {
+
+class ScriptRunnerTest : public testing_support::TestRuntime {
+protected:
+    void SetUp() override {
+        TestRuntime::SetUp();
+        auto menu = make<Sprite>();
+        menu->setName("menu");
+        auto btn = make<Sprite>();
+        btn->setName("btn_go");
+        btn->setX(100);
+        btn->setY(100);
+        btn->graphics().beginFill(0xFF0000);
+        btn->graphics().drawRect(0, 0, 50, 50);
+        btn->addEventListener(MouseEvent::MOUSE_DOWN, BoundMethod::fromFunction([](Event* e) {
+            auto* me = static_cast<MouseEvent*>(e);
+            traceAll("go down at ", me->localX(), ",", me->localY());
+        }));
+        btn->addEventListener(MouseEvent::CLICK, BoundMethod::fromFunction([](Event*) { trace("go clicked"); }));
+        menu->addChild(btn);
+        stage().addChild(menu);
+        stage().addEventListener(Event::ACTIVATE, BoundMethod::fromFunction([](Event*) { trace("app active"); }));
+        stage().addEventListener(Event::DEACTIVATE, BoundMethod::fromFunction([](Event*) { trace("app asleep"); }));
+        stage().addEventListener(Event::RESIZE, BoundMethod::fromFunction([this](Event*) {
+            traceAll("screen ", stage().stageWidth(), "x", stage().stageHeight());
+        }));
+        stage().addEventListener(MouseEvent::MOUSE_MOVE, BoundMethod::fromFunction([](Event* e) {
+            auto* me = static_cast<MouseEvent*>(e);
+            traceAll("moved to ", me->stageX(), ",", me->stageY());
+        }));
+    }
+    int run(const std::string& script) {
+        out.clear();
+        HeadlessHost host(rt());
+        ScriptRunner runner(host, [this](std::string_view l) { out += std::string(l) + "\n"; });
+        return runner.run(ScriptParser::parse(script));
+    }
+    std::string out;
+};
+
+TEST_F(ScriptRunnerTest, APassingRun) {
+    auto shot = (scratch() / "a.png").string();
+    int failed = run(
+        "# a comment, and a blank line\n"
+        "\n"
+        "frames 3\n"
+        "wait 500\n"
+        "click btn_go\n"
+        "expect go clicked\n"
+        "expect go down at 25,25\n"
+        "expect-not nothing like this\n"
+        "press menu/btn_go\n"
+        "release menu/btn_go\n"
+        "move 10 20\n"
+        "expect moved to 10,20\n"
+        "screen 1280 800\n"
+        "expect screen 1280x800\n"
+        "activate\n"
+        "deactivate\n"
+        "expect app active\n"
+        "expect app asleep\n"
+        "tree\n"
+        "screenshot " + shot + "\n");
+    EXPECT_EQ(failed, 0) << out;
+    EXPECT_NE(out.find("script: 18 steps, 0 failed"), std::string::npos) << out;
+    // 3 frames at 24 fps, then 500 ms.
+    EXPECT_NEAR(rt().now(), 3 * 1000.0 / 24 + 500, 1e-6);
+    EXPECT_NE(out.find("Stage visible x=0 y=0\n  Sprite \"menu\" visible x=0 y=0\n    Sprite \"btn_go\" visible x=100 y=100"),
+              std::string::npos)
+        << out;
+    // The screenshot is of the screen the app sees: 1280 x 800, the stage centred in it.
+    cairo_surface_t* s = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 1280);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 800);
+    cairo_surface_destroy(s);
+}
+
+TEST_F(ScriptRunnerTest, FailuresAreCountedAndTheRunGoesOn) {
+    int failed = run(
+        "expect never written\n"
+        "click no_such/thing\n"
+        "frames many\n"
+        "jump 3\n"
+        "click btn_go\n"
+        "expect-not go clicked\n"
+        "expect go clicked\n");
+    EXPECT_EQ(failed, 5);
+    EXPECT_NE(out.find("script: line 1: FAILED expect never written: no trace line contains \"never written\""),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("line 2: FAILED click no_such/thing: nothing found at no_such/thing"), std::string::npos);
+    EXPECT_NE(out.find("line 3: FAILED frames many: expected frames N"), std::string::npos);
+    EXPECT_NE(out.find("line 4: FAILED jump 3: expected one of: frames N"), std::string::npos);
+    EXPECT_NE(out.find("line 6: FAILED expect-not go clicked: a trace line contains it: go clicked"), std::string::npos);
+    EXPECT_NE(out.find("script: 7 steps, 5 failed"), std::string::npos);
+    // The later click ran despite the failures before it.
+    EXPECT_TRUE(traced("go clicked"));
+}
+
+TEST_F(ScriptRunnerTest, ScriptedPressesReachHiddenAndMouseDisabledObjects) {
+    auto* btn = DisplayPath::find(stage(), "btn_go");
+    ASSERT_NE(btn, nullptr);
+    btn->setVisible(false);
+    btn->setMouseEnabled(false);
+    EXPECT_EQ(run("click menu/btn_go\nexpect go clicked\n"), 0) << out;
+}
+
+TEST_F(ScriptRunnerTest, BrokenLines) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"frames", "frames N"},         {"frames -1", "frames N"},      {"frames 1.5", "frames N"},
+        {"wait soon", "wait MS"},       {"click", "PATH"},              {"click a b", "PATH"},
+        {"move 1", "move X Y"},         {"expect", "expect TEXT"},      {"screenshot out.jpg", "FILE.png"},
+        {"screen 0 768", "screen W H"}, {"tree please", "tree"},        {"activate now", "activate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptStep s = ScriptParser::parseLine(c.line, 9);
+        EXPECT_EQ(s.kind, StepKind::Broken);
+        EXPECT_NE(s.expected.find(c.expected), std::string::npos) << s.expected;
+        EXPECT_EQ(s.line, 9);
+    }
+    EXPECT_EQ(ScriptParser::parseLine("expect  two words ", 1).text, "two words");
+    EXPECT_EQ(ScriptParser::parseLine("wait 12.5", 1).a, 12.5);
+}
+
+TEST_F(ScriptRunnerTest, PathsMatchTheFirstNameDepthFirst) {
+    // Two "btn_go": the one inside the earlier subtree wins; a path can step into the second.
+    auto other = make<Sprite>();
+    other->setName("other");
+    auto second = make<Sprite>();
+    second->setName("btn_go");
+    other->addChild(second);
+    stage().addChild(other);
+    auto* menu = stage().getChildByName("menu");
+    EXPECT_EQ(DisplayPath::find(stage(), "btn_go")->parent(), menu);
+    EXPECT_EQ(DisplayPath::find(stage(), "other/btn_go"), second.get());
+    EXPECT_EQ(DisplayPath::find(stage(), "menu/other"), nullptr);
+    EXPECT_EQ(DisplayPath::find(stage(), "menu//btn_go"), nullptr);
+    EXPECT_EQ(DisplayPath::find(stage(), ""), nullptr);
+}
+
+}  // namespace
