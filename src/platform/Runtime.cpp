@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/timer/TimerScheduler.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace platform {
 namespace {
@@ -19,11 +22,16 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, double frameRate) : frameRate_(fr
         manual_ = dynamic_cast<ManualClock*>(clock_.get());
     }
     stage_ = make<Stage>();
+    timers_ = std::make_unique<TimerScheduler>([this] { return clock_->nowMs(); });
+    tweens_ = std::make_unique<TweenEngine>([this] { return clock_->nowMs() / 1000.0; },
+                                            [this] { return static_cast<double>(frames_); });
     previous_ = g_current;
     g_current = this;
 }
 
 Runtime::~Runtime() {
+    tweens_->killAll();
+    timers_->clearAll();
     if (g_current == this) g_current = previous_;
 }
 
@@ -33,6 +41,10 @@ Runtime& Runtime::get() { return *g_current; }
 void Runtime::setFrameRate(double fps) {
     if (fps > 0 && fps <= 240) frameRate_ = fps;
 }
+
+int Runtime::setTimeout(double ms, const BoundMethod& fn) { return timers_->setTimeout(ms, fn); }
+
+void Runtime::clearTimeout(int id) { timers_->clearTimeout(id); }
 
 void Runtime::post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -80,6 +92,7 @@ void Runtime::runFrame() {
         for (auto& f : batch) f();
     }
     runHooks(FramePhase::Input);
+    MovieClip::advancePlayheads(*stage_);
     runHooks(FramePhase::Playheads);
     {
         Event tick(Event::ENTER_FRAME);
@@ -87,7 +100,10 @@ void Runtime::runFrame() {
             if (d->hasEventListener(Event::ENTER_FRAME)) d->dispatchAtTarget(tick);
     }
     runHooks(FramePhase::Tick);
+    MovieClip::runPendingFrameActions();
     runHooks(FramePhase::Actions);
+    timers_->runDue();
+    tweens_->update();
     runHooks(FramePhase::Timers);
     drainCompletions();
     runHooks(FramePhase::Completions);

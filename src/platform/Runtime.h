@@ -20,6 +20,10 @@
 
 namespace platform {
 
+class BoundMethod;
+class TimerScheduler;
+class TweenEngine;
+
 enum class FramePhase { Input, Playheads, Tick, Actions, Timers, Completions, Draw };
 
 class Runtime {
@@ -43,6 +47,12 @@ public:
     long frameCount() const { return frames_; }
 
     Stage& stage() { return *stage_; }
+    TimerScheduler& timers() { return *timers_; }
+    TweenEngine& tweens() { return *tweens_; }
+
+    // One-shot calls by id on this runtime's clock (phase 5).
+    int setTimeout(double ms, const BoundMethod& fn);
+    void clearTimeout(int id);
 
     // Thread-safe: any thread hands work to the event thread (phase 6, in order of posting).
     void post(std::function<void()> fn);
@@ -72,6 +82,8 @@ private:
     double nextFrameAt_ = 0;
     long frames_ = 0;
     Ref<Stage> stage_;
+    std::unique_ptr<TimerScheduler> timers_;
+    std::unique_ptr<TweenEngine> tweens_;
     std::mutex mutex_;
     std::deque<std::function<void()>> completions_;
     std::deque<std::function<void()>> input_;

@@ -89,6 +89,9 @@ private:
         bool active = false;
     };
 
+    void clearTimelineChildren();
+    int keyIndexFor(const Placement& p, int frame) const;
+    void applyKey(DisplayObject& o, const PlacementKey& k) const;
     void enterFrame(int frame, bool fromPlayhead);
     void seek(int frame, bool thenPlay);
     bool resolveLabel(const std::string& label, const char* op, int& frame) const;
@@ -111,6 +114,7 @@ private:
     std::vector<Live> live_;           // by flat placement index (layer order, then list order)
     std::vector<SoundState> sounds_;   // by index in timeline()->sounds
     std::map<int, BoundMethod> scripts_;
+    std::vector<std::pair<std::size_t, std::size_t>> flat_;  // flat index -> (layer, placement)
 };
 
 }  // namespace platform

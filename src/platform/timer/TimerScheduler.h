@@ -9,10 +9,10 @@
 
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Object.h"
+#include "platform/timer/Timer.h"
 
 namespace platform {
 
-class Timer;
 
 class TimerScheduler {
 public:

@@ -62,6 +62,7 @@ public:
         X = 1, Y = 2, ScaleX = 4, ScaleY = 8, Alpha = 16, Rotation = 32, Tint = 64, Shadow = 128, Glow = 256
     };
     std::uint32_t props() const { return props_; }
+    bool startedRunning() const { return initialised_; }
     // Drops properties that a newer tween of the same target takes over; dies when none remain.
     void dropProps(std::uint32_t props);
 

@@ -1,0 +1,396 @@
+#include "platform/timeline/MovieClip.h"
+
+#include <algorithm>
+
+#include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+#include "platform/timeline/TimelineSoundHook.h"
+
+namespace platform {
+namespace {
+// Clips whose current frame's actions wait for the actions phase.
+std::vector<WeakRef<MovieClip>>& pendingClips() {
+    static std::vector<WeakRef<MovieClip>> v;
+    return v;
+}
+constexpr int kMaxSeekDepth = 32;
+
+std::string clipName(const MovieClip& c) { return c.name().empty() ? std::string(c.kind()) : c.name(); }
+}  // namespace
+
+MovieClip::MovieClip() : MovieClip(std::make_shared<Timeline>()) {}
+
+MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline) { setTimeline(std::move(timeline)); }
+
+MovieClip::~MovieClip() {
+    if (!timeline_) return;
+    for (std::size_t i = 0; i < sounds_.size() && i < timeline_->sounds.size(); ++i)
+        if (sounds_[i].active && timeline_->sounds[i].hook) timeline_->sounds[i].hook->stop(this);
+}
+
+void MovieClip::clearTimelineChildren() {
+    for (auto& l : live_) {
+        DisplayObject* o = l.object.get();
+        if (o && o->parent() == this) removeChild(o);
+    }
+    live_.clear();
+}
+
+void MovieClip::setTimeline(std::shared_ptr<const Timeline> timeline) {
+    Ref<MovieClip> self(this);
+    stopAllSounds();
+    clearTimelineChildren();
+    timeline_ = timeline ? std::move(timeline) : std::make_shared<Timeline>();
+    flat_.clear();
+    for (std::size_t l = 0; l < timeline_->layers.size(); ++l)
+        for (std::size_t i = 0; i < timeline_->layers[l].placements.size(); ++i) flat_.emplace_back(l, i);
+    live_.assign(flat_.size(), Live{});
+    sounds_.assign(timeline_->sounds.size(), SoundState{});
+    current_ = 1;
+    playing_ = true;
+    ++seekSerial_;
+    updateChildren(0, 1);
+    updateSounds(0, 1, true);
+    notePending();
+}
+
+int MovieClip::totalFrames() const { return std::max(1, timeline_->totalFrames); }
+
+int MovieClip::clampFrame(int f) const { return std::clamp(f, 1, totalFrames()); }
+
+std::string MovieClip::currentLabel() const {
+    const FrameLabel* best = nullptr;
+    for (const auto& l : timeline_->labels) {
+        int f = clampFrame(l.frame);
+        if (f <= current_ && (!best || f > clampFrame(best->frame))) best = &l;
+    }
+    return best ? best->name : std::string();
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    for (const auto& l : timeline_->labels)
+        if (clampFrame(l.frame) == current_) return l.name;
+    return {};
+}
+
+std::vector<FrameLabel> MovieClip::currentLabels() const {
+    std::vector<FrameLabel> out = timeline_->labels;
+    for (auto& l : out) l.frame = clampFrame(l.frame);
+    std::stable_sort(out.begin(), out.end(), [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    return out;
+}
+
+int MovieClip::frameOfLabel(const std::string& label) const {
+    for (const auto& l : timeline_->labels)
+        if (l.name == label) return clampFrame(l.frame);
+    return 0;
+}
+
+bool MovieClip::resolveLabel(const std::string& label, const char* op, int& frame) const {
+    frame = frameOfLabel(label);
+    if (frame > 0) return true;
+    traceAll(op, ": frame label \"", label, "\" not found in ", clipName(*this));
+    return false;
+}
+
+void MovieClip::play() {
+    if (playing_) return;
+    playing_ = true;
+    for (std::size_t i = 0; i < sounds_.size(); ++i)
+        if (sounds_[i].active && timeline_->sounds[i].hook) timeline_->sounds[i].hook->playheadResumed(*this);
+}
+
+void MovieClip::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    for (std::size_t i = 0; i < sounds_.size(); ++i)
+        if (sounds_[i].active && timeline_->sounds[i].hook) timeline_->sounds[i].hook->playheadStopped(*this);
+}
+
+void MovieClip::gotoAndPlay(int frame) { seek(frame, true); }
+void MovieClip::gotoAndStop(int frame) { seek(frame, false); }
+
+void MovieClip::gotoAndPlay(const std::string& label) {
+    int f;
+    if (resolveLabel(label, "gotoAndPlay", f)) seek(f, true);
+}
+
+void MovieClip::gotoAndStop(const std::string& label) {
+    int f;
+    if (resolveLabel(label, "gotoAndStop", f)) seek(f, false);
+}
+
+void MovieClip::nextFrame() { seek(std::min(current_ + 1, totalFrames()), false); }
+void MovieClip::prevFrame() { seek(std::max(current_ - 1, 1), false); }
+
+void MovieClip::seek(int frame, bool thenPlay) {
+    Ref<MovieClip> self(this);
+    frame = clampFrame(frame);
+    if (thenPlay)
+        play();
+    else
+        stop();
+    if (frame == current_) return;  // not an entry: nothing is placed or run again
+    if (seekDepth_ >= kMaxSeekDepth) {
+        traceAll("MovieClip: frame actions of ", clipName(*this), " seek without end; stopped at frame ", current_);
+        return;
+    }
+    ++seekDepth_;
+    enterFrame(frame, false);
+    --seekDepth_;
+}
+
+void MovieClip::enterFrame(int frame, bool fromPlayhead) {
+    int from = current_;
+    current_ = frame;
+    ++seekSerial_;
+    updateChildren(from, frame);
+    updateSounds(from, frame, true);
+    if (fromPlayhead) {
+        notePending();
+    } else {
+        actionsPending_ = false;
+        runFrameActions();
+    }
+}
+
+void MovieClip::notePending() {
+    if (actionsPending_) return;
+    actionsPending_ = true;
+    pendingClips().emplace_back(this);
+}
+
+void MovieClip::runFrameActions() {
+    Ref<MovieClip> self(this);
+    const unsigned long serial = seekSerial_;
+    const int frame = current_;
+    auto timeline = timeline_;  // an action may replace the timeline
+    for (const auto& fa : timeline->actions) {
+        if (fa.frame != frame) continue;
+        for (const auto& a : fa.actions) {
+            if (seekSerial_ != serial) return;  // an action moved the playhead; that frame ran its own
+            switch (a.kind) {
+                case FrameAction::Kind::Stop: stop(); break;
+                case FrameAction::Kind::Play: play(); break;
+                case FrameAction::Kind::GotoAndStop:
+                    a.label.empty() ? gotoAndStop(a.frame) : gotoAndStop(a.label);
+                    break;
+                case FrameAction::Kind::GotoAndPlay:
+                    a.label.empty() ? gotoAndPlay(a.frame) : gotoAndPlay(a.label);
+                    break;
+                case FrameAction::Kind::Script:
+                    if (a.script) a.script(*this);
+                    break;
+            }
+        }
+    }
+    if (seekSerial_ != serial) return;
+    auto it = scripts_.find(frame);
+    if (it != scripts_.end()) {
+        BoundMethod fn = it->second;  // the script may remove itself
+        fn();
+    }
+}
+
+void MovieClip::addFrameScript(int frame, const BoundMethod& script) {
+    if (frame < 1) {
+        traceAll("addFrameScript: frame ", frame, " out of range in ", clipName(*this));
+        return;
+    }
+    if (!script)
+        scripts_.erase(frame);
+    else
+        scripts_[frame] = script;
+}
+
+void MovieClip::removeFrameScript(int frame) { scripts_.erase(frame); }
+
+bool MovieClip::hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
+
+int MovieClip::keyIndexFor(const Placement& p, int frame) const {
+    if (p.keys.empty()) return -1;
+    int best = 0;
+    for (std::size_t i = 0; i < p.keys.size(); ++i)
+        if (p.keys[i].frame <= frame) best = static_cast<int>(i);
+    return best;
+}
+
+void MovieClip::applyKey(DisplayObject& o, const PlacementKey& k) const {
+    if (k.x) o.setX(*k.x);
+    if (k.y) o.setY(*k.y);
+    if (k.scaleX) o.setScaleX(*k.scaleX);
+    if (k.scaleY) o.setScaleY(*k.scaleY);
+    if (k.rotation) o.setRotation(*k.rotation);
+    if (k.alpha) o.setAlpha(*k.alpha);
+    if (k.visible) o.setVisible(*k.visible);
+    if (k.colorTransform) o.setColorTransform(*k.colorTransform);
+    if (k.filters) o.setFilters(*k.filters);
+}
+
+int MovieClip::insertIndexFor(std::size_t flat) const {
+    int lastLower = -1;
+    const auto& kids = children();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const DisplayObject* c = kids[i].get();
+        for (std::size_t j = 0; j < live_.size(); ++j) {
+            if (live_[j].object.get() != c) continue;
+            if (j > flat) return static_cast<int>(i);
+            lastLower = static_cast<int>(i);
+            break;
+        }
+    }
+    return lastLower + 1;
+}
+
+void MovieClip::place(std::size_t layer, std::size_t index, std::size_t flat) {
+    const Placement& p = timeline_->layers[layer].placements[index];
+    live_[flat] = Live{};
+    if (!p.factory) return;
+    Ref<DisplayObject> child = p.factory();
+    if (!child) return;
+    if (!p.name.empty()) child->setName(p.name);
+    int k = keyIndexFor(p, current_);
+    if (k >= 0) applyKey(*child, p.keys[k]);
+    live_[flat].object = WeakRef<DisplayObject>(child.get());
+    live_[flat].key = k;
+    insertChild(child, insertIndexFor(flat));
+}
+
+void MovieClip::updateChildren(int from, int to) {
+    auto timeline = timeline_;
+    const int total = totalFrames();
+    for (std::size_t k = 0; k < flat_.size() && k < live_.size(); ++k) {
+        auto [layer, index] = flat_[k];
+        const Placement& p = timeline->layers[layer].placements[index];
+        int s = std::clamp(p.startFrame, 1, total);
+        int e = std::clamp(std::max(p.endFrame, p.startFrame), 1, total);
+        bool inFrom = from >= s && from <= e;
+        bool inTo = to >= s && to <= e;
+        DisplayObject* obj = live_[k].object.get();
+        bool ours = obj && obj->parent() == this;
+        if (inTo && inFrom) {
+            // Same span: same object; a new keyframe updates it.
+            int key = keyIndexFor(p, to);
+            if (ours && key != live_[k].key && key >= 0) applyKey(*obj, p.keys[key]);
+            live_[k].key = key;
+        } else if (inTo) {
+            if (ours) removeChild(obj);
+            place(layer, index, k);
+        } else {
+            if (ours) removeChild(obj);
+            live_[k] = Live{};
+        }
+        if (timeline_ != timeline) return;  // a handler replaced the timeline
+    }
+}
+
+void MovieClip::updateSounds(int from, int to, bool) {
+    auto timeline = timeline_;
+    const int total = totalFrames();
+    for (std::size_t i = 0; i < sounds_.size() && i < timeline->sounds.size(); ++i) {
+        const TimelineSound& snd = timeline->sounds[i];
+        int s = std::clamp(snd.startFrame, 1, total);
+        int e = std::clamp(std::max(snd.endFrame, snd.startFrame), 1, total);
+        bool inTo = to >= s && to <= e;
+        if (sounds_[i].active && (!inTo || (to == s && from != s && playing_))) {
+            sounds_[i].active = false;
+            if (snd.hook) snd.hook->stop(this);
+        }
+        if (!sounds_[i].active && to == s && from != s && playing_) {
+            sounds_[i].active = true;
+            if (snd.hook) snd.hook->start(*this);
+        }
+    }
+}
+
+void MovieClip::stopAllSounds() {
+    if (!timeline_) return;
+    for (std::size_t i = 0; i < sounds_.size() && i < timeline_->sounds.size(); ++i) {
+        if (!sounds_[i].active) continue;
+        sounds_[i].active = false;
+        if (timeline_->sounds[i].hook) timeline_->sounds[i].hook->stop(this);
+    }
+}
+
+DisplayObject* MovieClip::timelineChild(const std::string& n) const {
+    for (const auto& l : live_) {
+        DisplayObject* o = l.object.get();
+        if (o && o->parent() == this && o->name() == n) return o;
+    }
+    return nullptr;
+}
+
+bool MovieClip::isTimelineChild(const DisplayObject* child) const {
+    if (!child || child->parent() != this) return false;
+    for (const auto& l : live_)
+        if (l.object.get() == child) return true;
+    return false;
+}
+
+void MovieClip::stepPlayhead() {
+    int total = totalFrames();
+    if (total <= 1) return;
+    enterFrame(current_ == total ? 1 : current_ + 1, true);
+}
+
+namespace {
+void collectClips(DisplayObjectContainer& c, std::vector<Ref<MovieClip>>& out) {
+    for (const auto& k : c.children()) {
+        auto* kc = dynamic_cast<DisplayObjectContainer*>(k.get());
+        if (!kc) continue;
+        if (auto* mc = dynamic_cast<MovieClip*>(kc)) out.emplace_back(mc);
+        collectClips(*kc, out);
+    }
+}
+
+template <class F>
+void walkClips(DisplayObjectContainer& root, const F& f) {
+    Ref<DisplayObjectContainer> keep(&root);
+    if (auto* mc = dynamic_cast<MovieClip*>(&root)) f(*mc);
+    auto kids = root.children();  // after f: children it placed are walked too
+    for (auto& k : kids)
+        if (auto* kc = dynamic_cast<DisplayObjectContainer*>(k.get())) walkClips(*kc, f);
+}
+}  // namespace
+
+void MovieClip::stopAll(DisplayObjectContainer& root) {
+    walkClips(root, [](MovieClip& m) { m.stop(); });
+}
+
+void MovieClip::gotoAndStopAll(DisplayObjectContainer& root, int frame) {
+    walkClips(root, [frame](MovieClip& m) { m.gotoAndStop(frame); });
+}
+
+void MovieClip::playAll(DisplayObjectContainer& root) {
+    walkClips(root, [](MovieClip& m) { m.play(); });
+}
+
+void MovieClip::advancePlayheads(Stage& stage) {
+    static std::vector<Ref<MovieClip>> clips;  // reused: no allocation per frame
+    clips.clear();
+    collectClips(stage, clips);
+    for (auto& c : clips) {
+        // A clip whose current frame has not had its actions yet (new this frame) waits.
+        if (!c->playing_ || c->actionsPending_ || c->totalFrames() <= 1) continue;
+        if (c->refCount() == 1 || !c->stage()) continue;  // left the tree on the way
+        c->stepPlayhead();
+    }
+    clips.clear();
+}
+
+void MovieClip::runPendingFrameActions() {
+    auto& pending = pendingClips();
+    // Actions may make new clips (pending for this same phase) or seek: run until none are left.
+    for (std::size_t guard = 0; !pending.empty() && guard < 64; ++guard) {
+        auto batch = std::move(pending);
+        pending.clear();
+        for (auto& w : batch) {
+            Ref<MovieClip> c = w.lock();
+            if (!c || !c->actionsPending_) continue;
+            c->actionsPending_ = false;
+            c->runFrameActions();
+        }
+    }
+}
+
+}  // namespace platform
