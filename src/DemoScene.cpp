@@ -1,0 +1,105 @@
+#include "DemoScene.h"
+
+#include "platform/core/Trace.h"
+#include "platform/events/MouseEvent.h"
+
+using namespace platform;
+
+namespace {
+
+class Spinner : public Sprite {
+public:
+    Spinner() {
+        auto& g = graphics();
+        g.beginFill(0xFFCC00);
+        g.drawCircle(0, 0, 60);
+        g.beginFill(0xFF6600);
+        g.drawRect(-8, -60, 16, 60);
+        g.endFill();
+        addEventListener(Event::ENTER_FRAME, this, &Spinner::turn);
+    }
+    void turn(Event&) { setRotation(rotation() + 6); }
+};
+
+class HelloButton : public Sprite {
+public:
+    HelloButton() {
+        auto& g = graphics();
+        g.lineStyle(4, 0x003366);
+        g.beginFill(0x33AA55);
+        g.drawRoundRect(0, 0, 220, 90, 40);
+        g.endFill();
+        setButtonMode(true);
+        // Buttons act when pressed, not on release.
+        addEventListener(MouseEvent::MOUSE_DOWN, this, &HelloButton::pressed);
+    }
+    void pressed(MouseEvent&) {
+        ++presses_;
+        traceAll("demo: hello pressed ", presses_);
+    }
+
+private:
+    int presses_ = 0;
+};
+
+}  // namespace
+
+Ref<Sprite> DemoScene::create() {
+    auto root = make<Sprite>();
+    root->setName("demo");
+
+    auto sky = make<Shape>();
+    sky->graphics().beginFill(0x0066FF);
+    sky->graphics().drawRect(0, 0, 1024, 768);
+    root->addChild(sky);
+
+    auto hill = make<Shape>();
+    auto& h = hill->graphics();
+    h.beginFill(0x55BB33);
+    h.moveTo(0, 768);
+    h.lineTo(0, 560);
+    h.curveTo(300, 420, 620, 560);
+    h.curveTo(860, 660, 1024, 520);
+    h.lineTo(1024, 768);
+    h.endFill();
+    root->addChild(hill);
+
+    auto cloud = make<Shape>();
+    cloud->graphics().beginFill(0xFFFFFF, 0.85);
+    cloud->graphics().drawEllipse(0, 0, 200, 80);
+    cloud->graphics().drawEllipse(70, -30, 160, 90);
+    cloud->setX(600);
+    cloud->setY(110);
+    GlowFilter glow;
+    glow.color = 0xFFFFFF;
+    glow.blurX = glow.blurY = 12;
+    cloud->setFilters({glow});
+    root->addChild(cloud);
+
+    auto sun = make<Spinner>();
+    sun->setName("sun_mc");
+    sun->setX(170);
+    sun->setY(160);
+    root->addChild(sun);
+
+    auto tinted = make<Shape>();
+    tinted->graphics().beginFill(0x888888);
+    tinted->graphics().drawRoundRect(0, 0, 120, 120, 30);
+    tinted->setX(780);
+    tinted->setY(600);
+    ColorTransform ct;
+    ct.setColor(0xCC3399);
+    tinted->setColorTransform(ct);
+    root->addChild(tinted);
+
+    auto button = make<HelloButton>();
+    button->setName("btn_hello");
+    button->setX(402);
+    button->setY(340);
+    DropShadowFilter shadow;
+    shadow.alpha = 0.5;
+    shadow.blurX = shadow.blurY = 8;
+    button->setFilters({shadow});
+    root->addChild(button);
+    return root;
+}

@@ -1,0 +1,14 @@
+# The program `zabrel`: the window, or headless with a scripted run.
+add_executable(zabrel ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/DemoScene.cpp
+                      ${CMAKE_CURRENT_LIST_DIR}/WindowScriptHost.cpp)
+target_include_directories(zabrel PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(zabrel PRIVATE platform_script platform_render)
+find_package(CLI11 CONFIG QUIET)
+if(TARGET CLI11::CLI11)
+  target_link_libraries(zabrel PRIVATE CLI11::CLI11)
+endif()
+if(TARGET platform_storage)
+  target_link_libraries(zabrel PRIVATE platform_storage)
+  target_compile_definitions(zabrel PRIVATE ZB_HAVE_STORAGE=1)
+endif()
+target_compile_definitions(zabrel PRIVATE ZB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,0 +1,153 @@
+// The program: the design stage in a window, or headless with a scripted run.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <regex>
+
+#include "DemoScene.h"
+#include "ProgramSettings.h"
+#include "WindowScriptHost.h"
+#include "platform/Runtime.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Trace.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/script/HeadlessHost.h"
+#include "platform/script/ScriptParser.h"
+#include "platform/script/ScriptRunner.h"
+#ifdef ZB_HAVE_STORAGE
+#include "platform/storage/StorageLocations.h"
+#endif
+
+using namespace platform;
+
+namespace {
+
+std::string bundled(const char* sub) {
+    // The demo content: beside the program when installed, else in the source tree.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "content" / sub))
+        return (exe.parent_path() / "content" / sub).string();
+    return (std::filesystem::path(ZB_SOURCE_DIR) / "content" / sub).string();
+}
+
+// Hands the settings to the areas that keep them.
+void applySettings(const ProgramSettings& s) {
+#ifdef ZB_HAVE_STORAGE
+    if (!s.packageDir.empty()) StorageLocations::setApplicationDirectory(s.packageDir);
+    if (!s.cacheDir.empty()) StorageLocations::setCacheDirectory(s.cacheDir);
+    if (!s.dataDir.empty()) StorageLocations::setStorageDirectory(s.dataDir);
+#else
+    (void)s;
+#endif
+}
+
+// The screen size the app sees.
+void publishScreen(Runtime& rt, int w, int h) { rt.stage().setStageSize(w, h); }
+
+// What the program shows: until the app's document class is built here, the demo scene.
+void startContent(Runtime& rt, const ProgramSettings&) { rt.stage().addChild(DemoScene::create()); }
+
+std::vector<ScriptStep> readScript(const std::string& file, bool& ok) {
+    ok = true;
+    if (file.empty() || file == "-") return ScriptParser::parse(std::cin);
+    std::ifstream in(file);
+    if (!in) {
+        ok = false;
+        return {};
+    }
+    return ScriptParser::parse(in);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ProgramSettings s;
+    s.packageDir = bundled("package");
+    std::string screen;
+    CLI::App cli{"zabrel: the reading app, in a window or headless with a script of steps"};
+    cli.add_flag("--headless", s.headless, "No window: the manual clock, frames as fast as they run, a script of steps");
+    cli.add_option("--script", s.scriptFile, "Script of steps (headless: default standard input)");
+    cli.add_option("--package", s.packageDir, "The app package folder")->capture_default_str();
+    cli.add_option("--site", s.siteUrl, "The content base of the site (default: the bundled demo site)");
+    cli.add_option("--cache", s.cacheDir, "The cache folder");
+    cli.add_option("--data", s.dataDir, "The folder of the local stores");
+    cli.add_option("--screen", screen, "The screen size the app sees, WxH (default 1024x768)");
+    cli.add_option("--fps", s.fps, "Frame rate (default: the movie's own)")->check(CLI::Range(1.0, 240.0));
+    cli.add_option("--log", s.logFile, "Also append every trace line to this file");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!screen.empty()) {
+        std::smatch m;
+        if (!std::regex_match(screen, m, std::regex(R"((\d{1,4})[xX](\d{1,4}))")) || std::stoi(m[1]) < 1 ||
+            std::stoi(m[2]) < 1) {
+            std::cerr << "--screen: expected WxH, such as 1280x800, got " << screen << "\n";
+            return 2;
+        }
+        s.screenWidth = std::stoi(m[1]);
+        s.screenHeight = std::stoi(m[2]);
+    }
+    if (s.siteUrl.empty()) s.siteUrl = "file://" + bundled("site");
+
+    std::ofstream log;
+    if (!s.logFile.empty()) {
+        log.open(s.logFile, std::ios::app);
+        if (!log) std::cerr << "cannot open the log file " << s.logFile << "; tracing to standard output only\n";
+    }
+    TraceSink::setWriter([&log](std::string_view line) {
+        std::cout << line << '\n' << std::flush;
+        if (log) log << line << '\n' << std::flush;
+    });
+    auto out = [](std::string_view line) { std::cout << line << '\n' << std::flush; };
+
+    applySettings(s);
+    Renderer::installBitmapDrawer();
+
+    if (s.headless) {
+        Runtime rt(nullptr, s.fps > 0 ? s.fps : 24);
+        HeadlessHost host(rt, [&rt](int w, int h) { publishScreen(rt, w, h); });
+        host.screen(s.screenWidth, s.screenHeight);
+        startContent(rt, s);
+        bool ok = true;
+        auto steps = readScript(s.scriptFile, ok);
+        if (!ok) {
+            out("script: cannot read " + s.scriptFile);
+            out("script: 0 steps, 1 failed");
+            return 1;
+        }
+        ScriptRunner runner(host, out);
+        return runner.run(steps) == 0 ? 0 : 1;
+    }
+
+    Runtime rt(std::make_unique<SystemClock>(), s.fps > 0 ? s.fps : 24);
+    Window window(rt);
+    window.setScreenHandler([&rt](int w, int h) { publishScreen(rt, w, h); });
+    Window::Options wo;
+    wo.width = s.screenWidth;
+    wo.height = s.screenHeight;
+    if (!window.open(wo)) {
+        std::cerr << "zabrel: " << window.error() << "\n";
+        return 1;
+    }
+    startContent(rt, s);
+    int failed = 0;
+    if (!s.scriptFile.empty()) {
+        bool ok = true;
+        auto steps = readScript(s.scriptFile, ok);
+        if (!ok) {
+            out("script: cannot read " + s.scriptFile);
+            failed = 1;
+        } else {
+            WindowScriptHost host(rt, window);
+            ScriptRunner runner(host, out);
+            failed = runner.run(steps);
+        }
+    }
+    window.run();
+    return failed == 0 ? 0 : 1;
+}
