@@ -1,0 +1,109 @@
+#include "platform/text/FontTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/text/TextEngine.h"
+#include "platform/text/TextField.h"
+#include "support/TestRuntime.h"
+
+using namespace platform;
+
+namespace {
+
+class FontTableTest : public testing_support::TestRuntime {};
+
+double widthOf(const char* font, const char* text, double size = 30) {
+    return TextEngine::instance().measureWidth(text, TextFormat(font, size));
+}
+
+TEST_F(FontTableTest, EveryFaceOfTheTableResolvesToItsStandIn) {
+    auto checks = FontTable::instance().checkFaces();
+    ASSERT_EQ(checks.size(), FontTable::instance().faces().size());
+    std::set<std::string> classes;
+    for (const FaceCheck& c : checks) {
+        classes.insert(c.className);
+        EXPECT_TRUE(c.ok) << c.className << " wants " << c.wanted << ", got " << c.resolved;
+    }
+    for (const char* cls : {"Georgia", "GeorgiaBold", "GeorgiaItal", "GeorgiaBoldItal", "ComicSansMS", "VAGzGlimLight",
+                            "VAGzGlimBold", "VAGzGlimItal", "VAGzGlimBoldItal"})
+        EXPECT_TRUE(classes.count(cls)) << cls;
+    EXPECT_FALSE(traced("Font face missing"));
+}
+
+TEST_F(FontTableTest, EveryFaceWithItsOwnFileLoadsADifferentFile) {
+    // A face that silently fell back would share its family's regular file.
+    std::set<std::string> files;
+    int own = 0;
+    for (const FaceCheck& c : FontTable::instance().checkFaces()) {
+        EXPECT_FALSE(c.file.empty()) << c.className;
+        if (c.synthetic) continue;  // a slanted upright face shares the upright's file
+        files.insert(c.file);
+        ++own;
+    }
+    EXPECT_EQ(static_cast<int>(files.size()), own);
+}
+
+TEST_F(FontTableTest, NamesClassesAndFlagsPickTheFace) {
+    struct Case {
+        const char* name;
+        bool bold, italic;
+        const char* className;
+    };
+    const Case cases[] = {
+        {"Georgia", false, false, "Georgia"},
+        {"GeorgiaBold", false, false, "GeorgiaBold"},
+        {"Georgia", true, false, "GeorgiaBold"},
+        {"Georgia Italic", true, false, "GeorgiaBoldItal"},
+        {"GeorgiaItal", false, true, "GeorgiaItal"},
+        {"Comic Sans MS", false, false, "ComicSansMS"},
+        {"comic sans ms", false, true, "ComicSansMSItal"},
+        {"ComicSansMS", true, true, "ComicSansMSBoldItal"},
+        {"VAGzGlim", false, false, "VAGzGlimLight"},
+        {"VAGzGlimLight", true, false, "VAGzGlimBold"},
+        {"VAGzGlimBold", false, true, "VAGzGlimBoldItal"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FontTable::instance().resolve(c.name, c.bold, c.italic).className, c.className) << c.name;
+
+    ASSERT_TRUE(FontTable::instance().fontForClass("GeorgiaBold"));
+    EXPECT_EQ(FontTable::instance().fontForClass("GeorgiaBold")->fontName, "Georgia Bold");
+    EXPECT_FALSE(FontTable::instance().fontForClass("Helvetica"));
+}
+
+// Bold faces are wider; Comic Neue's italics are too. (DejaVu Serif's italics keep the upright
+// advances, and Quicksand's are slanted uprights: the renderer tests tell them apart by their ink.)
+TEST_F(FontTableTest, BoldAndItalicFacesAreUsedWhenAsked) {
+    const char* word = "Glimmering fog";
+    EXPECT_NE(widthOf("Georgia", word), widthOf("GeorgiaBold", word));
+    EXPECT_NE(widthOf("GeorgiaItal", word), widthOf("GeorgiaBoldItal", word));
+    for (const char* family : {"ComicSansMS"}) {
+        FontFace regular = FontTable::instance().resolve(family, false, false);
+        double r = widthOf(regular.className.c_str(), word);
+        double b = widthOf((regular.family + "Bold").c_str(), word);
+        double i = widthOf((regular.family + "Ital").c_str(), word);
+        double bi = widthOf((regular.family + "BoldItal").c_str(), word);
+        EXPECT_NE(r, b) << family;
+        EXPECT_NE(r, i) << family;
+        EXPECT_NE(b, bi) << family;
+        // The flags on a format reach the same faces as the class names.
+        TextFormat f(family, 30);
+        f.bold = true;
+        EXPECT_EQ(TextEngine::instance().measureWidth(word, f), b) << family;
+    }
+    EXPECT_NE(widthOf("VAGzGlimLight", word), widthOf("VAGzGlimBold", word));
+}
+
+TEST_F(FontTableTest, AnUnknownFontIsTracedOnceAndStillMeasures) {
+    double a = widthOf("NoSuchFontAnywhere", "abc");
+    double b = widthOf("NoSuchFontAnywhere", "abc");
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(a, b);
+    int n = 0;
+    for (const auto& l : traces())
+        if (l.find("NoSuchFontAnywhere") != std::string::npos) ++n;
+    EXPECT_EQ(n, 1);
+}
+
+}  // namespace
