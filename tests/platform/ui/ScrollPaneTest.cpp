@@ -79,7 +79,7 @@ TEST_F(ScrollPaneTest, ShortOrMissingSourceDoesNotScroll) {
     EXPECT_EQ(pane->verticalScrollPosition(), 0);
 
     auto tall = block(900, 1000);
-    auto first = pane->source();
+    Ref<DisplayObject> first(pane->source());  // held, so it can be looked at once it is out
     pane->setVerticalScrollPosition(100);
     pane->setSource(tall);
     EXPECT_EQ(first->parent(), nullptr) << "the old source leaves the pane";
