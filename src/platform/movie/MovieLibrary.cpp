@@ -2,7 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
-#include "platform/movie/LibrarySoundHook.h"
+#include "platform/media/TimelineSoundPlayer.h"
 #include "platform/text/TextField.h"
 
 namespace platform {
@@ -60,11 +60,13 @@ Ref<DisplayObject> makeText(const TextDef& t) {
     return tf;
 }
 
-PlacementKey keyOf(int frame, const PlacementDef& p) {
+// A text symbol's bounds are where its box sits in the symbol's own space.
+PlacementKey keyOf(int frame, const PlacementDef& p, const SymbolDef& symbol) {
     PlacementKey k;
     k.frame = frame;
-    k.x = p.x;
-    k.y = p.y;
+    bool text = symbol.kind == SymbolKind::Text;
+    k.x = p.x + (text ? symbol.text.x : 0);
+    k.y = p.y + (text ? symbol.text.y : 0);
     k.scaleX = p.scaleX;
     k.scaleY = p.scaleY;
     k.rotation = p.rotation;
@@ -119,14 +121,14 @@ std::shared_ptr<const Timeline> MovieLibrary::build(const TimelineDef& def) {
                                layer.keyframes[k - 1].placements[j].symbol == p.symbol;
                 if (carries) {
                     list.back().endFrame = end;
-                    list.back().keys.push_back(keyOf(kf.frame, p));
+                    list.back().keys.push_back(keyOf(kf.frame, p, data_->symbols[child]));
                 } else {
                     Placement pl;
                     pl.startFrame = kf.frame;
                     pl.endFrame = end;
                     pl.name = p.name;
                     pl.factory = [self, child] { return self->createInstance(child); };
-                    pl.keys.push_back(keyOf(kf.frame, p));
+                    pl.keys.push_back(keyOf(kf.frame, p, data_->symbols[child]));
                     list.push_back(std::move(pl));
                 }
             }
@@ -144,11 +146,7 @@ std::shared_ptr<const Timeline> MovieLibrary::build(const TimelineDef& def) {
         ts.name = sym.className.empty() ? sym.id : sym.className;
         ts.startFrame = s.frame;
         ts.endFrame = s.frame + s.frames - 1;
-        std::weak_ptr<MovieLibrary> weak = self;
-        ts.hook = std::make_shared<LibrarySoundHook>([weak, idx]() -> Ref<Sound> {
-            auto lib = weak.lock();
-            return lib ? lib->soundOf(idx) : nullptr;
-        });
+        ts.hook = TimelineSoundPlayer::create(soundOf(idx));
         t->sounds.push_back(std::move(ts));
     }
     return t;
