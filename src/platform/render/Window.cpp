@@ -164,6 +164,11 @@ void Window::handle(const SDL_Event& e) {
     }
 }
 
+void Window::pollEvents() {
+    SDL_Event e;
+    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+}
+
 bool Window::run(const std::function<bool()>& done) {
     if (!window_) return false;
     while (!quit_) {

@@ -41,6 +41,9 @@ public:
     // (returns false) or done() answers true (returns true). done may be empty.
     bool run(const std::function<bool()>& done = {});
     bool closed() const { return quit_; }
+    // Handles the input waiting now, without running a frame (input reaches the stage in the
+    // next frame's first phase).
+    void pollEvents();
 
     void setFullScreen(bool on);
     bool fullScreen() const;
