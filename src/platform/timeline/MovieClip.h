@@ -7,7 +7,8 @@
 // run in the actions phase. A seek by code (gotoAndStop, gotoAndPlay, nextFrame,
 // prevFrame) is synchronous: when it returns, the new frame's children exist and the
 // frame's actions and scripts have run. A new clip plays by default; its frame-1
-// actions run in the next actions phase.
+// actions run in the next actions phase, and it shows frame 1 for that whole frame
+// (it first steps in the frame after).
 //
 // The timeline only ever adds, updates or removes the instances it placed itself;
 // children added by code are never touched.
