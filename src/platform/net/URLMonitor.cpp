@@ -43,7 +43,8 @@ void URLMonitor::stop() {
 
 void URLMonitor::tick() {
     if (!running_ || probe_ || interval_ <= 0) return;
-    if (Runtime::get().now() >= nextAt_) probe();
+    // Frame times are sums of fractions of a millisecond: allow for rounding.
+    if (Runtime::get().now() + 1e-6 >= nextAt_) probe();
 }
 
 void URLMonitor::probe() {

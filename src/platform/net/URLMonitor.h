@@ -24,6 +24,7 @@ public:
     void stop();   // a probe in flight is cancelled; no status follows
     bool running() const { return running_; }
     bool available() const { return available_; }
+    bool probing() const { return probe_ != nullptr; }  // a probe is in flight
     double pollInterval() const { return interval_; }
     void setPollInterval(double ms);  // below 0 is ignored; 0: only the probe at start
     // Status codes that count as available (default 200, 202, 204, 205, 206).
