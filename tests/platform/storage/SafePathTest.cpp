@@ -60,6 +60,9 @@ TEST_F(SafePathTest, OrdinaryContentPathsResolveInsideTheBase) {
         ASSERT_TRUE(sp.ok()) << p << ": " << SafePath::describe(sp.error());
         EXPECT_EQ(sp.path(), scratch() / p);
     }
+    // A base written with a trailing separator, or relative to the working folder, is the same base.
+    EXPECT_TRUE(SafePath::resolve(scratch().string() + "/", "a/b").ok());
+    EXPECT_TRUE(SafePath::resolve("relative/base", "a/b").ok());
     EXPECT_TRUE(traces().empty());
 }
 
