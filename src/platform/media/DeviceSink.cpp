@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace platform {
 
 DeviceSink::~DeviceSink() {
@@ -28,6 +30,9 @@ bool DeviceSink::open(int rate) {
         return false;
     }
     rate_ = rate;
+    // A little silence ahead, so frame-to-frame jitter does not starve the device.
+    std::vector<float> lead(static_cast<std::size_t>(rate / 16) * 2, 0.0f);
+    SDL_QueueAudio(device_, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
