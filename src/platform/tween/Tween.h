@@ -28,12 +28,17 @@ class Tween : public Animation {
 public:
     static Ref<Tween> to(DisplayObject* target, double duration, const TweenVars& vars);
     static Ref<Tween> from(DisplayObject* target, double duration, const TweenVars& vars);
+    // Timing, easing and callbacks come from toVars.
     static Ref<Tween> fromTo(DisplayObject* target, double duration, const TweenVars& fromVars,
                              const TweenVars& toVars);
     template <class T>
     static Ref<Tween> to(const Ref<T>& t, double d, const TweenVars& v) { return to(t.get(), d, v); }
     template <class T>
     static Ref<Tween> from(const Ref<T>& t, double d, const TweenVars& v) { return from(t.get(), d, v); }
+    template <class T>
+    static Ref<Tween> fromTo(const Ref<T>& t, double d, const TweenVars& f, const TweenVars& v) {
+        return fromTo(t.get(), d, f, v);
+    }
 
     // fn (with its bound parameters) once after delay seconds, or frames.
     static Ref<Tween> delayedCall(double delay, const BoundMethod& fn, bool useFrames = false);
