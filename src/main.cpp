@@ -19,6 +19,7 @@
 #include "platform/script/HeadlessHost.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/system/Capabilities.h"
 #ifdef ZB_HAVE_STORAGE
 #include "platform/storage/StorageLocations.h"
 #endif
@@ -47,8 +48,12 @@ void applySettings(const ProgramSettings& s) {
 #endif
 }
 
-// The screen size the app sees.
-void publishScreen(Runtime& rt, int w, int h) { rt.stage().setStageSize(w, h); }
+// The screen size the app sees: the stage takes the window's (or the posed screen's) size,
+// while the design stage stays 1024 x 768, shown centred and scaled.
+void publishScreen(Runtime& rt, int w, int h, bool headless) {
+    if (headless) Capabilities::pose(w, h);
+    rt.stage().setStageSize(w, h);
+}
 
 // What the program shows: until the app's document class is built here, the demo scene.
 void startContent(Runtime& rt, const ProgramSettings&) { rt.stage().addChild(DemoScene::create()); }
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
 
     if (s.headless) {
         Runtime rt(nullptr, s.fps > 0 ? s.fps : 24);
-        HeadlessHost host(rt, [&rt](int w, int h) { publishScreen(rt, w, h); });
+        HeadlessHost host(rt, [&rt](int w, int h) { publishScreen(rt, w, h, true); });
         host.screen(s.screenWidth, s.screenHeight);
         startContent(rt, s);
         bool ok = true;
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
 
     Runtime rt(std::make_unique<SystemClock>(), s.fps > 0 ? s.fps : 24);
     Window window(rt);
-    window.setScreenHandler([&rt](int w, int h) { publishScreen(rt, w, h); });
+    window.setScreenHandler([&rt](int w, int h) { publishScreen(rt, w, h, false); });
     Window::Options wo;
     wo.width = s.screenWidth;
     wo.height = s.screenHeight;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -9,14 +10,11 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/PixelEffects.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextRenderer.h"
 
 namespace platform {
 namespace {
-
-std::vector<Renderer::ContentDrawer>& drawers() {
-    static std::vector<Renderer::ContentDrawer> d;
-    return d;
-}
 
 bool setMatrix(cairo_t* cr, const Matrix& m) {
     double det = m.a * m.d - m.b * m.c;
@@ -150,8 +148,6 @@ bool hasDrawnFilter(const FilterList& fl) {
 
 }  // namespace
 
-void Renderer::addContentDrawer(ContentDrawer d) { drawers().push_back(std::move(d)); }
-
 void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale,
                         const ColorTransform& outer) {
     if (!o.visible()) return;
@@ -274,10 +270,11 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         cairo_surface_destroy(s);
         return;
     }
-    for (const auto& d : drawers()) {
-        bool handled = false;
-        paintWithTransform([&] { handled = d(cr, o); });
-        if (handled) return;
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
+        // The text area applies the colour transform to the glyphs itself.
+        cairo_save(cr);
+        if (setMatrix(cr, m)) TextRenderer::draw(cr, *tf, ct);
+        cairo_restore(cr);
     }
 }
 

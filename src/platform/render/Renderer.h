@@ -5,8 +5,6 @@
 // transform on their pixels. Filters draw the object into an image of its own first.
 #include <cairo.h>
 
-#include <functional>
-
 #include "platform/core/Geometry.h"
 #include "platform/display/ColorTransform.h"
 
@@ -17,11 +15,6 @@ class Graphics;
 
 class Renderer {
 public:
-    // Draws content the renderer does not know (text fields): cr is set to the object's own
-    // space; returns false when the object is not of its kind.
-    using ContentDrawer = std::function<bool(cairo_t* cr, const DisplayObject& o)>;
-    static void addContentDrawer(ContentDrawer d);
-
     // Draws o (if visible) and its subtree; toDevice maps o's parent space to cr's device space.
     // filterScale scales filter blurs and distances (the screen's scale of the design stage).
     static void drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale = 1,

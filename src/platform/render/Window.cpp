@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include "platform/Runtime.h"
-#include "platform/render/AppFocus.h"
+#include "platform/system/Capabilities.h"
+#include "platform/system/NativeApplication.h"
 
 namespace platform {
 namespace {
@@ -62,6 +63,9 @@ bool Window::open(const Options& o) {
         error_ = std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless to play without one";
         return false;
     }
+    // The real display's resolution, usable area and DPI; the window's size is the stage's.
+    Capabilities::readDisplay();
+    NativeApplication::nativeApplication().applyIdleMode();
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     updateView();
@@ -147,10 +151,10 @@ void Window::handle(const SDL_Event& e) {
                     updateView();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    rt_.postInput([] { AppFocus::raise(true); });
+                    NativeApplication::injectFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    rt_.postInput([] { AppFocus::raise(false); });
+                    NativeApplication::injectFocus(false);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     quit_ = true;

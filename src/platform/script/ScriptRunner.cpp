@@ -3,7 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/render/AppFocus.h"
+#include "platform/system/NativeApplication.h"
 #include "platform/script/DisplayPath.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/script/TreeDump.h"
@@ -80,7 +80,7 @@ std::string ScriptRunner::runStep(const ScriptStep& s) {
             return {};
         case StepKind::Activate:
         case StepKind::Deactivate:
-            AppFocus::raise(s.kind == StepKind::Activate);
+            NativeApplication::injectFocus(s.kind == StepKind::Activate);
             return {};
     }
     return {};

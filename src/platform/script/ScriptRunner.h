@@ -8,6 +8,8 @@
 //   release PATH  "mouseUp" the same way
 //   click PATH    "mouseDown", "mouseUp", then "click"
 //   move X Y      the pointer moved to a stage point (over, out and drags follow)
+//   activate, deactivate  the app gains or loses focus; listeners hear it with the next
+//                 frame's input, as with a real window
 #include <functional>
 #include <string>
 #include <string_view>

@@ -3,9 +3,7 @@
 #include <cstdio>
 
 #include "platform/display/DisplayObjectContainer.h"
-#ifdef ZB_HAVE_MOVIECLIP
 #include "platform/timeline/MovieClip.h"
-#endif
 
 namespace platform {
 namespace {
@@ -27,13 +25,11 @@ void walk(const DisplayObject& o, int depth, std::vector<std::string>& out) {
 std::string TreeDump::describe(const DisplayObject& o) {
     std::string s = o.className().empty() ? o.kind() : o.className();
     if (!o.name().empty()) s += " \"" + o.name() + "\"";
-#ifdef ZB_HAVE_MOVIECLIP
     if (auto* mc = dynamic_cast<const MovieClip*>(&o)) {
         s += " frame=" + std::to_string(mc->currentFrame()) + "/" + std::to_string(mc->totalFrames());
         std::string label = mc->currentLabel();
         if (!label.empty()) s += " label=\"" + label + "\"";
     }
-#endif
     s += o.visible() ? " visible" : " hidden";
     s += " x=" + num(o.x()) + " y=" + num(o.y());
     return s;

@@ -113,7 +113,9 @@ TEST_F(PointerTargetTest, TableOfCases) {
         stage().addChild(top);
         c.setup(*bottom, *top);
         EXPECT_EQ(pressAt(75, 75), c.target);
-        if (std::string(c.target) == "top" || std::string(c.target) == "bottom") EXPECT_EQ(log, std::string(c.target) + ";");
+        if (std::string(c.target) == "top" || std::string(c.target) == "bottom") {
+            EXPECT_EQ(log, std::string(c.target) + ";");
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/render/FrameImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StageView.h"
+#include "platform/text/TextField.h"
+#include "platform/timeline/MovieClip.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -73,6 +75,55 @@ TEST_F(RendererTest, ShapesTransformsAlphaAndVisibility) {
     EXPECT_PIXEL(img.pixel(318, 118), 0xFF000000u);  // inside the scaled child (20 x 20 on screen)
     EXPECT_PIXEL(img.pixel(322, 122), 0xFFFFFFFFu);
     EXPECT_PIXEL(img.pixel(420, 30), 0xFFFFFFFFu);
+}
+
+TEST_F(RendererTest, AClipShowsTheFrameItIsOn) {
+    // Frame 1 places a red box, frames 2-3 a blue one under the name "face".
+    auto tl = std::make_shared<Timeline>();
+    tl->frames(3);
+    auto boxOf = [this](std::uint32_t rgb) { return [this, rgb]() -> Ref<DisplayObject> { return box(0, 0, 30, 30, rgb); }; };
+    tl->place(0, Placement{1, 1, "face", boxOf(0xFF0000), {}});
+    tl->place(0, Placement{2, 3, "face", boxOf(0x0000FF), {PlacementKey{2}, PlacementKey{3, 40.0}}});
+    auto clip = make<MovieClip>(tl);
+    clip->setX(100);
+    stage().addChild(clip);
+    clip->gotoAndStop(1);
+    EXPECT_PIXEL(at(110, 10), 0xFFFF0000u);
+    clip->gotoAndStop(2);
+    EXPECT_PIXEL(at(110, 10), 0xFF0000FFu);
+    clip->gotoAndStop(3);  // the key of frame 3 moves it right by 40
+    EXPECT_PIXEL(at(110, 10), 0xFFFFFFFFu);
+    EXPECT_PIXEL(at(150, 10), 0xFF0000FFu);
+}
+
+TEST_F(RendererTest, TextFieldsDrawTheirGlyphsWithTheTint) {
+    auto tf = make<TextField>();
+    tf->setDefaultTextFormat(TextFormat("DejaVu Sans", 40, 0x000000));
+    tf->setAutoSize(TextFieldAutoSize::Left);
+    tf->setText("MMMM");
+    stage().addChild(tf);
+    auto tinted = make<TextField>();
+    tinted->setDefaultTextFormat(TextFormat("DejaVu Sans", 40, 0x000000));
+    tinted->setAutoSize(TextFieldAutoSize::Left);
+    tinted->setText("MMMM");
+    tinted->setY(100);
+    ColorTransform red;
+    red.setColor(0xFF0000);
+    tinted->setColorTransform(red);
+    stage().addChild(tinted);
+
+    img.render(stage(), StageView());
+    auto count = [&](int y0, auto pred) {
+        int n = 0;
+        for (int y = y0; y < y0 + 60; ++y)
+            for (int x = 0; x < 200; ++x) n += pred(img.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    int dark = count(0, [](std::uint32_t p) { return (p & 0xFFFFFF) < 0x404040; });
+    int reddish = count(100, [](std::uint32_t p) { return ((p >> 16) & 0xFF) > 0xC0 && (p & 0xFF) < 0x40; });
+    EXPECT_GT(dark, 300);
+    EXPECT_GT(reddish, 300);
+    EXPECT_EQ(count(100, [](std::uint32_t p) { return (p & 0xFFFFFF) < 0x404040; }), 0);
 }
 
 TEST_F(RendererTest, HiddenParentHidesItsChildren) {

@@ -10,6 +10,8 @@
 #include "platform/script/HeadlessHost.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/script/TreeDump.h"
+#include "platform/timeline/MovieClip.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -72,15 +74,17 @@ TEST_F(ScriptRunnerTest, APassingRun) {
         "screen 1280 800\n"
         "expect screen 1280x800\n"
         "activate\n"
+        "frames 1\n"
         "deactivate\n"
+        "frames 1\n"
         "expect app active\n"
         "expect app asleep\n"
         "tree\n"
         "screenshot " + shot + "\n");
     EXPECT_EQ(failed, 0) << out;
-    EXPECT_NE(out.find("script: 18 steps, 0 failed"), std::string::npos) << out;
-    // 3 frames at 24 fps, then 500 ms.
-    EXPECT_NEAR(rt().now(), 3 * 1000.0 / 24 + 500, 1e-6);
+    EXPECT_NE(out.find("script: 20 steps, 0 failed"), std::string::npos) << out;
+    // 3 frames at 24 fps, 500 ms, then 2 more frames.
+    EXPECT_NEAR(rt().now(), 5 * 1000.0 / 24 + 500, 1e-6);
     EXPECT_NE(out.find("Stage visible x=0 y=0\n  Sprite \"menu\" visible x=0 y=0\n    Sprite \"btn_go\" visible x=100 y=100"),
               std::string::npos)
         << out;
@@ -142,6 +146,18 @@ TEST_F(ScriptRunnerTest, BrokenLines) {
     }
     EXPECT_EQ(ScriptParser::parseLine("expect  two words ", 1).text, "two words");
     EXPECT_EQ(ScriptParser::parseLine("wait 12.5", 1).a, 12.5);
+}
+
+TEST_F(ScriptRunnerTest, TreeShowsClassFrameLabelAndVisibility) {
+    auto tl = std::make_shared<Timeline>();
+    tl->frames(4).label("intro", 2);
+    auto clip = make<MovieClip>(tl);
+    clip->setName("main_index");
+    clip->setClassName("MainIndex");
+    clip->setVisible(false);
+    clip->setX(12.5);
+    clip->gotoAndStop(3);
+    EXPECT_EQ(TreeDump::describe(*clip), "MainIndex \"main_index\" frame=3/4 label=\"intro\" hidden x=12.5 y=0");
 }
 
 TEST_F(ScriptRunnerTest, PathsMatchTheFirstNameDepthFirst) {
