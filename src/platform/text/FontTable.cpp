@@ -179,11 +179,15 @@ std::vector<FaceCheck> FontTable::checkFaces() const {
     return out;
 }
 
-void FontTable::addTestFace(const std::string& name, const TestFaceMetrics& m) { testFaces_[name] = m; }
+void FontTable::addTestFace(const std::string& name, const TestFaceMetrics& m) {
+    testFaces_[name] = m;
+    ++generation_;
+}
 
 void FontTable::removeTestFace(const std::string& name) {
     auto it = testFaces_.find(name);
     if (it != testFaces_.end()) testFaces_.erase(it);
+    ++generation_;
 }
 
 const TestFaceMetrics* FontTable::testMetrics(std::string_view name) const {

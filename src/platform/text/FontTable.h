@@ -73,6 +73,8 @@ public:
     void addTestFace(const std::string& name, const TestFaceMetrics& m);
     void removeTestFace(const std::string& name);
     const TestFaceMetrics* testMetrics(std::string_view name) const;
+    // Changes whenever a test face comes or goes, so caches of resolved faces know to drop.
+    unsigned generation() const { return generation_; }
 
 private:
     FontTable();
@@ -81,6 +83,7 @@ private:
     std::vector<FontFace> faces_;
     std::map<std::string, TestFaceMetrics, std::less<>> testFaces_;
     mutable std::vector<std::string> tracedUnknown_;
+    unsigned generation_ = 0;
 };
 
 }  // namespace platform

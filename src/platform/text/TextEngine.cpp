@@ -22,10 +22,6 @@ const TextFormat& paragraphFormat(const TextSource& src) {
     return src.runs && !src.runs->empty() ? src.runs->front().format : TextFormat::resolvedDefaults();
 }
 
-FontFace faceOf(const TextFormat& f) {
-    return FontTable::instance().resolve(*f.font, f.bold.value_or(false), f.italic.value_or(false));
-}
-
 }  // namespace
 
 TextEngine& TextEngine::instance() {
@@ -69,10 +65,34 @@ const PangoFontDescription* TextEngine::description(const FontFace& face, double
     return d;
 }
 
+const TextEngine::Resolved& TextEngine::resolved(const TextFormat& f) {
+    const bool bold = *f.bold, italic = *f.italic;
+    const unsigned gen = FontTable::instance().generation();
+    for (const Resolved& r : memo_)
+        if (r.desc && r.generation == gen && r.size == *f.size && r.bold == bold && r.italic == italic && r.font == *f.font)
+            return r;
+    Resolved& r = memo_[memoNext_++ % 4];
+    r.font = *f.font;
+    r.bold = bold;
+    r.italic = italic;
+    r.size = *f.size;
+    r.generation = gen;
+    r.face = FontTable::instance().resolve(*f.font, bold, italic);
+    if (r.face.test) {
+        // Test faces are measured by arithmetic; Pango still needs some font for their layouts.
+        FontFace stand;
+        stand.fcFamily = "DejaVu Sans";
+        r.desc = description(stand, *f.size);
+    } else {
+        r.desc = description(r.face, *f.size);
+    }
+    return r;
+}
+
 void TextEngine::configure(PangoLayout* l, const TextSource& src, bool withColors) {
     const TextFormat& para = paragraphFormat(src);
     pango_layout_set_text(l, src.text.data(), static_cast<int>(src.text.size()));
-    pango_layout_set_font_description(l, description(faceOf(para), *para.size));
+    pango_layout_set_font_description(l, resolved(para).desc);
 
     const std::vector<TextRun>* runs = src.runs;
     bool needAttrs = runs && (runs->size() > 1 || *para.letterSpacing != 0);
@@ -89,7 +109,7 @@ void TextEngine::configure(PangoLayout* l, const TextSource& src, bool withColor
                 a->end_index = static_cast<guint>(e);
                 pango_attr_list_insert(attrs, a);
             };
-            add(pango_attr_font_desc_new(description(faceOf(r.format), *r.format.size)));
+            add(pango_attr_font_desc_new(resolved(r.format).desc));
             if (*r.format.letterSpacing != 0) add(pango_attr_letter_spacing_new(units(*r.format.letterSpacing)));
             if (withColors) {
                 std::uint32_t c = *r.format.color;
@@ -131,21 +151,17 @@ void TextEngine::layout(const TextSource& src, TextLayout& out) {
             if (r.format.color != src.runs->front().format.color) out.multiColor = true;
 
     const TextFormat& para = paragraphFormat(src);
-    const FontFace face = faceOf(para);
-    out.testFace = face.test;
-    if (face.test) {
-        layoutFixed(src, *FontTable::instance().testMetrics(face.fontName), out);
+    const Resolved& res = resolved(para);
+    out.testFace = res.face.test;
+    if (res.face.test) {
+        layoutFixed(src, *FontTable::instance().testMetrics(res.face.fontName), out);
         return;
     }
 
     configure(scratch_, src, false);
     double leading = *para.leading;
     double top = 0;
-    PangoLayoutIter* it = pango_layout_get_iter(scratch_);
-    do {
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        double baseline = px(pango_layout_iter_get_baseline(it));
+    auto addLine = [&](const PangoRectangle& logical, double baseline) {
         TextLineMetrics m;
         m.x = px(logical.x);
         m.width = px(logical.width);
@@ -157,8 +173,19 @@ void TextEngine::layout(const TextSource& src, TextLayout& out) {
         out.lineTops.push_back(top);
         top += m.height;
         out.textWidth = std::max(out.textWidth, m.x + m.width);
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    };
+    PangoRectangle logical;
+    if (pango_layout_get_line_count(scratch_) == 1) {  // most fields: one word
+        pango_layout_get_extents(scratch_, nullptr, &logical);
+        addLine(logical, px(pango_layout_get_baseline(scratch_)));
+    } else {
+        PangoLayoutIter* it = pango_layout_get_iter(scratch_);
+        do {
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            addLine(logical, px(pango_layout_iter_get_baseline(it)));
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+    }
     out.textHeight = top;
 }
 

@@ -47,6 +47,18 @@ public:
     const PangoFontDescription* description(const FontFace& face, double size);
 
 private:
+    // A format's face and description, remembered for the last few formats (a page is laid
+    // out in a handful of formats, word after word).
+    struct Resolved {
+        std::string font;
+        bool bold = false, italic = false;
+        double size = 0;
+        unsigned generation = 0;
+        FontFace face;
+        const PangoFontDescription* desc = nullptr;
+    };
+    const Resolved& resolved(const TextFormat& f);
+
     TextEngine();
     ~TextEngine();
     void configure(PangoLayout* l, const TextSource& src, bool withColors);
@@ -56,6 +68,8 @@ private:
     PangoContext* context_ = nullptr;
     PangoLayout* scratch_ = nullptr;
     std::map<std::tuple<std::string, int, bool, long>, PangoFontDescription*> descriptions_;
+    Resolved memo_[4];
+    unsigned memoNext_ = 0;
 };
 
 }  // namespace platform
