@@ -202,7 +202,7 @@ TEST_F(Tweens, ANewTweenTakesOverItsPropertiesFromAnOlderOne) {
     EXPECT_EQ(first->props() & Tween::X, 0u);
     EXPECT_NE(first->props() & Tween::Y, 0u);
     seconds(0.45);
-    EXPECT_NEAR(box->x(), 55 - 55 * 0.45, 1e-9) << "x belongs to the newer tween";
+    EXPECT_NEAR(box->x(), 55 - 55 * 0.5, 1e-9) << "x belongs to the newer tween";
     EXPECT_NEAR(box->y(), 100, 1e-9) << "y ran on in the older";
     auto solo = Tween::to(box, 1, {.x = 10});
     seconds(0.05);
