@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/timer/Timeouts.h"
+#include "platform/timer/Timer.h"
+#include "platform/timer/TimerScheduler.h"
+#include "platform/tween/Tween.h"
+#include "support/TestRuntime.h"
+
+using namespace platform;
+
+namespace {
+
+struct Log : Object {
+    std::vector<std::string> lines;
+    void add(std::string s) { lines.push_back(std::move(s)); }
+    void tick(Event&) { lines.push_back("tick"); }
+    void onTimer(Event& e) { lines.push_back(e.type()); }
+    void note(std::string s) { lines.push_back(std::move(s)); }
+};
+
+class RuntimeFrames : public testing_support::TestRuntime {
+protected:
+    void SetUp() override {
+        TestRuntime::SetUp();
+        log = make<Log>();
+    }
+    BoundMethod say(const char* s) { return bind(log.get(), &Log::note, std::string(s)); }
+    Ref<Log> log;
+};
+
+}  // namespace
+
+TEST_F(RuntimeFrames, OneFrameRunsItsPhasesInTheWrittenOrder) {
+    auto t = std::make_shared<Timeline>();
+    t->frames(3);
+    auto mc = make<MovieClip>(t);
+    stage().addChild(mc);
+    rt().runFrames(1);  // frame 1 shown
+    mc->addFrameScript(2, say("actions"));
+    rt().addFrameHook(FramePhase::Playheads, [&] { log->add("playheads: frame " + std::to_string(mc->currentFrame())); });
+    rt().addFrameHook(FramePhase::Draw, [&] { log->add("draw"); });
+    auto offStage = make<Sprite>();  // the tick reaches listeners off the stage too
+    offStage->addEventListener(Event::ENTER_FRAME, log.get(), &Log::tick);
+    rt().postInput([&] { log->add("input"); });
+    rt().setTimeout(0, say("timer"));
+    Tween::delayedCall(0, say("tween"));
+    rt().post([&] { log->add("completion"); });
+    rt().runFrames(1);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"input", "playheads: frame 2", "tick", "actions", "timer", "tween",
+                                                    "completion", "draw"}));
+}
+
+TEST_F(RuntimeFrames, AdvanceRunsEveryFrameWhoseTimeComes) {
+    rt().setFrameRate(24);
+    EXPECT_EQ(rt().frameRate(), 24);
+    rt().advance(1000);
+    EXPECT_EQ(rt().frameCount(), 24);
+    EXPECT_DOUBLE_EQ(rt().now(), 1000);
+    rt().advance(20);  // less than a frame
+    EXPECT_EQ(rt().frameCount(), 24);
+    rt().advance(22);
+    EXPECT_EQ(rt().frameCount(), 25);
+    rt().setFrameRate(0);  // ignored
+    EXPECT_EQ(rt().frameRate(), 24);
+}
+
+TEST_F(RuntimeFrames, ATimerFiresOncePerDueTimeEvenInOneLongFrame) {
+    struct Case { double delay; int repeat; double frameMs; int fires; bool complete; };
+    const Case cases[] = {{100, 0, 1000, 10, false}, {100, 3, 1000, 3, true}, {250, 0, 1000, 4, false},
+                          {300, 2, 500, 1, false}, {0, 0, 5, 5, false}};
+    for (const auto& c : cases) {
+        log->lines.clear();
+        auto timer = make<Timer>(c.delay, c.repeat);
+        timer->addEventListener(TimerEvent::TIMER, log.get(), &Log::onTimer);
+        timer->addEventListener(TimerEvent::TIMER_COMPLETE, log.get(), &Log::onTimer);
+        timer->start();
+        rt().manualClock()->advance(c.frameMs);
+        rt().runFrame();
+        int fires = static_cast<int>(std::count(log->lines.begin(), log->lines.end(), "timer"));
+        EXPECT_EQ(fires, c.fires) << c.delay << " ms x" << c.repeat;
+        EXPECT_EQ(timer->currentCount(), c.fires);
+        bool complete = std::count(log->lines.begin(), log->lines.end(), "timerComplete") == 1;
+        EXPECT_EQ(complete, c.complete);
+        EXPECT_EQ(timer->running(), !c.complete);
+        if (c.complete) {
+            EXPECT_EQ(log->lines.back(), "timerComplete");
+        }
+        timer->stop();
+    }
+}
+
+TEST_F(RuntimeFrames, TimerStartStopResetAndDelayChange) {
+    rt().setFrameRate(20);  // timers are checked once a frame: 50 ms frames keep times on frames
+    auto timer = make<Timer>(400);
+    timer->addEventListener(TimerEvent::TIMER, log.get(), &Log::onTimer);
+    timer->start();
+    timer->start();  // no second schedule
+    rt().advance(400);
+    EXPECT_EQ(timer->currentCount(), 1);
+    timer->stop();
+    rt().advance(1000);
+    EXPECT_EQ(timer->currentCount(), 1);
+    EXPECT_FALSE(timer->running());
+    timer->start();  // restarts the wait from now
+    rt().advance(350);
+    EXPECT_EQ(timer->currentCount(), 1);
+    timer->setDelay(100);  // from now
+    rt().advance(100);
+    EXPECT_EQ(timer->currentCount(), 2);
+    timer->reset();
+    EXPECT_EQ(timer->currentCount(), 0);
+    EXPECT_FALSE(timer->running());
+    timer->setDelay(-5);
+    EXPECT_EQ(timer->delay(), 100);
+    EXPECT_TRUE(traced("below 0"));
+}
+
+TEST_F(RuntimeFrames, ARunningTimerLivesOnItsOwnAndAListenerMayStopIt) {
+    struct Stopper : Object {
+        int seen = 0;
+        void onTimer(Event& e) {
+            if (++seen == 2) static_cast<Timer*>(e.currentTarget())->stop();
+        }
+    };
+    auto s = make<Stopper>();
+    {
+        auto timer = make<Timer>(50);
+        timer->addEventListener(TimerEvent::TIMER, s.get(), &Stopper::onTimer);
+        timer->start();
+    }
+    rt().advance(1000);
+    EXPECT_EQ(s->seen, 2);
+}
+
+TEST_F(RuntimeFrames, TimeoutsByIdRunOnceInTimeOrder) {
+    int a = setTimeout(4500, say("next hint"));
+    int b = setTimeout(4000, say("reward end"));
+    int c = setTimeout(100, say("early"));
+    EXPECT_NE(a, b);
+    EXPECT_GT(a, 0);
+    clearTimeout(c);
+    clearTimeout(c);      // spent ids and unknown ids are no-ops
+    clearTimeout(12345);
+    EXPECT_TRUE(rt().timers().hasTimeout(a));
+    rt().manualClock()->advance(5000);
+    rt().runFrame();
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"reward end", "next hint"}));
+    EXPECT_FALSE(rt().timers().hasTimeout(a));
+    rt().advance(5000);
+    EXPECT_EQ(log->lines.size(), 2u);
+}
+
+TEST_F(RuntimeFrames, ATimeoutMayClearAnotherAndAZeroTimeoutWaitsForTheNextFrame) {
+    struct Chain : Object {
+        std::vector<long> frames;
+        int victim = 0;
+        void first() {
+            frames.push_back(Runtime::get().frameCount());
+            clearTimeout(victim);
+            setTimeout(0, bind(this, &Chain::again));
+        }
+        void again() { frames.push_back(Runtime::get().frameCount()); }
+        void never() { frames.push_back(-1); }
+    };
+    auto c = make<Chain>();
+    setTimeout(10, bind(c.get(), &Chain::first));
+    c->victim = setTimeout(20, bind(c.get(), &Chain::never));
+    rt().manualClock()->advance(100);
+    rt().runFrame();
+    rt().runFrame();
+    EXPECT_EQ(c->frames, (std::vector<long>{1, 2}));
+}
+
+TEST_F(RuntimeFrames, WorkersPostToTheEventThreadInOrder) {
+    std::vector<int> got;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&, w] {
+            for (int i = 0; i < 250; ++i) rt().post([&got, w, i] { got.push_back(w * 1000 + i); });
+        });
+    for (auto& t : workers) t.join();
+    EXPECT_TRUE(rt().hasPendingCompletions());
+    EXPECT_TRUE(got.empty()) << "nothing runs on a worker thread";
+    rt().runFrame();
+    ASSERT_EQ(got.size(), 1000u);
+    for (int w = 0; w < 4; ++w) {  // each worker's items keep their order
+        int last = -1;
+        for (int v : got)
+            if (v / 1000 == w) {
+                EXPECT_GT(v, last);
+                last = v;
+            }
+    }
+    EXPECT_FALSE(rt().hasPendingCompletions());
+}
+
+TEST_F(RuntimeFrames, FrameHooksCanBeRemoved) {
+    int n = 0;
+    int id = rt().addFrameHook(FramePhase::Timers, [&] { ++n; });
+    rt().runFrames(2);
+    rt().removeFrameHook(id);
+    rt().runFrames(2);
+    EXPECT_EQ(n, 2);
+}
