@@ -1,0 +1,357 @@
+#include "app/text/TextUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/core/Trace.h"
+
+namespace app {
+
+std::optional<TextHost> TextUtils::inst;
+std::string TextUtils::rateVal;
+std::string TextUtils::fontFace;
+platform::TextFormat TextUtils::defaultFmt;
+std::uint32_t TextUtils::txtColor = 0;
+std::uint32_t TextUtils::HLtxtColor = 0xCC0000;
+std::uint32_t TextUtils::HLbgColor = 0xFFFFFF;
+bool TextUtils::HLbg = true;
+bool TextUtils::manBreaks = false;
+bool TextUtils::autoRead = false;
+ReadBtnClass TextUtils::readBtnClass = ReadBtnClass::EarButton;
+std::vector<std::string> TextUtils::abbrv_arr;
+double TextUtils::wordSpace = 0;
+double TextUtils::lineHeight = 0;
+double TextUtils::lineSpc = 1;
+std::uint32_t TextUtils::loadGlimColor = 0x33CCFF;
+double TextUtils::vol = 1;
+TextUtils::Measure TextUtils::measure_;
+TextUtils::FontClassCheck TextUtils::fontCheck_;
+
+namespace {
+
+bool isAsciiAlnum(unsigned char c) { return c < 0x80 && std::isalnum(c); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+// Bytes of the UTF-8 character that starts with c (1 for a stray continuation byte).
+std::size_t charLength(unsigned char c) {
+    if (c >= 0xF0 && c <= 0xF7) return 4;
+    if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+std::optional<double> parseNumber(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    double d = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || std::isnan(d)) return std::nullopt;
+    return d;
+}
+
+// "0x" + hex digits, or a decimal number.
+std::optional<std::uint32_t> parseColour(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    const char* p = s.c_str();
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        p += 2;
+        base = 16;
+    }
+    char* end = nullptr;
+    unsigned long v = std::strtoul(p, &end, base);
+    if (end == p || *end != '\0') return std::nullopt;
+    return static_cast<std::uint32_t>(v & 0xFFFFFF);
+}
+
+std::uint32_t colourSetting(const TextAttributes& a, const std::string& name, std::uint32_t fallback) {
+    auto v = a.get(name);
+    if (!v) return fallback;
+    if (auto c = parseColour(*v)) return *c;
+    platform::traceAll("book settings: bad colour ", name, ": ", *v);
+    return fallback;
+}
+
+std::vector<std::string> splitCommas(const std::string& s) {
+    std::vector<std::string> out;
+    if (s.empty()) return out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = s.find(',', start);
+        out.push_back(s.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+bool defaultFontClass(const std::string& name) {
+    static const std::array<const char*, 12> known = {
+        "Georgia",     "GeorgiaBold",     "GeorgiaItal",     "GeorgiaBoldItal",
+        "ComicSansMS", "ComicSansMSBold", "ComicSansMSItal", "ComicSansMSBoldItal",
+        "VAGzGlimLight", "VAGzGlimBold",  "VAGzGlimItal",    "VAGzGlimBoldItal",
+    };
+    return std::find(known.begin(), known.end(), name) != known.end();
+}
+
+}  // namespace
+
+const std::vector<std::string>& TextUtils::fmtStr() {
+    static const std::vector<std::string> tags = {"_br", "_b",  "/_b",  "_i",  "/_i",     "_bi", "/_bi",
+                                                  "&nbsp;", "/_n", "_hl", "/_hl", "_pShift", "_0x", "/_0x"};
+    return tags;
+}
+
+void TextUtils::setMeasure(Measure m) { measure_ = std::move(m); }
+void TextUtils::setFontClassCheck(FontClassCheck check) { fontCheck_ = std::move(check); }
+bool TextUtils::hasFontClass(const std::string& className) {
+    return fontCheck_ ? fontCheck_(className) : defaultFontClass(className);
+}
+
+void TextUtils::resetAll() {
+    inst.reset();
+    rateVal.clear();
+    fontFace.clear();
+    defaultFmt = platform::TextFormat();
+    txtColor = 0;
+    HLtxtColor = 0xCC0000;
+    HLbgColor = 0xFFFFFF;
+    HLbg = true;
+    manBreaks = false;
+    autoRead = false;
+    readBtnClass = ReadBtnClass::EarButton;
+    abbrv_arr.clear();
+    wordSpace = 0;
+    lineHeight = 0;
+    lineSpc = 1;
+    loadGlimColor = 0x33CCFF;
+    vol = 1;
+}
+
+bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host) {
+    inst = std::move(host);
+    rateVal = a.value("rateVal");
+
+    HLbg = a.get("HLbg") != std::optional<std::string>("false");
+    manBreaks = a.has("manBreaks");
+    autoRead = a.get("autoRead") == std::optional<std::string>("true");
+    readBtnClass = autoRead ? ReadBtnClass::PlayPauseBtn : ReadBtnClass::EarButton;
+
+    txtColor = colourSetting(a, "txtColor", 0);
+    HLtxtColor = colourSetting(a, "HLColor", 0xCC0000);
+    HLbgColor = colourSetting(a, "HLbgColor", 0xFFFFFF);
+    loadGlimColor = 0x33CCFF;
+
+    lineSpc = 1;
+    if (auto v = a.get("lineSpc")) {
+        if (auto d = parseNumber(*v))
+            lineSpc = *d;
+        else
+            platform::traceAll("book settings: bad lineSpc: ", *v);
+    }
+
+    std::string face = a.value("fontFace");
+    if (face.empty()) {
+        platform::trace("book settings error: fontFace missing");
+        return false;
+    }
+    face[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(face[0])));
+    if (face == "Vag") face = "VAGzGlimLight";
+    fontFace = face;
+
+    std::optional<double> size;
+    if (auto v = a.get("fontSize")) size = parseNumber(*v);
+    if (!size || *size <= 0) {
+        platform::traceAll("book settings error: fontSize missing or not a number: ", a.value("fontSize"));
+        return false;
+    }
+    const double fontSize = std::trunc(*size);
+    if (!hasFontClass(fontFace)) {
+        platform::traceAll("book settings error: no font class ", fontFace);
+        return false;
+    }
+    defaultFmt = platform::TextFormat(fontFace, fontSize, txtColor);
+
+    abbrv_arr = splitCommas(a.value("abbrev"));
+
+    if (fontFace == "Georgia") lineSpc -= 0.2;
+    if (measure_) {
+        TextExtent mm = measure_("mm", defaultFmt);
+        TextExtent mSpace = measure_("m m", defaultFmt);
+        double d = mSpace.width - mm.width - 0.08 * fontSize;
+        if (auto v = a.get("wordSpc")) {
+            if (auto f = parseNumber(*v))
+                d *= *f;
+            else
+                platform::traceAll("book settings: bad wordSpc: ", *v);
+        }
+        if (a.get("spacing") == std::optional<std::string>("double")) d *= 2;
+        wordSpace = d;
+        lineHeight = std::ceil(mm.height * lineSpc);
+    } else {
+        platform::trace("book settings: no text measure, word space and line height left at 0");
+        wordSpace = 0;
+        lineHeight = 0;
+    }
+    return true;
+}
+
+bool TextUtils::checkForPunc(std::string_view t) {
+    if (t.empty()) return false;
+    return !isAsciiAlnum(static_cast<unsigned char>(t.front())) && t.back() != '\'' && t.back() != ':';
+}
+
+bool TextUtils::checkIfOutside(std::string_view t) { return !t.empty() && (t.back() == '\'' || t.back() == ':'); }
+
+bool TextUtils::checkForNum(std::string_view t) { return std::any_of(t.begin(), t.end(), isDigit); }
+
+bool TextUtils::checkIfHom(std::string_view t) {
+    return t.size() >= 2 && isDigit(t.back()) && !isDigit(t[t.size() - 2]);
+}
+
+bool TextUtils::checkForSntEnd(const std::vector<std::string>& tokens, int i) {
+    if (i < 0 || i >= static_cast<int>(tokens.size())) return false;
+    const std::string& t = tokens[static_cast<std::size_t>(i)];
+    if (t == ".") {
+        if (i + 1 < static_cast<int>(tokens.size()) && tokens[static_cast<std::size_t>(i + 1)] == ".") return false;
+        if (i > 0 && checkAbbrev(tokens[static_cast<std::size_t>(i - 1)])) return false;
+    }
+    return !t.empty() && sntEnd_str.find(t.back()) != std::string_view::npos;
+}
+
+bool TextUtils::checkAbbrev(std::string_view word) {
+    return std::find(abbrv_arr.begin(), abbrv_arr.end(), word) != abbrv_arr.end();
+}
+
+bool TextUtils::isMarkupTag(std::string_view p) {
+    for (const std::string& t : fmtStr())
+        if (p == t) return true;
+    return p.starts_with("_pShift_") || p.starts_with("_0x") || p.starts_with("/_0x");
+}
+
+platform::TextFormat TextUtils::fontFormat(std::string_view tag, platform::TextFormat format, std::uint32_t pageColor) {
+    const bool vag = fontFace.starts_with("VAG");
+    const std::string base = vag ? "VAGzGlim" : fontFace;
+    const std::string regular = vag ? "Light" : "";
+    std::string suffix;
+    if (contains(tag, "/_")) {
+        suffix = regular;
+        format.color = pageColor;
+    } else if (tag == "_b") {
+        suffix = "Bold";
+    } else if (tag == "_i") {
+        suffix = "Ital";
+    } else if (tag == "_bi") {
+        suffix = "BoldItal";
+    } else if (contains(tag, "0x")) {
+        suffix = regular;
+        std::size_t at = tag.find("_0x");
+        std::string_view hex = at == std::string_view::npos ? tag.substr(tag.find("0x") + 2) : tag.substr(at + 3);
+        hex = hex.substr(0, 6);
+        std::size_t n = 0;
+        while (n < hex.size() && std::isxdigit(static_cast<unsigned char>(hex[n]))) ++n;
+        if (n == 6)
+            format.color = static_cast<std::uint32_t>(std::strtoul(std::string(hex).c_str(), nullptr, 16));
+        else
+            platform::traceAll("colour tag without six hex digits: ", tag);
+    } else {
+        return format;
+    }
+    std::string name = base + suffix;
+    if (!hasFontClass(name)) {
+        platform::traceAll("missing font class ", name, ", using ", base + regular);
+        name = base + regular;
+    }
+    format.font = name;
+    return format;
+}
+
+std::vector<std::string> TextUtils::parseWord(std::string_view in) {
+    std::string piece(in);
+    std::replace(piece.begin(), piece.end(), '~', ' ');
+    std::vector<std::string> out;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) out.push_back(std::move(word));
+        word.clear();
+    };
+    const bool rebus = contains(piece, "rebus_");
+    if (!rebus && isMarkupTag(piece)) return {piece};
+
+    const std::size_t n = piece.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t len = std::min(charLength(static_cast<unsigned char>(piece[i])), n - i);
+        const std::string ch = piece.substr(i, len);
+        const bool edge = i == 0 || i + len == n;
+        if (ch == "_" && !rebus) {
+            // A group: everything up to the next underscore (or the end) is one word.
+            flush();
+            std::size_t close = piece.find('_', i + 1);
+            std::size_t end = close == std::string::npos ? n : close;
+            std::string inner = piece.substr(i + 1, end - i - 1);
+            if (!inner.empty()) out.push_back(std::move(inner));
+            i = close == std::string::npos ? n : close + 1;
+            continue;
+        }
+        if (ch == "_" || ch == " ") {
+            // Underscores stay inside a picture word; a space made from "~" stays inside its word.
+            word += ch;
+        } else if ((ch == "'" || ch == ":") && edge) {
+            flush();
+            out.push_back(ch);
+        } else if (checkForPunc(ch)) {
+            flush();
+            out.push_back(ch);
+        } else {
+            word += ch;
+        }
+        i += len;
+    }
+    flush();
+    return out;
+}
+
+std::string TextUtils::wordFilenameParse(std::string_view word) {
+    std::string w;
+    w.reserve(word.size());
+    for (char c : word) {
+        if (c == ' ') continue;
+        if (c == '\'')
+            w += '-';
+        else
+            w += static_cast<char>(static_cast<unsigned char>(c) < 0x80 ? std::tolower(static_cast<unsigned char>(c)) : c);
+    }
+    return w;
+}
+
+std::string TextUtils::wordSndPath(std::string_view word) {
+    std::string w = wordFilenameParse(word);
+    std::string folder;
+    if (contains(w, "o-clock"))
+        folder = "time";
+    else if (!w.empty())
+        folder = w.substr(0, std::min(charLength(static_cast<unsigned char>(w[0])), w.size()));
+    if (checkForNum(w) && !checkIfHom(w)) folder = contains(w, ":") ? "time" : "numerals";
+    if (folder == "time") w.erase(std::remove(w.begin(), w.end(), ':'), w.end());
+    return "/ms/words/" + folder + "/" + w + ".mp3";
+}
+
+// The host's function is copied before the call: a reader may close (and clear the host) from
+// inside its own handler.
+void TextUtils::btnCtrl(bool enable, WordBtn* btn) {
+    if (!inst || !inst->btnCtrl) return;
+    auto f = inst->btnCtrl;
+    f(enable, btn);
+}
+
+void TextUtils::readCtrl(bool enable, ReadBtn* btn) {
+    if (!inst || !inst->readCtrl) return;
+    auto f = inst->readCtrl;
+    f(enable, btn);
+}
+
+}  // namespace app

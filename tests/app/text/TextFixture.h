@@ -1,0 +1,30 @@
+#pragma once
+// Book settings reset before each test, and a synthetic text measure whose numbers can be worked
+// by hand: every character is 10 wide, a space 6; a line is 34 high.
+#include "app/text/TextUtils.h"
+#include "support/TestRuntime.h"
+
+namespace apptext_test {
+
+class TextFixture : public testing_support::TestRuntime {
+protected:
+    void SetUp() override {
+        TestRuntime::SetUp();
+        app::TextUtils::resetAll();
+        app::TextUtils::setFontClassCheck(nullptr);
+        app::TextUtils::setMeasure([](const std::string& text, const platform::TextFormat&) {
+            double w = 0;
+            for (char c : text) w += c == ' ' ? 6 : 10;
+            return app::TextExtent{w, 34};
+        });
+    }
+    void TearDown() override {
+        app::TextUtils::resetAll();
+        app::TextUtils::setMeasure(nullptr);
+        TestRuntime::TearDown();
+    }
+    // setGlobal with the given attributes and no reader.
+    static bool load(app::TextAttributes a) { return app::TextUtils::setGlobal(a, std::nullopt); }
+};
+
+}  // namespace apptext_test
