@@ -2,6 +2,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
 
@@ -29,6 +30,15 @@ public:
         g.beginFill(0x33AA55);
         g.drawRoundRect(0, 0, 220, 90, 40);
         g.endFill();
+        auto label = make<TextField>();
+        label->setDefaultTextFormat(TextFormat("VAGzGlimBold", 36, 0xFFFFFF));
+        label->setAutoSize(TextFieldAutoSize::Left);
+        label->setText("Hello");
+        label->setX((220 - label->fieldWidth()) / 2);
+        label->setY((90 - label->fieldHeight()) / 2);
+        addChild(label);
+        // The label is part of the face: presses on it are the button's.
+        setMouseChildren(false);
         setButtonMode(true);
         // Buttons act when pressed, not on release.
         addEventListener(MouseEvent::MOUSE_DOWN, this, &HelloButton::pressed);

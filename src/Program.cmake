@@ -2,7 +2,7 @@
 add_executable(zabrel ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/DemoScene.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/WindowScriptHost.cpp)
 target_include_directories(zabrel PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(zabrel PRIVATE platform_script platform_render platform_system)
+target_link_libraries(zabrel PRIVATE platform_script platform_render platform_system platform_text)
 find_package(CLI11 CONFIG QUIET)
 if(TARGET CLI11::CLI11)
   target_link_libraries(zabrel PRIVATE CLI11::CLI11)
