@@ -9,6 +9,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/text/TextEngine.h"
+#include "platform/text/TextFormat.h"
 
 namespace platform {
 
@@ -107,6 +108,7 @@ std::optional<FontFace> FontTable::fontForClass(std::string_view name) const {
 }
 
 FontFace FontTable::resolve(std::string_view fontName, bool bold, bool italic) const {
+    if (fontName.empty()) fontName = *TextFormat::resolvedDefaults().font;
     if (auto t = testFaces_.find(fontName); t != testFaces_.end()) return *fontForClass(fontName);
     if (const FontFace* f = find(fontName)) {
         bool b = f->bold || bold, i = f->italic || italic;
@@ -119,7 +121,8 @@ FontFace FontTable::resolve(std::string_view fontName, bool bold, bool italic) c
         return made;
     }
     std::string n(fontName);
-    if (std::find(tracedUnknown_.begin(), tracedUnknown_.end(), n) == tracedUnknown_.end()) {
+    if (n != *TextFormat::resolvedDefaults().font &&
+        std::find(tracedUnknown_.begin(), tracedUnknown_.end(), n) == tracedUnknown_.end()) {
         tracedUnknown_.push_back(n);
         traceAll("Font not in the font table, using fontconfig's match: ", n);
     }
@@ -133,50 +136,60 @@ FontFace FontTable::resolve(std::string_view fontName, bool bold, bool italic) c
 }
 
 std::vector<FaceCheck> FontTable::checkFaces() const {
-    TextEngine& engine = TextEngine::instance();
     std::vector<FaceCheck> out;
     for (const FontFace& f : faces_) {
-        FaceCheck c;
-        c.className = f.className;
-        c.wanted = f.fcFamily + " " + styleWords(f.weight >= 600, f.fcItalic);
-        PangoFont* font = pango_font_map_load_font(engine.fontMap(), engine.context(), engine.description(f, 20));
-        if (!font) {
-            c.resolved = "nothing";
-        } else {
-            FcPattern* p = PANGO_IS_FC_FONT(font) ? pango_fc_font_get_pattern(PANGO_FC_FONT(font)) : nullptr;
-            if (p) {
-                FcChar8 *fam = nullptr, *style = nullptr, *file = nullptr;
-                int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-                FcPatternGetString(p, FC_FAMILY, 0, &fam);
-                FcPatternGetString(p, FC_STYLE, 0, &style);
-                FcPatternGetString(p, FC_FILE, 0, &file);
-                FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
-                FcPatternGetInteger(p, FC_SLANT, 0, &slant);
-                std::string styleText = style ? reinterpret_cast<const char*>(style) : "";
-                c.resolved = std::string(fam ? reinterpret_cast<const char*>(fam) : "?") + " " + styleText;
-                if (file) c.file = reinterpret_cast<const char*>(file);
-                bool familyOk = false;
-                for (int k = 0; FcPatternGetString(p, FC_FAMILY, k, &fam) == FcResultMatch; ++k)
-                    familyOk = familyOk || sameName(reinterpret_cast<const char*>(fam), f.fcFamily);
-                bool boldOk = (weight >= FC_WEIGHT_DEMIBOLD) == (f.weight >= 600);
-                bool slantOk = (slant != FC_SLANT_ROMAN) == f.fcItalic;
-                c.ok = familyOk && boldOk && slantOk;
-                bool styleItalic = styleText.find("Italic") != std::string::npos ||
-                                   styleText.find("Oblique") != std::string::npos;
-                c.synthetic = f.fcItalic && !styleItalic;
-                if (c.synthetic) c.resolved += " (slanted)";
-            } else {
-                PangoFontDescription* d = pango_font_describe(font);
-                c.resolved = pango_font_description_get_family(d) ? pango_font_description_get_family(d) : "?";
-                c.ok = sameName(c.resolved, f.fcFamily);
-                pango_font_description_free(d);
-            }
-            g_object_unref(font);
-        }
+        FaceCheck c = checkFace(f);
         if (!c.ok) traceAll("Font face missing: ", c.className, " wants ", c.wanted, ", got ", c.resolved);
         out.push_back(std::move(c));
     }
     return out;
+}
+
+FaceCheck FontTable::checkFace(const FontFace& f) const {
+    TextEngine& engine = TextEngine::instance();
+    FaceCheck c;
+    c.className = f.className;
+    c.wanted = f.fcFamily + " " + styleWords(f.weight >= 600, f.fcItalic);
+    PangoFont* font = pango_font_map_load_font(engine.fontMap(), engine.context(), engine.description(f, 20));
+    if (!font) {
+        c.resolved = "nothing";
+        return c;
+    }
+    FcPattern* p = PANGO_IS_FC_FONT(font) ? pango_fc_font_get_pattern(PANGO_FC_FONT(font)) : nullptr;
+    if (p) {
+        FcChar8 *fam = nullptr, *style = nullptr, *file = nullptr;
+        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        FcPatternGetString(p, FC_FAMILY, 0, &fam);
+        FcPatternGetString(p, FC_STYLE, 0, &style);
+        FcPatternGetString(p, FC_FILE, 0, &file);
+        FcPatternGetInteger(p, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(p, FC_SLANT, 0, &slant);
+        std::string styleText = style ? reinterpret_cast<const char*>(style) : "";
+        c.resolved = std::string(fam ? reinterpret_cast<const char*>(fam) : "?") + " " + styleText;
+        if (file) c.file = reinterpret_cast<const char*>(file);
+        // A font file may carry several family names; any of them will do.
+        bool familyOk = false;
+        for (int k = 0; FcPatternGetString(p, FC_FAMILY, k, &fam) == FcResultMatch; ++k)
+            familyOk = familyOk || sameName(reinterpret_cast<const char*>(fam), f.fcFamily);
+        bool boldOk = (weight >= FC_WEIGHT_DEMIBOLD) == (f.weight >= 600);
+        bool slantOk = (slant != FC_SLANT_ROMAN) == f.fcItalic;
+        c.ok = familyOk && boldOk && slantOk;
+        bool styleItalic = styleText.find("Italic") != std::string::npos || styleText.find("Oblique") != std::string::npos;
+        bool styleBold = styleText.find("Bold") != std::string::npos || styleText.find("Black") != std::string::npos ||
+                         styleText.find("Heavy") != std::string::npos;
+        bool slanted = f.fcItalic && !styleItalic, emboldened = f.weight >= 600 && !styleBold;
+        c.synthetic = slanted || emboldened;
+        if (slanted) c.resolved += " (slanted)";
+        if (emboldened) c.resolved += " (emboldened)";
+    } else {
+        PangoFontDescription* d = pango_font_describe(font);
+        const char* fam = pango_font_description_get_family(d);
+        c.resolved = fam ? fam : "?";
+        c.ok = sameName(c.resolved, f.fcFamily);
+        pango_font_description_free(d);
+    }
+    g_object_unref(font);
+    return c;
 }
 
 void FontTable::addTestFace(const std::string& name, const TestFaceMetrics& m) {

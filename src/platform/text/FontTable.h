@@ -51,7 +51,7 @@ struct FaceCheck {
     std::string resolved;   // family and style of the font loaded, e.g. "DejaVu Serif Bold Italic"
     std::string file;       // the font file, when known
     bool ok = false;        // the family (and weight and slant) came out as asked
-    bool synthetic = false;  // slant or weight made up by fontconfig from another face
+    bool synthetic = false;  // slant or weight made up by fontconfig from an upright or lighter face
 };
 
 class FontTable {
@@ -68,6 +68,8 @@ public:
     // Loads every face of the table through fontconfig and compares what came back with what was
     // asked; writes a trace line for every face that does not resolve. Run once at start.
     std::vector<FaceCheck> checkFaces() const;
+    // The same check for one face (no trace line).
+    FaceCheck checkFace(const FontFace& face) const;
 
     // Synthetic test faces (see above). The name acts as both class name and font name.
     void addTestFace(const std::string& name, const TestFaceMetrics& m);

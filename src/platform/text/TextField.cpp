@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Trace.h"
 #include "platform/text/TextEngine.h"
@@ -16,6 +17,24 @@ std::optional<TextFieldAutoSize> autoSizeFromName(std::string_view n) {
     if (n == "right") return TextFieldAutoSize::Right;
     return std::nullopt;
 }
+
+namespace {
+// Numbers that would poison a layout are dropped; sizes stay within what fonts are drawn at.
+TextFormat cleaned(const TextFormat& f) {
+    TextFormat c = f;
+    auto finite = [](std::optional<double>& v) {
+        if (v && !std::isfinite(*v)) v.reset();
+    };
+    finite(c.size);
+    finite(c.leading);
+    finite(c.letterSpacing);
+    finite(c.indent);
+    finite(c.leftMargin);
+    finite(c.rightMargin);
+    if (c.size) c.size = std::clamp(*c.size, 1.0, 2000.0);
+    return c;
+}
+}  // namespace
 
 TextField::TextField() : defaultFormat_(TextFormat::resolvedDefaults()), layout_(std::make_unique<TextLayout>()) {
     runs_.push_back(TextRun{0, 0, defaultFormat_});
@@ -54,14 +73,15 @@ void TextField::setTextColor(std::uint32_t rgb) {
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) {
-    defaultFormat_.apply(f);
+    defaultFormat_.apply(cleaned(f));
     if (text_.empty()) {
         runs_.assign(1, TextRun{0, 0, defaultFormat_});
         textChanged();
     }
 }
 
-void TextField::setTextFormat(const TextFormat& f, int begin, int end) {
+void TextField::setTextFormat(const TextFormat& given, int begin, int end) {
+    const TextFormat f = cleaned(given);
     std::size_t len = length();
     if (len == 0) {
         if (begin <= 0) {

@@ -30,6 +30,9 @@ TEST_F(FontTableTest, EveryFaceOfTheTableResolvesToItsStandIn) {
                             "VAGzGlimBold", "VAGzGlimItal", "VAGzGlimBoldItal"})
         EXPECT_TRUE(classes.count(cls)) << cls;
     EXPECT_FALSE(traced("Font face missing"));
+    // Only the rounded family's italics are slanted uprights; every other face has its own file.
+    for (const FaceCheck& c : checks)
+        EXPECT_EQ(c.synthetic, c.className == "VAGzGlimItal" || c.className == "VAGzGlimBoldItal") << c.className;
 }
 
 TEST_F(FontTableTest, EveryFaceWithItsOwnFileLoadsADifferentFile) {
@@ -93,6 +96,20 @@ TEST_F(FontTableTest, BoldAndItalicFacesAreUsedWhenAsked) {
         EXPECT_EQ(TextEngine::instance().measureWidth(word, f), b) << family;
     }
     EXPECT_NE(widthOf("VAGzGlimLight", word), widthOf("VAGzGlimBold", word));
+}
+
+TEST_F(FontTableTest, AFaceThatFallsBackIsCaught) {
+    // fontconfig answers every request with some font: the check must see through that.
+    FontFace missing = *FontTable::instance().fontForClass("Georgia");
+    missing.fcFamily = "NoSuchFamilyAtAll";
+    FaceCheck c = FontTable::instance().checkFace(missing);
+    EXPECT_FALSE(c.ok) << c.resolved;
+    EXPECT_NE(c.resolved.find("DejaVu"), std::string::npos) << c.resolved;  // what fontconfig fell back to
+    // A weight or slant the family lacks is made up, and said so.
+    FontFace bold = *FontTable::instance().fontForClass("VAGzGlimLight");
+    bold.weight = 700;  // Quicksand Light has no bold face
+    FaceCheck b = FontTable::instance().checkFace(bold);
+    EXPECT_TRUE(b.synthetic) << b.resolved;
 }
 
 TEST_F(FontTableTest, AnUnknownFontIsTracedOnceAndStillMeasures) {

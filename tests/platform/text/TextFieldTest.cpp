@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestFace.h"
 #include "platform/display/Sprite.h"
 
@@ -244,6 +246,23 @@ TEST_F(TextFieldTest, MalformedTextIsRepairedAndTraced) {
     EXPECT_EQ(f->text(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
     EXPECT_EQ(f->length(), 5u);
     EXPECT_TRUE(traced("not valid UTF-8"));
+}
+
+TEST_F(TextFieldTest, NumbersThatWouldPoisonTheLayoutAreDropped) {
+    auto f = field("mm");
+    TextFormat bad;
+    bad.size = std::nan("");
+    bad.leading = INFINITY;
+    bad.letterSpacing = -INFINITY;
+    f->setTextFormat(bad);
+    f->setDefaultTextFormat(bad);
+    EXPECT_DOUBLE_EQ(f->width(), 34);
+    EXPECT_DOUBLE_EQ(f->height(), 34);
+    TextFormat tiny;
+    tiny.size = -5;
+    f->setTextFormat(tiny);
+    EXPECT_EQ(f->getTextFormat().size, 1);
+    EXPECT_DOUBLE_EQ(f->textWidth(), 1);
 }
 
 TEST_F(TextFieldTest, TheBoxIsWhatTheFieldCoversAndHits) {
