@@ -12,6 +12,8 @@ if [ ! -x "$PROGRAM" ]; then
   exit 1
 fi
 PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/zabrel
+# Sanitizer builds: library caches kept until exit are not leaks of ours.
+export LSAN_OPTIONS="suppressions=$PWD/tests/e2e/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
 bad=0
@@ -26,7 +28,7 @@ for script in tests/e2e/*.script; do
   (cd "$dir" && "$PROGRAM" --headless --script "$abs" --cache "$dir/cache" --data "$dir/data") >"$dir/out.txt" 2>&1
   got=$?
   if [ "$got" -eq "$want" ]; then
-    echo "e2e: $name: ok ($(tail -n 1 "$dir/out.txt"))"
+    echo "e2e: $name: ok ($(grep "^script: [0-9]" "$dir/out.txt" | tail -n 1))"
   else
     echo "e2e: $name: FAILED (exit $got, wanted $want)"
     sed 's/^/    /' "$dir/out.txt"
