@@ -198,8 +198,12 @@ Ref<DisplayObject> MovieLibrary::createInstance(std::size_t symbol) {
 }
 
 Ref<MovieClip> MovieLibrary::createRoot() {
-    if (!root_) root_ = build(data_->root);
-    auto mc = make<MovieClip>(root_);
+    auto t = root_.lock();
+    if (!t) {
+        t = build(data_->root);
+        root_ = t;
+    }
+    auto mc = make<MovieClip>(t);
     if (data_->root.button) mc->setButtonMode(true);
     return mc;
 }

@@ -37,7 +37,7 @@ private:
     std::shared_ptr<const MovieData> data_;
     std::vector<std::weak_ptr<const Timeline>> timelines_;
     std::vector<Ref<Sound>> sounds_;
-    std::shared_ptr<const Timeline> root_;
+    std::weak_ptr<const Timeline> root_;  // weak: the timeline's factories hold this library
 };
 
 }  // namespace platform
