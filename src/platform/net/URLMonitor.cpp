@@ -1,9 +1,9 @@
 #include "platform/net/URLMonitor.h"
 
-#include "platform/Runtime.h"
-#include "platform/net/EventThreadChannel.h"
 #include "platform/net/StatusEvent.h"
 #include "platform/net/Transfer.h"
+#include "platform/timer/Timer.h"
+#include "platform/timer/TimerEvent.h"
 
 namespace platform {
 
@@ -14,41 +14,45 @@ URLMonitor::URLMonitor(const URLRequest& request) : request_(request) {
 URLMonitor::~URLMonitor() { stop(); }
 
 void URLMonitor::setPollInterval(double ms) {
-    if (ms < 0) return;
+    if (ms < 0 || ms != ms) return;
     interval_ = ms;
-    if (running_) nextAt_ = Runtime::get().now() + interval_;
+    if (!running_ || !timer_) return;
+    if (interval_ > 0) {
+        timer_->setDelay(interval_);
+        timer_->start();
+    } else {
+        timer_->stop();
+    }
 }
 
 void URLMonitor::start() {
     if (running_) return;
     running_ = true;
     reported_ = false;
-    channel_ = EventThreadChannel::current();
-    if (!channel_) return;
-    WeakRef<URLMonitor> self(this);
-    hook_ = channel_->runtime()->addFrameHook(FramePhase::Timers, [self] {
-        if (URLMonitor* m = self.get()) m->tick();
-    });
+    if (!timer_) {
+        timer_ = make<Timer>(interval_ > 0 ? interval_ : 1);
+        timer_->addEventListener(TimerEvent::TIMER, bind(this, &URLMonitor::onTimer));
+    }
+    if (interval_ > 0) {
+        timer_->setDelay(interval_);
+        timer_->reset();
+        timer_->start();
+    }
     probe();
 }
 
 void URLMonitor::stop() {
     running_ = false;
+    if (timer_) timer_->stop();
     if (probe_) probe_->cancel();
     probe_.reset();
-    if (hook_ && channel_)
-        if (Runtime* rt = channel_->runtime()) rt->removeFrameHook(hook_);
-    hook_ = 0;
 }
 
-void URLMonitor::tick() {
-    if (!running_ || probe_ || interval_ <= 0) return;
-    // Frame times are sums of fractions of a millisecond: allow for rounding.
-    if (Runtime::get().now() + 1e-6 >= nextAt_) probe();
+void URLMonitor::onTimer(TimerEvent&) {
+    if (running_ && !probe_) probe();
 }
 
 void URLMonitor::probe() {
-    nextAt_ = Runtime::get().now() + interval_;
     WeakRef<URLMonitor> self(this);
     auto status = std::make_shared<int>(0);
     Transfer::Handlers h;

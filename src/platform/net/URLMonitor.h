@@ -1,5 +1,5 @@
 #pragma once
-// Watches whether a URL answers: a HEAD request every pollInterval ms (runtime clock).
+// Watches whether a URL answers: a HEAD request every pollInterval ms (a runtime Timer).
 // "status" (StatusEvent, code "Service.available" or "Service.unavailable") comes after
 // the first probe once started, then whenever availability changes. A probe still
 // running when the next is due is not doubled.
@@ -13,7 +13,8 @@
 namespace platform {
 
 class Transfer;
-class EventThreadChannel;
+class Timer;
+class TimerEvent;
 
 class URLMonitor : public EventDispatcher {
 public:
@@ -32,18 +33,16 @@ public:
     const URLRequest& urlRequest() const { return request_; }
 
 private:
-    void tick();
+    void onTimer(TimerEvent& e);
     void probe();
     void report(bool up);
     URLRequest request_;
     std::set<int> acceptable_{200, 202, 204, 205, 206};
     double interval_ = 10000;  // 0: probe only once, at start
-    double nextAt_ = 0;
     bool running_ = false;
     bool available_ = false;
     bool reported_ = false;
-    int hook_ = 0;
-    std::shared_ptr<EventThreadChannel> channel_;
+    Ref<Timer> timer_;
     std::shared_ptr<Transfer> probe_;
 };
 

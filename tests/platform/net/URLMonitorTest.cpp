@@ -22,34 +22,38 @@ TEST_F(URLMonitorTest, ReportsFirstStateThenOnlyChanges) {
     auto m = make<URLMonitor>(URLRequest(server.url("/")));
     m->setPollInterval(1000);
     logEvents(*m, {"status"});
+    // One interval (and a frame, for rounding) later, one probe has gone and been answered.
+    auto nextProbe = [&] {
+        rt().advance(m->pollInterval() + rt().frameMs());
+        ASSERT_TRUE(pump([&] { return !m->probing(); }));
+    };
     m->start();
-    ASSERT_TRUE(pump([&] { return log.size() == 1; }));
+    ASSERT_TRUE(pump([&] { return !m->probing(); }));
     EXPECT_EQ(log, (std::vector<std::string>{"status Service.available"}));
     EXPECT_TRUE(m->available());
     EXPECT_EQ(server.requests().at(0).method, "HEAD");
 
-    // Still up: a probe, no event.
-    rt().advance(1000);
-    EXPECT_TRUE(m->probing());
-    ASSERT_TRUE(pump([&] { return !m->probing(); }));
+    nextProbe();  // still up: no event
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_EQ(log.size(), 1u);
 
     server.stop();
-    rt().advance(1000);
-    ASSERT_TRUE(pump([&] { return log.size() == 2; }));
+    nextProbe();
     EXPECT_EQ(log.back(), "status Service.unavailable");
     EXPECT_FALSE(m->available());
+    nextProbe();  // still down: no event
+    EXPECT_EQ(log.size(), 2u);
 
     ASSERT_TRUE(server.start());
-    rt().advance(1000);
-    ASSERT_TRUE(pump([&] { return log.size() == 3; }));
-    EXPECT_EQ(log.back(), "status Service.available");
+    nextProbe();
+    EXPECT_EQ(log, (std::vector<std::string>{"status Service.available", "status Service.unavailable",
+                                             "status Service.available"}));
 
     m->stop();
     std::size_t probes = server.requestCount();
     rt().advance(5000);
     EXPECT_EQ(server.requestCount(), probes);
+    EXPECT_FALSE(m->probing());
 }
 
 TEST_F(URLMonitorTest, ErrorStatusesCountAsUnavailableAndProbesAreNotDoubled) {
