@@ -37,6 +37,7 @@ private:
 template <class T>
 class Ref {
 public:
+    using element_type = T;
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     Ref(T* p) noexcept : p_(p) {
