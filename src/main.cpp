@@ -20,9 +20,9 @@
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/system/Capabilities.h"
-#ifdef ZB_HAVE_STORAGE
+#include "platform/media/SoundMixer.h"
+#include "platform/net/NetSettings.h"
 #include "platform/storage/StorageLocations.h"
-#endif
 
 using namespace platform;
 
@@ -38,14 +38,16 @@ std::string bundled(const char* sub) {
 }
 
 // Hands the settings to the areas that keep them.
+// The site base stays in the settings for the app, which sets its content base from it.
 void applySettings(const ProgramSettings& s) {
-#ifdef ZB_HAVE_STORAGE
-    if (!s.packageDir.empty()) StorageLocations::setApplicationDirectory(s.packageDir);
+    if (!s.packageDir.empty()) {
+        StorageLocations::setApplicationDirectory(s.packageDir);
+        NetSettings::get().packageFolder = s.packageDir;
+    }
     if (!s.cacheDir.empty()) StorageLocations::setCacheDirectory(s.cacheDir);
     if (!s.dataDir.empty()) StorageLocations::setStorageDirectory(s.dataDir);
-#else
-    (void)s;
-#endif
+    // A scripted run opens no browser; the request is only recorded.
+    NetSettings::get().recordBrowser = s.headless;
 }
 
 // The screen size the app sees: the stage takes the window's (or the posed screen's) size,
@@ -139,6 +141,8 @@ int main(int argc, char** argv) {
         std::cerr << "zabrel: " << window.error() << "\n";
         return 1;
     }
+    // Sound out through the device while there is a window; headless runs keep the null sink.
+    SoundMixer::setOutput(SoundMixer::Output::Device);
     startContent(rt, s);
     int failed = 0;
     if (!s.scriptFile.empty()) {
