@@ -4,6 +4,8 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/timer/TimerEvent.h"
 
 namespace app {
 
@@ -16,6 +18,19 @@ int Common::getRnd(int max, int min) {
         int v = static_cast<int>(std::floor(platform::Random::next() * max));
         if (v >= min) return v;
     }
+}
+
+void Common::CreateButton(platform::Sprite& btn, const platform::BoundMethod& listener) {
+    btn.addEventListener(platform::MouseEvent::MOUSE_DOWN, listener);
+    btn.setButtonMode(true);
+    btn.setMouseChildren(false);
+}
+
+platform::Ref<platform::Timer> Common::delay(double ms, const platform::BoundMethod& listener, bool repeat) {
+    auto timer = platform::make<platform::Timer>(ms, repeat ? 0 : 1);
+    timer->addEventListener(platform::TimerEvent::TIMER, listener);
+    timer->start();
+    return timer;
 }
 
 }  // namespace app
