@@ -25,8 +25,9 @@ const TextFormat& paragraphFormat(const TextSource& src) {
 }  // namespace
 
 TextEngine& TextEngine::instance() {
-    static TextEngine e;
-    return e;
+    // Never destroyed: fields kept in static storage may still lay out while the process exits.
+    static TextEngine* e = new TextEngine;
+    return *e;
 }
 
 TextEngine::TextEngine() {
@@ -42,13 +43,6 @@ TextEngine::TextEngine() {
     pango_cairo_context_set_resolution(context_, 72);
     pango_context_set_round_glyph_positions(context_, FALSE);
     scratch_ = pango_layout_new(context_);
-}
-
-TextEngine::~TextEngine() {
-    for (auto& [k, d] : descriptions_) pango_font_description_free(d);
-    g_object_unref(scratch_);
-    g_object_unref(context_);
-    g_object_unref(fontMap_);
 }
 
 const PangoFontDescription* TextEngine::description(const FontFace& face, double size) {

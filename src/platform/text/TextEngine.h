@@ -60,7 +60,7 @@ private:
     const Resolved& resolved(const TextFormat& f);
 
     TextEngine();
-    ~TextEngine();
+    ~TextEngine() = delete;
     void configure(PangoLayout* l, const TextSource& src, bool withColors);
     void layoutFixed(const TextSource& src, const TestFaceMetrics& m, TextLayout& out);
 
