@@ -41,13 +41,15 @@ DisplayObject* Stage::findTarget(const DisplayObjectContainer& c, double x, doub
         // Shapes and bitmaps are caught by their nearest mouse-enabled container.
         for (DisplayObjectContainer* p = child->parent(); p && p != this; p = p->parent())
             if (p->mouseEnabled()) return p;
+        // One lying straight on the stage is the stage's: it hides what lies below it.
+        if (child->parent() == this) return const_cast<Stage*>(this);
     }
     return nullptr;
 }
 
 DisplayObject* Stage::targetAt(double x, double y) const {
     DisplayObject* t = findTarget(*this, x, y);
-    if (!t) return nullptr;
+    if (!t || t == this) return nullptr;
     // Inside an ancestor whose children take no mouse events, that ancestor is the target.
     DisplayObject* result = t;
     for (DisplayObjectContainer* p = t->parent(); p && p != this; p = p->parent())

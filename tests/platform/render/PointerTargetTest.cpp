@@ -103,6 +103,14 @@ TEST_F(PointerTargetTest, TableOfCases) {
              t.addChild(c);
          },
          "bottom"},
+        {"a shape straight on the stage hides what is below it",
+         [](Sprite& b, Sprite&) {
+             auto sh = make<Shape>();
+             sh->graphics().beginFill(0, 0.2);
+             sh->graphics().drawRect(0, 0, 1024, 768);
+             b.stage()->addChild(sh);
+         },
+         "stage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
