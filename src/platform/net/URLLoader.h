@@ -27,7 +27,8 @@ public:
     URLLoaderDataFormat dataFormat() const { return format_; }
     void setDataFormat(URLLoaderDataFormat f) { format_ = f; }
 
-    // What has arrived (whole once "complete" has come).
+    // What has arrived: text() in the Text format once "complete" has come; bytes() in the
+    // Binary format, filling as the data arrives.
     const std::string& text() const { return text_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::uint64_t bytesLoaded() const { return loaded_; }

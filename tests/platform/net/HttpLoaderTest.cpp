@@ -241,3 +241,21 @@ TEST_F(HttpLoaderTest, TransfersRunSideBySideAndEachKeepsItsOrder) {
     EXPECT_EQ(la->text(), "first");
     EXPECT_EQ(lb->text(), "second");
 }
+
+TEST_F(HttpLoaderTest, CookiesAreNotKeptUnlessTurnedOn) {
+    Server::Response login;
+    login.status = 302;
+    login.headers = {{"Set-Cookie", "session=1; Path=/"}, {"Location", "/final"}};
+    server.route("/login", login);
+    server.route("/final", "in");
+    for (bool cookies : {false, true}) {
+        platform::URLRequestDefaults::setManageCookies(cookies);
+        log.clear();
+        auto l = loadFrom("/login");
+        ASSERT_TRUE(waitDone());
+        EXPECT_EQ(log.back(), "complete");
+        auto last = server.requests().back();
+        EXPECT_EQ(last.target, "/final");
+        EXPECT_EQ(last.headers.count("cookie"), cookies ? 1u : 0u) << cookies;
+    }
+}
