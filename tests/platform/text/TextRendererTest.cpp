@@ -145,6 +145,53 @@ TEST_F(TextRendererTest, ItalicFacesDrawDifferentInk) {
     }
 }
 
+// Leftmost and rightmost inked columns within rows [y0, y1); -1 when none.
+std::pair<int, int> inkColumns(const Image& img, int y0, int y1) {
+    int l = -1, r = -1;
+    for (int y = std::max(0, y0); y < std::min(img.h, y1); ++y)
+        for (int x = 0; x < img.w; ++x)
+            if (Image::a(img.at(x, y)) > 100) {
+                if (l < 0 || x < l) l = x;
+                r = std::max(r, x);
+            }
+    return {l, r};
+}
+
+TEST_F(TextRendererTest, LinesAreDrawnWhereTheyWereMeasured) {
+    struct Case {
+        TextAlign align;
+        double indent;
+    };
+    for (Case c : {Case{TextAlign::Left, 0}, Case{TextAlign::Center, 0}, Case{TextAlign::Right, 0}, Case{TextAlign::Left, 30},
+                   Case{TextAlign::Justify, 0}}) {
+        auto f = make<TextField>();
+        TextFormat fmt("Georgia", 20);
+        fmt.align = c.align;
+        fmt.indent = c.indent;
+        f->setDefaultTextFormat(fmt);
+        f->setWidth(190);
+        f->setHeight(120);
+        f->setWordWrap(true);
+        f->setText("Hello little wolf, come home now");
+        ASSERT_GE(f->numLines(), 2) << textAlignName(c.align);
+        Image img = draw(*f, {}, 200, 120);
+        double top = f->textTop();
+        for (int i = 0; i < f->numLines(); ++i) {
+            TextLineMetrics m = f->getLineMetrics(i);
+            auto [l, r] = inkColumns(img, int(top + 2), int(top + m.ascent));
+            ASSERT_GE(l, 0) << textAlignName(c.align) << " line " << i;
+            // Glyph ink sits inside the advance box give or take a side bearing.
+            EXPECT_NEAR(l, m.x, 3) << textAlignName(c.align) << " line " << i;
+            EXPECT_NEAR(r, m.x + m.width, 4) << textAlignName(c.align) << " line " << i;
+            top += m.height;
+        }
+        EXPECT_EQ(inkColumns(img, int(top + 1), img.h).first, -1) << textAlignName(c.align);
+        if (c.align == TextAlign::Justify) {
+            EXPECT_NEAR(f->getLineMetrics(0).width, 186, 0.01);  // stretched to the box less its gutter
+        }
+    }
+}
+
 TEST_F(TextRendererTest, TestFaceDrawsABoxPerCharacter) {
     auto f = field(kFace, "m m");
     TextFormat red;
