@@ -68,17 +68,17 @@ bool Window::open(const Options& o) {
     NativeApplication::nativeApplication().applyIdleMode();
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    updateView();
+    updateView(true);
     drawHook_ = rt_.addFrameHook(FramePhase::Draw, [this] { present(); });
     nextFrameAt_ = rt_.now();
     return true;
 }
 
-void Window::updateView() {
+void Window::updateView(bool announce) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    if (int(view_.screenWidth()) == w && int(view_.screenHeight()) == h && onScreen_) return;
+    if (!announce && int(view_.screenWidth()) == w && int(view_.screenHeight()) == h) return;
     view_ = StageView(w, h, 1024, 768);
     if (onScreen_) onScreen_(w, h);
 }

@@ -56,7 +56,7 @@ public:
 private:
     void handle(const SDL_Event& e);
     void present();
-    void updateView();
+    void updateView(bool announce = false);
     void updateCursor();
 
     Runtime& rt_;

@@ -129,6 +129,20 @@ TEST_F(WindowSmokeTest, ClickAndScreenshotUnderXvfb) {
     ASSERT_TRUE(win.open(o)) << win.error();
     EXPECT_EQ(sizes, "1280x768;");
     EXPECT_DOUBLE_EQ(win.view().offsetX(), 128);
+    // Resizing the window tells the app the new screen.
+    SDL_SetWindowSize(win.sdlWindow(), 1024, 768);
+    for (int i = 0; i < 50 && sizes == "1280x768;"; ++i) {
+        SDL_PumpEvents();
+        win.pollEvents();
+        if (sizes == "1280x768;") SDL_WaitEventTimeout(nullptr, 20);
+    }
+    EXPECT_EQ(sizes, "1280x768;1024x768;");
+    SDL_SetWindowSize(win.sdlWindow(), 1280, 768);
+    for (int i = 0; i < 50 && sizes == "1280x768;1024x768;"; ++i) {
+        win.pollEvents();
+        if (sizes == "1280x768;1024x768;") SDL_WaitEventTimeout(nullptr, 20);
+    }
+    ASSERT_DOUBLE_EQ(win.view().offsetX(), 128);
 
     // A press at window pixel (128 + 512, 384): the middle of the stage, inside the button.
     for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
