@@ -121,17 +121,18 @@ FontFace FontTable::resolve(std::string_view fontName, bool bold, bool italic) c
         return made;
     }
     std::string n(fontName);
-    if (n != *TextFormat::resolvedDefaults().font &&
-        std::find(tracedUnknown_.begin(), tracedUnknown_.end(), n) == tracedUnknown_.end()) {
-        tracedUnknown_.push_back(n);
-        traceAll("Font not in the font table, using fontconfig's match: ", n);
-    }
-    FontFace f;
+FontFace f;
     f.className = f.fontName = f.family = f.fcFamily = n;
     f.weight = bold ? 700 : 400;
     f.fcItalic = italic;
     f.bold = bold;
     f.italic = italic;
+    // fontconfig answers an unknown family with some other font without a word: say so, once.
+    if (std::find(tracedUnknown_.begin(), tracedUnknown_.end(), n) == tracedUnknown_.end()) {
+        tracedUnknown_.push_back(n);
+        FaceCheck c = checkFace(f);
+        if (!c.ok) traceAll("Font not found: ", n, ", drawn in ", c.resolved);
+    }
     return f;
 }
 

@@ -6,7 +6,8 @@
 // "GeorgiaBoldItal"; the rounded family's regular face is "VAGzGlimLight"). A format may name a
 // face by its class name or by its font name ("Comic Sans MS", "Georgia Bold"); its bold and
 // italic flags then pick the family's matching face. A name the table does not know is handed to
-// fontconfig as a family name as it is (traced once, since fontconfig falls back silently).
+// fontconfig as a family name as it is; when fontconfig has no such family (it falls back
+// silently) a trace line says so, once per name.
 //
 // Test faces: addTestFace() registers a synthetic face that is measured by arithmetic, not by
 // Pango, so that layout tests can be worked by hand: every character advances `advance` em
@@ -61,7 +62,7 @@ public:
     // The face of a font class name or font name; nullopt when the table does not have it.
     std::optional<FontFace> fontForClass(std::string_view name) const;
     // The face a format's font, bold and italic flags come to. Unknown names give a face with
-    // fcFamily = the name itself and test = false (traced once per name).
+    // fcFamily = the name itself (traced once when fontconfig lacks that family).
     FontFace resolve(std::string_view fontName, bool bold, bool italic) const;
     const std::vector<FontFace>& faces() const { return faces_; }
 
@@ -84,7 +85,7 @@ private:
 
     std::vector<FontFace> faces_;
     std::map<std::string, TestFaceMetrics, std::less<>> testFaces_;
-    mutable std::vector<std::string> tracedUnknown_;
+    mutable std::vector<std::string> tracedUnknown_;  // unknown names already checked
     unsigned generation_ = 0;
 };
 

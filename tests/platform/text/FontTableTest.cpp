@@ -113,14 +113,21 @@ TEST_F(FontTableTest, AFaceThatFallsBackIsCaught) {
 }
 
 TEST_F(FontTableTest, AnUnknownFontIsTracedOnceAndStillMeasures) {
-    double a = widthOf("NoSuchFontAnywhere", "abc");
-    double b = widthOf("NoSuchFontAnywhere", "abc");
+    // Names are checked once per process: a fresh name each time the test runs.
+    static int run = 0;
+    const std::string name = "NoSuchFontAnywhere" + std::to_string(run++);
+    double a = widthOf(name.c_str(), "abc");
+    double b = widthOf(name.c_str(), "abc");
     EXPECT_GT(a, 0);
     EXPECT_EQ(a, b);
     int n = 0;
     for (const auto& l : traces())
-        if (l.find("NoSuchFontAnywhere") != std::string::npos) ++n;
+        if (l.find("Font not found: " + name + ", drawn in ") == 0) ++n;
     EXPECT_EQ(n, 1);
+    // A family fontconfig has is used as it is, without a word.
+    EXPECT_GT(widthOf("DejaVu Sans Mono", "abc"), 0);
+    EXPECT_FALSE(traced("DejaVu Sans Mono"));
+    EXPECT_NE(widthOf("DejaVu Sans Mono", "iii"), widthOf("DejaVu Sans", "iii"));
 }
 
 }  // namespace
