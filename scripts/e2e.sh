@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
-PROGRAM="$BUILD/src/zabrel"
+PROGRAM="$BUILD/zabrel"
 if [ ! -x "$PROGRAM" ]; then
   echo "e2e: $PROGRAM not built" >&2
   exit 1
