@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/net/LocalFileReader.h"
-#include "platform/net/SafePath.h"
+#include "platform/net/ContainedPath.h"
 #include "platform/net/Transfer.h"
 
 namespace platform {
@@ -65,7 +65,7 @@ std::optional<fs::path> FileTransport::locate(const std::string& url, const std:
     if (!roots.empty()) {
         bool inside = false;
         for (const auto& r : roots)
-            if (SafePath::within(r, p)) inside = true;
+            if (ContainedPath::within(r, p)) inside = true;
         if (!inside) return refuse(why, "path outside the allowed folders");
     }
     return p;

@@ -1,7 +1,7 @@
 #include "platform/net/PackageTransport.h"
 
 #include "platform/net/LocalFileReader.h"
-#include "platform/net/SafePath.h"
+#include "platform/net/ContainedPath.h"
 #include "platform/net/Transfer.h"
 
 namespace platform {
@@ -10,7 +10,7 @@ std::optional<std::filesystem::path> PackageTransport::locate(const std::filesys
                                                               const std::string& url, std::string* why) {
     std::string path = url.substr(0, url.find_first_of("?#"));
     if (path.size() >= 1 && path[0] == '/' && !(path.size() >= 2 && path[1] == '/')) path.erase(0, 1);
-    return SafePath::resolve(folder, path, why);
+    return ContainedPath::resolve(folder, path, why);
 }
 
 void PackageTransport::start(const std::shared_ptr<Transfer>& t, const std::filesystem::path& folder) {

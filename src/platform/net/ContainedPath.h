@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class SafePath {
+class ContainedPath {
 public:
     // The resolved path, or nothing with the reason in *why.
     static std::optional<std::filesystem::path> resolve(const std::filesystem::path& base, std::string_view rel,

@@ -1,4 +1,4 @@
-#include "platform/net/SafePath.h"
+#include "platform/net/ContainedPath.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
-using platform::SafePath;
+using platform::ContainedPath;
 
-class SafePathTest : public testing_support::TestRuntime {};
+class ContainedPathTest : public testing_support::TestRuntime {};
 
-TEST_F(SafePathTest, HostilePathsAreRefused) {
+TEST_F(ContainedPathTest, HostilePathsAreRefused) {
     const fs::path base = scratch() / "pkg";
     fs::create_directories(base / "mi");
     fs::create_directories(scratch() / "outside");
@@ -20,14 +20,14 @@ TEST_F(SafePathTest, HostilePathsAreRefused) {
     const std::string nul("mi/a\0b", 6);
     const char* hostile[] = {"", "..", "../x", "mi/../../x", "mi/..", "/etc/passwd", "mi\\..\\x", "a\\b", ".", "./",
                              "link/secret", "link"};
-    for (const char* p : hostile) EXPECT_FALSE(SafePath::resolve(base, p)) << "path: " << p;
-    EXPECT_FALSE(SafePath::resolve(base, nul));
+    for (const char* p : hostile) EXPECT_FALSE(ContainedPath::resolve(base, p)) << "path: " << p;
+    EXPECT_FALSE(ContainedPath::resolve(base, nul));
     std::string why;
-    EXPECT_FALSE(SafePath::resolve(base, "mi/../../etc", &why));
+    EXPECT_FALSE(ContainedPath::resolve(base, "mi/../../etc", &why));
     EXPECT_NE(why.find(".."), std::string::npos);
 }
 
-TEST_F(SafePathTest, OrdinaryPathsResolveInsideTheFolder) {
+TEST_F(ContainedPathTest, OrdinaryPathsResolveInsideTheFolder) {
     const fs::path base = scratch() / "pkg";
     fs::create_directories(base);
     struct Case {
@@ -39,7 +39,7 @@ TEST_F(SafePathTest, OrdinaryPathsResolveInsideTheFolder) {
                  {"x..y/z", base / "x..y/z"},
                  {"%2e%2e/x", base / "%2e%2e/x"}};
     for (const auto& c : cases) {
-        auto got = SafePath::resolve(base, c.rel);
+        auto got = ContainedPath::resolve(base, c.rel);
         ASSERT_TRUE(got) << c.rel;
         EXPECT_EQ(*got, c.want) << c.rel;
     }

@@ -1,4 +1,4 @@
-#include "platform/net/SafePath.h"
+#include "platform/net/ContainedPath.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -10,7 +10,7 @@ std::optional<fs::path> refuse(std::string* why, const char* reason) {
 }
 }  // namespace
 
-bool SafePath::within(const fs::path& root, const fs::path& p) {
+bool ContainedPath::within(const fs::path& root, const fs::path& p) {
     std::error_code ec;
     fs::path r = fs::weakly_canonical(fs::absolute(root, ec), ec);
     if (ec) return false;
@@ -24,7 +24,7 @@ bool SafePath::within(const fs::path& root, const fs::path& p) {
     return true;
 }
 
-std::optional<fs::path> SafePath::resolve(const fs::path& base, std::string_view rel, std::string* why) {
+std::optional<fs::path> ContainedPath::resolve(const fs::path& base, std::string_view rel, std::string* why) {
     if (rel.empty()) return refuse(why, "empty path");
     if (rel.find('\0') != std::string_view::npos) return refuse(why, "NUL byte in path");
     if (rel.find('\\') != std::string_view::npos) return refuse(why, "backslash in path");
