@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/text/FieldMeasure.h"
 #include "platform/core/Trace.h"
 
 namespace app {
@@ -27,7 +28,7 @@ double TextUtils::lineHeight = 0;
 double TextUtils::lineSpc = 1;
 std::uint32_t TextUtils::loadGlimColor = 0x33CCFF;
 double TextUtils::vol = 1;
-TextUtils::Measure TextUtils::measure_;
+TextUtils::Measure TextUtils::measure_ = FieldMeasure::measure;
 TextUtils::FontClassCheck TextUtils::fontCheck_;
 
 namespace {
@@ -105,7 +106,7 @@ const std::vector<std::string>& TextUtils::fmtStr() {
     return tags;
 }
 
-void TextUtils::setMeasure(Measure m) { measure_ = std::move(m); }
+void TextUtils::setMeasure(Measure m) { measure_ = m ? std::move(m) : Measure(FieldMeasure::measure); }
 void TextUtils::setFontClassCheck(FontClassCheck check) { fontCheck_ = std::move(check); }
 bool TextUtils::hasFontClass(const std::string& className) {
     return fontCheck_ ? fontCheck_(className) : defaultFontClass(className);
@@ -178,24 +179,18 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
     abbrv_arr = splitCommas(a.value("abbrev"));
 
     if (fontFace == "Georgia") lineSpc -= 0.2;
-    if (measure_) {
-        TextExtent mm = measure_("mm", defaultFmt);
-        TextExtent mSpace = measure_("m m", defaultFmt);
-        double d = mSpace.width - mm.width - 0.08 * fontSize;
-        if (auto v = a.get("wordSpc")) {
-            if (auto f = parseNumber(*v))
-                d *= *f;
-            else
-                platform::traceAll("book settings: bad wordSpc: ", *v);
-        }
-        if (a.get("spacing") == std::optional<std::string>("double")) d *= 2;
-        wordSpace = d;
-        lineHeight = std::ceil(mm.height * lineSpc);
-    } else {
-        platform::trace("book settings: no text measure, word space and line height left at 0");
-        wordSpace = 0;
-        lineHeight = 0;
+    TextExtent mm = measure_("mm", defaultFmt);
+    TextExtent mSpace = measure_("m m", defaultFmt);
+    double d = mSpace.width - mm.width - 0.08 * fontSize;
+    if (auto v = a.get("wordSpc")) {
+        if (auto f = parseNumber(*v))
+            d *= *f;
+        else
+            platform::traceAll("book settings: bad wordSpc: ", *v);
     }
+    if (a.get("spacing") == std::optional<std::string>("double")) d *= 2;
+    wordSpace = d;
+    lineHeight = std::ceil(mm.height * lineSpc);
     return true;
 }
 

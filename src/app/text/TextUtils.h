@@ -54,8 +54,8 @@ public:
     static constexpr std::string_view space = "&nbsp;";
 
     // --- what setGlobal needs from the display side ---
-    // Measures text in a format as a one-line auto-sized field (embedded font). The page builder
-    // installs the platform's text measure; without one, wordSpace and lineHeight stay 0.
+    // Measures text in a format as a one-line auto-sized field (embedded font). The platform's
+    // fields (FieldMeasure) by default; tests may give their own; an empty one restores the default.
     using Measure = std::function<TextExtent(const std::string& text, const platform::TextFormat& fmt)>;
     static void setMeasure(Measure m);
     // Whether a font class exists in the common library. The default knows the faces of the
