@@ -16,6 +16,14 @@ Loader::~Loader() {
     if (transfer_) transfer_->cancel();
 }
 
+std::string Loader::withExtension(const std::string& path) {
+    std::size_t cut = path.find_first_of("?#");
+    std::string file = path.substr(0, cut), rest = cut == std::string::npos ? "" : path.substr(cut);
+    const std::string ext = MovieParser::kExtension;
+    if (file.size() < ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0) file += ext;
+    return file + rest;
+}
+
 void Loader::begin(std::string url) {
     close();
     if (content_) unload();

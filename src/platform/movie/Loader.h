@@ -32,6 +32,10 @@ public:
     Loader() = default;
     ~Loader() override;
 
+    // A content path with the movie extension added (before any query or fragment), unless it
+    // has it already: content paths are written without it.
+    static std::string withExtension(const std::string& path);
+
     void load(const URLRequest& request);
     // Bytes from a cache; `name` stands for the file in messages (the URL it came from).
     void loadBytes(std::vector<std::uint8_t> bytes, std::string name = "bytes");

@@ -262,3 +262,31 @@ TEST_F(LoaderTest, RootPlaysUntilStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoaderTest, LoadsTheMoviesTheContentBuildMakes) {
+    NetSettings::get().packageFolder = ZB_TEST_MOVIES;
+    auto loader = make<Loader>();
+    auto rec = make<Recorder>(*loader);
+    loader->load(URLRequest(Loader::withExtension("every_kind")));
+    settle(*loader);
+    ASSERT_TRUE(loader->content()) << rec->errorText;
+    auto* btn = as<MovieClip>(loader->content()->getChildByName("btn_test"));
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->className(), "TestButton");
+    EXPECT_TRUE(btn->buttonMode());
+    EXPECT_TRUE(loader->content()->getChildByName("title_txt"));
+    auto hello = ClassSpace::get().createSound("TestHello");
+    ASSERT_TRUE(hello);
+    EXPECT_GT(hello->length(), 100);
+    EXPECT_EQ(ClassSpace::get().font("TestRounded")->face, "Quicksand");
+}
+
+TEST(LoaderPaths, ExtensionIsAddedOnce) {
+    EXPECT_EQ(Loader::withExtension("mi/common/app-common"), "mi/common/app-common.zmv");
+    EXPECT_EQ(Loader::withExtension("/mi/x.zmv"), "/mi/x.zmv");
+    EXPECT_EQ(Loader::withExtension("http://s/m/a?v=2"), "http://s/m/a.zmv?v=2");
+}
+
+}  // namespace
