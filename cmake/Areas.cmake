@@ -27,7 +27,8 @@ function(zb_test)
   if(NOT srcs)
     return()  # a folder whose tests are still being written
   endif()
-  add_executable(${T_NAME} ${srcs})
+  # Every test program gets the leak checker's suppressions (fontconfig keeps its config once per process).
+  add_executable(${T_NAME} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} test_support GTest::gtest_main GTest::gmock)
   target_compile_definitions(${T_NAME} PRIVATE ZB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZB_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
