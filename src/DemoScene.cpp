@@ -3,24 +3,38 @@
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
+#include "platform/timeline/MovieClip.h"
 
 using namespace platform;
 
 namespace {
 
-class Spinner : public Sprite {
-public:
-    Spinner() {
-        auto& g = graphics();
-        g.beginFill(0xFFCC00);
-        g.drawCircle(0, 0, 60);
-        g.beginFill(0xFF6600);
-        g.drawRect(-8, -60, 16, 60);
-        g.endFill();
-        addEventListener(Event::ENTER_FRAME, this, &Spinner::turn);
+// A clip of 12 frames that turns its rays a step each frame, and wraps round.
+Ref<MovieClip> makeSun() {
+    auto tl = std::make_shared<Timeline>();
+    tl->frames(12).label("turning", 1);
+    Placement disc{1, 12, "disc_mc", [] {
+                       auto s = make<Shape>();
+                       s->graphics().beginFill(0xFFCC00);
+                       s->graphics().drawCircle(0, 0, 60);
+                       return Ref<DisplayObject>(s);
+                   }, {}};
+    Placement rays{1, 12, "rays_mc", [] {
+                       auto s = make<Shape>();
+                       s->graphics().beginFill(0xFF6600);
+                       s->graphics().drawRect(-8, -60, 16, 120);
+                       return Ref<DisplayObject>(s);
+                   }, {}};
+    for (int f = 1; f <= 12; ++f) {
+        PlacementKey k;
+        k.frame = f;
+        k.rotation = (f - 1) * 15.0;
+        rays.keys.push_back(k);
     }
-    void turn(Event&) { setRotation(rotation() + 6); }
-};
+    tl->place(0, std::move(disc));
+    tl->place(1, std::move(rays));
+    return make<MovieClip>(tl);
+}
 
 class HelloButton : public Sprite {
 public:
@@ -86,7 +100,7 @@ Ref<Sprite> DemoScene::create() {
     cloud->setFilters({glow});
     root->addChild(cloud);
 
-    auto sun = make<Spinner>();
+    auto sun = makeSun();
     sun->setName("sun_mc");
     sun->setX(170);
     sun->setY(160);

@@ -1,6 +1,6 @@
 #pragma once
 // The scene the program shows until the app is built on the platform: a few shapes, a
-// turning clip and a button that writes a trace line when pressed.
+// turning clip ("demo/sun_mc", 12 frames) and a button that writes a trace line when pressed.
 #include "platform/display/Sprite.h"
 
 class DemoScene {
