@@ -1,0 +1,9 @@
+#include "app/core/DiceFaceClip.h"
+
+#include "app/core/GlobalVars.h"
+
+namespace app {
+
+DiceFaceClip::DiceFaceClip() : FaceClip("DiceFaceClip") { showFrame(GlobalVars::obj["btnNumber"].number()); }
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#include "app/core/NumberFaceClip.h"
+
+#include "app/core/GlobalVars.h"
+
+namespace app {
+
+NumberFaceClip::NumberFaceClip() : FaceClip("NumberFaceClip") {
+    showFrame(GlobalVars::obj["btnNumber"].number() + 1);
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "app/core/ShapeFaceClip.h"
+
+#include "app/core/GlobalVars.h"
+
+namespace app {
+
+ShapeFaceClip::ShapeFaceClip() : FaceClip("ShapeFaceClip") { showFace(GlobalVars::obj["btnShape"].text()); }
+
+}  // namespace app
