@@ -35,8 +35,9 @@ Ref<BitmapData> PngDecoder::decode(const std::vector<std::uint8_t>& png, std::st
         return nullptr;
     }
     std::uint32_t w = be32(png.data() + 16), h = be32(png.data() + 20);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
-        error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " outside 1.." + std::to_string(kMaxSide);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || long(w) * long(h) > kMaxPixels) {
+        error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " outside 1.." + std::to_string(kMaxSide) +
+                " a side, " + std::to_string(kMaxPixels) + " pixels in all";
         return nullptr;
     }
     Reader r{&png};

@@ -12,6 +12,7 @@ namespace platform {
 class PngDecoder {
 public:
     static constexpr int kMaxSide = 8192;
+    static constexpr long kMaxPixels = 16l << 20;  // 64 MiB of pixels
     // Null with a reason in `error` when the bytes are not a PNG of an allowed size.
     static Ref<BitmapData> decode(const std::vector<std::uint8_t>& png, std::string& error);
     // A PNG file of the pixels (for tools and tests).
