@@ -11,6 +11,7 @@
 namespace platform {
 
 class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -20,6 +21,9 @@ public:
 
     // What kind of node this is, for trace output ("Sprite", "MovieClip", ...).
     virtual const char* kind() const { return "DisplayObject"; }
+    // Cheap type tests for whole-tree walks (no dynamic_cast per node).
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual MovieClip* asMovieClip() { return nullptr; }
     // The library class name this object was made from, if any.
     const std::string& className() const { return className_; }
     void setClassName(std::string n) { className_ = std::move(n); }

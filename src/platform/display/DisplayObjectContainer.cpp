@@ -46,6 +46,8 @@ void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& child, int in
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     keep->parent_ = this;
+    if (keep->asContainer()) ++containerKids_;
+    ++treeVersion_;
     attached(*keep);
 }
 
@@ -84,6 +86,8 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
     if (it != children_.end()) {
         children_.erase(it);
         child->parent_ = nullptr;
+        if (child->asContainer()) --containerKids_;
+        ++treeVersion_;
         if (Stage* s = onStage ? stage() : nullptr) s->forgetPointerTarget(child.get());
     }
     return child;

@@ -9,6 +9,11 @@ namespace platform {
 class DisplayObjectContainer : public DisplayObject {
 public:
     const char* kind() const override { return "DisplayObjectContainer"; }
+    DisplayObjectContainer* asContainer() override { return this; }
+    // Bumps on every child added or removed anywhere, so a walk can tell the tree is unchanged.
+    static unsigned long treeVersion() { return treeVersion_; }
+    // Whether any child is itself a container (walks skip the leaves of leaf-only nodes).
+    bool hasContainerChildren() const { return containerKids_ > 0; }
 
     // Adding a child that has another parent moves it; adding an existing child raises it to the top.
     DisplayObject* addChild(const Ref<DisplayObject>& child);
@@ -49,6 +54,8 @@ private:
     void detached(DisplayObject& child, bool wasOnStage);
     std::vector<Ref<DisplayObject>> children_;
     bool mouseChildren_ = true;
+    int containerKids_ = 0;
+    static inline unsigned long treeVersion_ = 0;
 };
 
 }  // namespace platform

@@ -8,11 +8,14 @@
 
 namespace platform {
 namespace {
-// Clips whose current frame's actions wait for the actions phase.
-std::vector<WeakRef<MovieClip>>& pendingClips() {
-    static std::vector<WeakRef<MovieClip>> v;
+// Clips whose current frame's actions wait for the actions phase, in order of entry.
+// A clip that goes away leaves a null in its place.
+std::vector<MovieClip*>& pendingClips() {
+    static std::vector<MovieClip*> v;
     return v;
 }
+// How many actions phases have run; a clip that entered a frame since the last one waits.
+unsigned long g_actionPhases = 1;
 constexpr int kMaxSeekDepth = 32;
 
 std::string clipName(const MovieClip& c) { return c.name().empty() ? std::string(c.kind()) : c.name(); }
@@ -23,6 +26,7 @@ MovieClip::MovieClip() : MovieClip(std::make_shared<Timeline>()) {}
 MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline) { setTimeline(std::move(timeline)); }
 
 MovieClip::~MovieClip() {
+    unpend();
     if (!timeline_) return;
     for (std::size_t i = 0; i < sounds_.size() && i < timeline_->sounds.size(); ++i)
         if (sounds_[i].active && timeline_->sounds[i].hook) timeline_->sounds[i].hook->stop(this);
@@ -149,18 +153,31 @@ void MovieClip::enterFrame(int frame, bool fromPlayhead) {
     if (fromPlayhead) {
         notePending();
     } else {
-        actionsPending_ = false;
+        unpend();
         runFrameActions();
     }
 }
 
+bool MovieClip::waitingForActions() const { return enteredAt_ == g_actionPhases; }
+
 void MovieClip::notePending() {
+    enteredAt_ = g_actionPhases;
     if (actionsPending_) return;
+    if (timeline_->actions.empty() && scripts_.empty()) return;  // nothing to run
     actionsPending_ = true;
-    pendingClips().emplace_back(this);
+    pendingIndex_ = pendingClips().size();
+    pendingClips().push_back(this);
+}
+
+void MovieClip::unpend() {
+    if (!actionsPending_) return;
+    actionsPending_ = false;
+    auto& v = pendingClips();
+    if (pendingIndex_ < v.size() && v[pendingIndex_] == this) v[pendingIndex_] = nullptr;
 }
 
 void MovieClip::runFrameActions() {
+    if (timeline_->actions.empty() && scripts_.empty()) return;
     Ref<MovieClip> self(this);
     const unsigned long serial = seekSerial_;
     const int frame = current_;
@@ -197,10 +214,18 @@ void MovieClip::addFrameScript(int frame, const BoundMethod& script) {
         traceAll("addFrameScript: frame ", frame, " out of range in ", clipName(*this));
         return;
     }
-    if (!script)
+    if (!script) {
         scripts_.erase(frame);
-    else
-        scripts_[frame] = script;
+        return;
+    }
+    scripts_[frame] = script;
+    // A class adding its script to the frame it is on (from its constructor) has it run
+    // in the coming actions phase like the frame's own actions.
+    if (frame == current_ && waitingForActions() && !actionsPending_) {
+        actionsPending_ = true;
+        pendingIndex_ = pendingClips().size();
+        pendingClips().push_back(this);
+    }
 }
 
 void MovieClip::removeFrameScript(int frame) { scripts_.erase(frame); }
@@ -257,34 +282,49 @@ void MovieClip::place(std::size_t layer, std::size_t index, std::size_t flat) {
 }
 
 void MovieClip::updateChildren(int from, int to) {
-    auto timeline = timeline_;
+    if (live_.empty()) return;
+    const Timeline* tl = timeline_.get();
+    std::shared_ptr<const Timeline> keep;  // taken before anything that runs handlers
     const int total = totalFrames();
-    for (std::size_t k = 0; k < flat_.size() && k < live_.size(); ++k) {
-        auto [layer, index] = flat_[k];
-        const Placement& p = timeline->layers[layer].placements[index];
+    std::size_t k = 0, layer = 0, index = 0;
+    for (; k < live_.size(); ++k, ++index) {
+        while (layer < tl->layers.size() && index >= tl->layers[layer].placements.size()) {
+            ++layer;
+            index = 0;
+        }
+        if (layer >= tl->layers.size()) break;
+        const Placement& p = tl->layers[layer].placements[index];
         int s = std::clamp(p.startFrame, 1, total);
         int e = std::clamp(std::max(p.endFrame, p.startFrame), 1, total);
         bool inFrom = from >= s && from <= e;
         bool inTo = to >= s && to <= e;
-        DisplayObject* obj = live_[k].object.get();
-        bool ours = obj && obj->parent() == this;
         if (inTo && inFrom) {
             // Same span: same object; a new keyframe updates it.
+            if (p.keys.size() < 2) continue;
             int key = keyIndexFor(p, to);
-            if (ours && key != live_[k].key && key >= 0) applyKey(*obj, p.keys[key]);
+            if (key == live_[k].key) continue;
+            DisplayObject* obj = live_[k].object.get();
+            if (obj && obj->parent() == this && key >= 0) applyKey(*obj, p.keys[key]);
             live_[k].key = key;
-        } else if (inTo) {
+            continue;
+        }
+        if (!inTo && !inFrom && !live_[k].object.get()) continue;
+        if (!keep) keep = timeline_;
+        DisplayObject* obj = live_[k].object.get();
+        bool ours = obj && obj->parent() == this;
+        if (inTo) {
             if (ours) removeChild(obj);
             place(layer, index, k);
         } else {
             if (ours) removeChild(obj);
             live_[k] = Live{};
         }
-        if (timeline_ != timeline) return;  // a handler replaced the timeline
+        if (timeline_.get() != tl) return;  // a handler replaced the timeline
     }
 }
 
 void MovieClip::updateSounds(int from, int to, bool) {
+    if (sounds_.empty()) return;
     auto timeline = timeline_;
     const int total = totalFrames();
     for (std::size_t i = 0; i < sounds_.size() && i < timeline->sounds.size(); ++i) {
@@ -334,11 +374,13 @@ void MovieClip::stepPlayhead() {
 }
 
 namespace {
-void collectClips(DisplayObjectContainer& c, std::vector<Ref<MovieClip>>& out) {
+template <class Out>
+void collectClips(DisplayObjectContainer& c, Out& out) {
+    if (!c.hasContainerChildren()) return;
     for (const auto& k : c.children()) {
-        auto* kc = dynamic_cast<DisplayObjectContainer*>(k.get());
+        DisplayObjectContainer* kc = k->asContainer();
         if (!kc) continue;
-        if (auto* mc = dynamic_cast<MovieClip*>(kc)) out.emplace_back(mc);
+        if (MovieClip* mc = kc->asMovieClip()) out.emplace_back(mc);
         collectClips(*kc, out);
     }
 }
@@ -346,10 +388,10 @@ void collectClips(DisplayObjectContainer& c, std::vector<Ref<MovieClip>>& out) {
 template <class F>
 void walkClips(DisplayObjectContainer& root, const F& f) {
     Ref<DisplayObjectContainer> keep(&root);
-    if (auto* mc = dynamic_cast<MovieClip*>(&root)) f(*mc);
+    if (MovieClip* mc = root.asMovieClip()) f(*mc);
     auto kids = root.children();  // after f: children it placed are walked too
     for (auto& k : kids)
-        if (auto* kc = dynamic_cast<DisplayObjectContainer*>(k.get())) walkClips(*kc, f);
+        if (DisplayObjectContainer* kc = k->asContainer()) walkClips(*kc, f);
 }
 }  // namespace
 
@@ -365,32 +407,49 @@ void MovieClip::playAll(DisplayObjectContainer& root) {
     walkClips(root, [](MovieClip& m) { m.play(); });
 }
 
+bool MovieClip::stepTree(DisplayObjectContainer& c, unsigned long version) {
+    if (!c.hasContainerChildren()) return true;
+    const auto& kids = c.children();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        DisplayObjectContainer* kc = kids[i]->asContainer();
+        if (!kc) continue;
+        if (MovieClip* mc = kc->asMovieClip())
+            if (mc->playing_ && !mc->waitingForActions() && mc->totalFrames() > 1) mc->stepPlayhead();
+        if (DisplayObjectContainer::treeVersion() != version) return false;
+        if (!stepTree(*kc, version)) return false;
+    }
+    return true;
+}
+
 void MovieClip::advancePlayheads(Stage& stage) {
-    static std::vector<Ref<MovieClip>> clips;  // reused: no allocation per frame
-    clips.clear();
-    collectClips(stage, clips);
-    for (auto& c : clips) {
-        // A clip whose current frame has not had its actions yet (new this frame) waits.
-        if (!c->playing_ || c->actionsPending_ || c->totalFrames() <= 1) continue;
+    // One walk with plain pointers while the tree is unchanged (nothing in it can have
+    // died). Once a step changes the tree, the rest is walked again holding references;
+    // clips stepped already wait for the actions phase, so none steps twice.
+    if (stepTree(stage, DisplayObjectContainer::treeVersion())) return;
+    static std::vector<Ref<MovieClip>> held;  // reused: no allocation per frame
+    held.clear();
+    collectClips(stage, held);
+    for (auto& c : held) {
+        if (!c->playing_ || c->waitingForActions() || c->totalFrames() <= 1) continue;
         if (c->refCount() == 1 || !c->stage()) continue;  // left the tree on the way
         c->stepPlayhead();
     }
-    clips.clear();
+    held.clear();
 }
 
 void MovieClip::runPendingFrameActions() {
     auto& pending = pendingClips();
-    // Actions may make new clips (pending for this same phase) or seek: run until none are left.
-    for (std::size_t guard = 0; !pending.empty() && guard < 64; ++guard) {
-        auto batch = std::move(pending);
-        pending.clear();
-        for (auto& w : batch) {
-            Ref<MovieClip> c = w.lock();
-            if (!c || !c->actionsPending_) continue;
-            c->actionsPending_ = false;
-            c->runFrameActions();
-        }
+    // Actions may make new clips, which join the end of the list and run in this same phase.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        MovieClip* c = pending[i];
+        if (!c) continue;
+        pending[i] = nullptr;
+        c->actionsPending_ = false;
+        Ref<MovieClip> hold(c);
+        c->runFrameActions();
     }
+    pending.clear();
+    ++g_actionPhases;  // every clip that entered a frame until now may step next frame
 }
 
 }  // namespace platform

@@ -31,6 +31,7 @@ public:
     explicit MovieClip(std::shared_ptr<const Timeline> timeline);
     ~MovieClip() override;
     const char* kind() const override { return "MovieClip"; }
+    MovieClip* asMovieClip() override { return this; }
 
     // Replaces the timeline (a class-linked symbol gets its timeline after construction).
     // Resets the playhead to frame 1, places frame 1's children now, playing.
@@ -105,11 +106,16 @@ private:
     int clampFrame(int f) const;
     void stepPlayhead();
     void notePending();
+    void unpend();
+    static bool stepTree(DisplayObjectContainer& c, unsigned long version);
+    bool waitingForActions() const;
 
     std::shared_ptr<const Timeline> timeline_;
     int current_ = 1;
     bool playing_ = true;
     bool actionsPending_ = false;
+    std::size_t pendingIndex_ = 0;     // place in the pending list while actionsPending_
+    unsigned long enteredAt_ = 0;      // the actions phase count when the playhead last entered a frame
     int seekDepth_ = 0;
     unsigned long seekSerial_ = 0;     // bumps on every frame entry; detects seeks inside actions
     std::vector<Live> live_;           // by flat placement index (layer order, then list order)

@@ -350,3 +350,50 @@ TEST_F(Timeline_, BadTimelineDataIsSafe) {
     EXPECT_TRUE(traced("addFrameScript: frame 0 out of range"));
     rt().runFrames(2);
 }
+
+TEST_F(Timeline_, EveryClipStepsOnceAFrameWhileStepsChangeTheTree) {
+    // p's step at frame 3 removes its child clip and places a new one; clips after it in
+    // the tree must still step exactly once, and the new child waits a frame.
+    auto kidTimeline = std::make_shared<Timeline>(Timeline{}.frames(10));
+    auto t = std::make_shared<Timeline>();
+    t->frames(4);
+    t->place(0, {.startFrame = 1, .endFrame = 2, .name = "old",
+                 .factory = [kidTimeline] { return Ref<DisplayObject>(make<MovieClip>(kidTimeline)); }});
+    t->place(0, {.startFrame = 3, .endFrame = 4, .name = "new",
+                 .factory = [kidTimeline] { return Ref<DisplayObject>(make<MovieClip>(kidTimeline)); }});
+    auto p = onStage(t);
+    auto after = onStage(std::make_shared<Timeline>(Timeline{}.frames(10)));
+    rt().runFrames(1);  // both show frame 1
+    rt().runFrames(2);  // p: 2, 3 (swaps its child)
+    EXPECT_EQ(p->currentFrame(), 3);
+    EXPECT_EQ(after->currentFrame(), 3);
+    auto* fresh = p->getChild<MovieClip>("new");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->currentFrame(), 1);
+    rt().runFrames(1);  // placed in the last frame's playhead phase: steps from this one
+    EXPECT_EQ(fresh->currentFrame(), 2);
+    EXPECT_EQ(after->currentFrame(), 4);
+}
+
+namespace {
+// A class-linked clip: its constructor adds the script of the frame it starts on.
+struct NavBar : MovieClip {
+    explicit NavBar(std::shared_ptr<const Timeline> t) : MovieClip(std::move(t)) {
+        addFrameScript(1, bind(this, &NavBar::frame1));
+    }
+    void frame1() {
+        stop();
+        ++ran;
+    }
+    int ran = 0;
+};
+}  // namespace
+
+TEST_F(Timeline_, AScriptAddedInTheConstructorRunsForTheFirstFrame) {
+    auto nav = make<NavBar>(std::make_shared<Timeline>(Timeline{}.frames(3)));
+    stage().addChild(nav);
+    rt().runFrames(3);
+    EXPECT_EQ(nav->ran, 1);
+    EXPECT_EQ(nav->currentFrame(), 1);
+    EXPECT_FALSE(nav->isPlaying());
+}
