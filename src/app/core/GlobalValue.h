@@ -5,6 +5,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <variant>
 
@@ -19,8 +20,10 @@ public:
 
     GlobalValue() = default;
     GlobalValue(bool v) : v_(v) {}
-    GlobalValue(int v) : v_(static_cast<double>(v)) {}
-    GlobalValue(double v) : v_(v) {}
+    // Every number type is kept as a double.
+    template <class N>
+        requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+    GlobalValue(N v) : v_(static_cast<double>(v)) {}
     GlobalValue(const char* v) : v_(std::string(v)) {}
     GlobalValue(std::string v) : v_(std::move(v)) {}
     template <class T>

@@ -40,7 +40,7 @@ TEST_F(GlobalVarsTest, ValuesOfEveryKindReadBack) {
     GlobalVars::obj.set("viewer", false);
     GlobalVars::obj.set("viewerVersion", "1.34.05");
     GlobalVars::obj.set("smallScreen", true);
-    GlobalVars::obj.set("count", 3);
+    GlobalVars::obj.set("count", 3u);
     GlobalVars::obj.set("app_system", host);
     GlobalVars::obj.set("loadFile", GlobalValue::service(loader));
     GlobalVars::obj.set("showError", std::function<void(bool)>([&](bool) { ++errors; }));
