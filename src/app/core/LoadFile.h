@@ -105,9 +105,8 @@ public:
     ~LoadFile() override;
 
 private:
-    static Kind kindOf(const std::string& url);
-    static platform::Ref<LoadFile> make(const std::string& url, const platform::File& cacheFile, LoadRequest& request);
-    void start();
+    static Kind kindOf(const std::string& url, bool writeFile);
+    static platform::Ref<LoadFile> begin(const std::string& url, const platform::File& cacheFile, LoadRequest& request);
     void startTransfer();
     void startMovie();
     void fail(const platform::NetError& error);

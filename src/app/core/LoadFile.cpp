@@ -1,0 +1,484 @@
+#include "app/core/LoadFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include <pugixml.hpp>
+
+#include "app/core/AppFuncs.h"
+#include "app/core/GlobalVars.h"
+#include "app/core/LoadEvent.h"
+#include "platform/Runtime.h"
+#include "platform/core/Trace.h"
+#include "platform/media/Sound.h"
+#include "platform/movie/Loader.h"
+#include "platform/movie/MovieParser.h"
+#include "platform/net/IOErrorEvent.h"
+#include "platform/net/ProgressEvent.h"
+#include "platform/net/Transfer.h"
+#include "platform/net/URLRequest.h"
+#include "platform/storage/FileStream.h"
+#include "platform/storage/SafePath.h"
+#include "platform/timeline/MovieClip.h"
+
+using namespace platform;
+
+namespace app {
+namespace {
+
+std::vector<Ref<LoadFile>> gFiles;
+// Killed movies whose late completion must still unload them.
+std::vector<Ref<LoadFile>> gDeferred;
+File gStorageDir;
+bool gCacheUsable = false;
+
+bool contains(const std::string& s, std::string_view sub) { return s.find(sub) != std::string::npos; }
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// "http:", "file:", "c:": a path that names another place than the content base.
+bool hasScheme(std::string_view p) {
+    if (p.empty() || !std::isalpha(static_cast<unsigned char>(p[0]))) return false;
+    for (char c : p.substr(1)) {
+        if (c == ':') return true;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+std::string toText(const LoadRequest::Bytes& b) { return std::string(b.begin(), b.end()); }
+
+LoadRequest::Bytes toBytes(const std::string& s) { return LoadRequest::Bytes(s.begin(), s.end()); }
+
+void dropFrom(std::vector<Ref<LoadFile>>& list, const LoadFile* f) {
+    list.erase(std::remove_if(list.begin(), list.end(), [f](const Ref<LoadFile>& r) { return r.get() == f; }),
+               list.end());
+}
+
+// The text as cached: parsed and written back without re-indenting, keeping whitespace-only
+// text, declarations and comments, so the cached copy reads like the download. Nothing when
+// the text is not XML.
+std::optional<std::string> reserialised(const std::string& text) {
+    pugi::xml_document doc;
+    unsigned flags = (pugi::parse_full | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+    if (!doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8)) return std::nullopt;
+    struct Out : pugi::xml_writer {
+        std::string s;
+        void write(const void* data, size_t size) override { s.append(static_cast<const char*>(data), size); }
+    } out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.s;
+}
+
+}  // namespace
+
+// ---- class level -------------------------------------------------------------------------
+
+const char* LoadFile::movieExtension() { return MovieParser::kExtension; }
+
+const File& LoadFile::storageDir() { return gStorageDir; }
+bool LoadFile::cacheUsable() { return gCacheUsable; }
+const std::vector<Ref<LoadFile>>& LoadFile::files() { return gFiles; }
+
+void LoadFile::resetForTests() {
+    for (auto& f : gFiles) f->kill();
+    for (auto& f : gDeferred) f->kill();
+    gFiles.clear();
+    gDeferred.clear();
+    gStorageDir = File();
+    gCacheUsable = false;
+}
+
+void LoadFile::init() {
+    gStorageDir = File::cacheDirectory().resolvePath(CACHE_FOLDER);
+    trace(gStorageDir.nativePath());
+    if (GlobalVars::obj["clearStorageDir"]) clearDirectory();
+    gCacheUsable = gStorageDir.valid() && gStorageDir.createDirectory() && gStorageDir.isDirectory();
+    if (!gCacheUsable) trace("file cache unavailable at " + gStorageDir.nativePath() + ": loading uncached");
+}
+
+void LoadFile::clearDirectory() {
+    if (gStorageDir.valid() && gStorageDir.exists()) gStorageDir.deleteDirectory(true);
+}
+
+LoadFile::Kind LoadFile::kindOf(const std::string& url, bool writeFile) {
+    if (contains(url, ".xml") || contains(url, ".json") || contains(url, ".vtt")) return Kind::Text;
+    if (contains(url, ".mp3")) return writeFile ? Kind::BinarySound : Kind::StreamSound;
+    return Kind::Movie;
+}
+
+Ref<LoadFile> LoadFile::load(const std::string& path, LoadRequest&& request, std::string_view check) {
+    return load(path, request, check);
+}
+
+Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std::string_view check) {
+    std::string path = given;
+    bool local = request.localPath;
+    const std::string base = local ? std::string() : AppFuncs::moreURL;
+    if (kindOf(base + path, request.writeFile) == Kind::Movie && !endsWith(path, movieExtension()))
+        path += movieExtension();
+
+    std::string key = local ? path : (path.empty() ? path : path.substr(1));
+    std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    trace("load file url request " + given);
+
+    PathError keyError = SafePath::check(key);
+    File cacheFile;
+    if (keyError != PathError::None) {
+        trace("load file: no cache for unsafe path " + SafePath::printable(given) + " (" +
+              SafePath::describe(keyError) + ")");
+        if (local || hasScheme(path) || contains(path, std::string_view("\0", 1))) {
+            // It cannot be read without leaving its folder: fail as a refused transfer would.
+            request.bytes.clear();
+            Ref<LoadFile> f = make<LoadFile>(kindOf(base + path, request.writeFile), base + path, File(), request);
+            gFiles.push_back(f);
+            WeakRef<LoadFile> weak(f);
+            std::string why = SafePath::describe(keyError);
+            std::string url = base + path;
+            Runtime::get().post([weak, url, why] {
+                if (auto self = weak.lock()) self->fail(NetError::make(NetErrorKind::Refused, url, why));
+            });
+            return f;
+        }
+    } else if (gCacheUsable) {
+        cacheFile = gStorageDir.resolvePath(key);
+    }
+
+    const auto& reg = GlobalVars::obj;
+    bool preferCache = request.writeFile || reg["hybridApp"] || reg["contentCached"];
+    if (cacheFile.valid() && check != CANCEL_FILE_CHECK && preferCache && cacheFile.exists() &&
+        !cacheFile.isDirectory()) {
+        trace("loading cached file " + name);
+        if (auto data = FileStream::readAll(cacheFile)) {
+            Bytes bytes = toBytes(*data);
+            if (endsWith(name, "xml") || endsWith(name, "json")) {
+                if (request.onComplete) request.onComplete(nullptr, bytes, std::string());
+                return nullptr;
+            }
+            if (endsWith(name, "mp3")) {
+                if (request.onComplete) request.onComplete(nullptr, bytes, given);
+                return nullptr;
+            }
+            request.bytes = std::move(bytes);
+            return begin(local ? path : base + path, cacheFile, request);
+        }
+        trace("load file: cached file unreadable, fetching " + name);
+    }
+
+    // A record reused from an earlier hit must not build the old movie.
+    request.bytes.clear();
+    if (contains(path, "/ms/words/") && reg["viewer"]) {
+        local = true;
+        path = path.substr(1);
+        trace("checking word url " + path);
+    }
+    if (local) return begin(path, cacheFile, request);
+    trace("load file url " + AppFuncs::moreURL + path);
+    return begin(AppFuncs::moreURL + path, cacheFile, request);
+}
+
+Ref<LoadFile> LoadFile::begin(const std::string& url, const File& cacheFile, LoadRequest& request) {
+    Ref<LoadFile> f = make<LoadFile>(kindOf(url, request.writeFile), url, cacheFile, request);
+    gFiles.push_back(f);
+    if (f->kind_ == Kind::Movie)
+        f->startMovie();
+    else
+        f->startTransfer();
+    return f;
+}
+
+void LoadFile::killAll() {
+    std::vector<Ref<LoadFile>> list = std::move(gFiles);
+    gFiles.clear();
+    for (const Ref<LoadFile>& f : list) {
+        f->kill();
+        if (f->kind_ != Kind::Movie) continue;
+        if (f->loaded_ == f->total_ && !f->content() && contains(f->url_, movieExtension())) {
+            // Its bytes may all be in and its build under way: unload it when it completes.
+            f->unload_ = true;
+            if (!f->finished_ && std::find(gDeferred.begin(), gDeferred.end(), f) == gDeferred.end())
+                gDeferred.push_back(f);
+        } else {
+            f->unloadMovie();
+        }
+    }
+}
+
+std::uint64_t LoadFile::fullTotalBytes() {
+    std::uint64_t n = 0;
+    for (const auto& f : gFiles) n += f->total_;
+    return n;
+}
+
+std::uint64_t LoadFile::fullLoadedBytes() {
+    std::uint64_t n = 0;
+    for (const auto& f : gFiles) n += f->loaded_;
+    return n;
+}
+
+std::string LoadFile::sizeText(std::uint64_t bytes) {
+    const double b = static_cast<double>(bytes);
+    char out[48];
+    if (bytes < 1050000) {
+        std::snprintf(out, sizeof out, "%.0f KB", std::round(b / 1024));
+    } else if (b / (1024.0 * 1024.0) < 1024) {
+        std::snprintf(out, sizeof out, "%.0f MB", std::round(b / (1024.0 * 1024.0)));
+    } else {
+        std::snprintf(out, sizeof out, "%.1f GB", std::round(b / (1024.0 * 1024.0 * 1024.0) * 10) / 10);
+    }
+    return out;
+}
+
+std::string LoadFile::checkStorageSize() { return sizeText(gStorageDir.valid() ? gStorageDir.size() : 0); }
+
+std::string LoadFile::checkStorageSpace() {
+    return sizeText(gStorageDir.valid() ? gStorageDir.spaceAvailable() : 0);
+}
+
+void LoadFile::clearCache() {
+    clearDirectory();
+    if (gStorageDir.valid()) gCacheUsable = gStorageDir.createDirectory();
+}
+
+bool LoadFile::fileCheck(const File& file, const std::string& stamp) {
+    if (stamp != CANCEL_FILE_CHECK && file.exists()) {
+        long want = std::atol(stamp.c_str());
+        if (auto created = file.creationDate()) {
+            std::time_t t = std::chrono::system_clock::to_time_t(*created);
+            std::tm tm{};
+            localtime_r(&t, &tm);
+            long day = (tm.tm_year + 1900L) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+            if (day < want) file.deleteFile();
+        }
+    }
+    return file.exists();
+}
+
+void LoadFile::removeFiles(const std::vector<std::string>& names) {
+    if (!gStorageDir.valid()) return;
+    for (const File& f : gStorageDir.getDirectoryListing())
+        if (!f.isDirectory() && std::find(names.begin(), names.end(), f.name()) != names.end()) f.deleteFile();
+}
+
+void LoadFile::removeDirectory(const std::string& name) {
+    if (!gStorageDir.valid()) return;
+    std::function<bool(const File&)> visit = [&](const File& dir) {
+        for (const File& f : dir.getDirectoryListing()) {
+            if (!f.isDirectory()) continue;
+            if (f.name() == name) {
+                f.deleteDirectory(true);
+                return true;
+            }
+            if (visit(f)) return true;
+        }
+        return false;
+    };
+    visit(gStorageDir);
+}
+
+// ---- per loader --------------------------------------------------------------------------
+
+LoadFile::LoadFile(Kind kind, std::string url, File cacheFile, LoadRequest& request)
+    : kind_(kind), url_(std::move(url)), cacheFile_(std::move(cacheFile)) {
+    callbacks_.onInit = request.onInit;
+    callbacks_.onComplete = request.onComplete;
+    callbacks_.onProgress = request.onProgress;
+    callbacks_.onError = request.onError;
+    callbacks_.writeFile = request.writeFile;
+    callbacks_.bytes = request.bytes;
+}
+
+LoadFile::~LoadFile() {
+    if (transfer_) transfer_->cancel();
+    if (movie_) {
+        detachMovie();
+        movie_->close();
+    }
+}
+
+MovieClip* LoadFile::content() const { return movie_ ? movie_->content() : nullptr; }
+
+void LoadFile::startTransfer() {
+    WeakRef<LoadFile> weak(this);
+    Transfer::Handlers h;
+    h.onData = [weak](const Transfer::Bytes& chunk) {
+        LoadFile* self = weak.get();
+        if (!self) return;
+        if (self->kind_ == Kind::StreamSound)
+            self->sound_->appendBytes(chunk);
+        else
+            self->received_.insert(self->received_.end(), chunk.begin(), chunk.end());
+    };
+    h.onProgress = [weak](std::uint64_t loaded, std::uint64_t total) {
+        if (auto self = weak.lock()) self->progressed(loaded, total);
+    };
+    h.onComplete = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->kind_ == Kind::Text) self->text_ = toText(self->received_);
+        if (self->kind_ == Kind::StreamSound) self->sound_->finishStream();
+        self->completed();
+    };
+    h.onError = [weak](const NetError& e) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->kind_ == Kind::StreamSound) self->sound_->failStream(e.text);
+        self->fail(e);
+    };
+    if (kind_ == Kind::StreamSound) sound_ = Sound::streaming(url_);
+    transfer_ = Transfer::start(URLRequest(url_), std::move(h));
+}
+
+void LoadFile::startMovie() {
+    movie_ = make<Loader>();
+    movie_->addEventListener(ProgressEvent::PROGRESS, this, &LoadFile::onMovieProgress);
+    movie_->addEventListener(Event::INIT, this, &LoadFile::onMovieInit);
+    movie_->addEventListener(Event::COMPLETE, this, &LoadFile::onMovieComplete);
+    movie_->addEventListener(IOErrorEvent::IO_ERROR, this, &LoadFile::onMovieError);
+    if (!callbacks_.bytes.empty())
+        movie_->loadBytes(std::move(callbacks_.bytes), url_);
+    else
+        movie_->load(URLRequest(url_));
+    callbacks_.bytes.clear();
+}
+
+void LoadFile::detachMovie() {
+    if (!movie_) return;
+    movie_->removeEventListener(ProgressEvent::PROGRESS, this, &LoadFile::onMovieProgress);
+    movie_->removeEventListener(Event::INIT, this, &LoadFile::onMovieInit);
+    movie_->removeEventListener(Event::COMPLETE, this, &LoadFile::onMovieComplete);
+    movie_->removeEventListener(IOErrorEvent::IO_ERROR, this, &LoadFile::onMovieError);
+}
+
+void LoadFile::progressed(std::uint64_t loaded, std::uint64_t total) {
+    if (callbacks_.onProgress) {
+        ProgressEvent e(ProgressEvent::PROGRESS, loaded, total);
+        auto cb = callbacks_.onProgress;
+        cb(e);
+    }
+    if (loaded > 0 && loaded > loaded_) loaded_ = loaded;
+    if (total > 0 && total > total_) total_ = total;
+}
+
+void LoadFile::onMovieProgress(ProgressEvent& e) {
+    Ref<LoadFile> hold(this);
+    progressed(e.bytesLoaded(), e.bytesTotal());
+}
+
+void LoadFile::onMovieInit(Event&) {
+    Ref<LoadFile> hold(this);
+    if (killed_) {
+        // Nobody wants it any more: it must neither play nor sound until it is unloaded.
+        if (MovieClip* root = content()) MovieClip::stopAll(*root);
+        return;
+    }
+    if (callbacks_.onInit) {
+        LoadEvent ev(Event::INIT, *this);
+        auto cb = callbacks_.onInit;
+        cb(ev);
+    }
+}
+
+void LoadFile::onMovieComplete(Event&) { completed(); }
+
+void LoadFile::onMovieError(IOErrorEvent& e) { fail(e.error()); }
+
+void LoadFile::completed() {
+    Ref<LoadFile> hold(this);
+    finished_ = true;
+    if (!killed_) {
+        if (callbacks_.writeFile) keep();
+        if (callbacks_.onComplete) {
+            LoadEvent ev(Event::COMPLETE, *this);
+            auto cb = callbacks_.onComplete;
+            if (kind_ == Kind::BinarySound)
+                cb(&ev, received_, url_);
+            else
+                cb(&ev, Bytes(), std::string());
+        }
+    } else if (kind_ == Kind::Movie) {
+        unloadMovie();
+        trace("movie clip unload and stop");
+    }
+    kill();
+    dropFrom(gDeferred, this);
+}
+
+void LoadFile::fail(const NetError& error) {
+    Ref<LoadFile> hold(this);
+    finished_ = true;
+    trace("loaderError: " + error.text);
+    if (!killed_ && callbacks_.onError) {
+        IOErrorEvent ev(error);
+        auto cb = callbacks_.onError;
+        cb(ev);
+    }
+    kill();
+    dropFrom(gDeferred, this);
+    if (GlobalVars::obj["viewer"] && error.errorID != NetError::NEVER_COMPLETED && error.errorID != Loader::BAD_MOVIE) {
+        if (auto* show = GlobalVars::obj["showError"].function<void(bool)>()) (*show)(true);
+    }
+}
+
+void LoadFile::kill() {
+    if (killed_) return;
+    killed_ = true;
+    callbacks_.onInit = nullptr;
+    callbacks_.onComplete = nullptr;
+    callbacks_.onProgress = nullptr;
+    callbacks_.onError = nullptr;
+    switch (kind_) {
+        case Kind::Text:
+        case Kind::BinarySound:
+            if (transfer_) transfer_->cancel();
+            break;
+        case Kind::StreamSound:
+            if (!finished_ && sound_) sound_->close();
+            if (transfer_) transfer_->cancel();
+            break;
+        case Kind::Movie:
+            // A transfer cut midway is cancelled; one that has not started or whose bytes are all
+            // in runs on, so that its completion is noticed and the movie unloaded.
+            if (movie_ && movie_->loading() && loaded_ > 0 && loaded_ < total_) {
+                detachMovie();
+                movie_->close();
+            }
+            break;
+    }
+}
+
+void LoadFile::unloadMovie() {
+    if (movie_) movie_->unloadAndStop();
+}
+
+void LoadFile::keep() {
+    if (!gCacheUsable || !cacheFile_.valid() || cacheFile_.exists()) return;
+    std::string data;
+    if (contains(url_, ".xml")) {
+        auto xml = reserialised(toText(received_));
+        if (!xml) {
+            trace("load file: " + url_ + " is not well-formed XML; not cached");
+            return;
+        }
+        data = std::move(*xml);
+    } else if (kind_ == Kind::Movie) {
+        if (!movie_) return;
+        data = toText(movie_->bytes());
+    } else {
+        data = toText(received_);
+    }
+    if (FileStream::writeAll(cacheFile_, data, true))
+        trace("writing file");
+    else
+        trace("load file: cache write failed for " + cacheFile_.nativePath() + "; not cached");
+}
+
+}  // namespace app
