@@ -104,9 +104,9 @@ bool EventDispatcher::dispatchEvent(Event& e) {
     e.phase_ = EventPhase::Capturing;
     for (auto i = path.rbegin(); i != path.rend() && !e.stopped_; ++i) (*i)->invoke(e, true);
     if (!e.stopped_) {
+        // Capture listeners hear only the capture phase, on the target's ancestors.
         e.phase_ = EventPhase::AtTarget;
-        invoke(e, true);
-        if (!e.stoppedNow_) invoke(e, false);
+        invoke(e, false);
     }
     if (e.bubbles_) {
         e.phase_ = EventPhase::Bubbling;

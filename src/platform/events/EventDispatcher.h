@@ -1,5 +1,7 @@
 #pragma once
-// Listeners by type, with capture/target/bubble phases along eventParent() links.
+// Listeners by type, with capture/target/bubble phases along eventParent() links. A
+// capture listener hears the event on its way down to a descendant, never at its own
+// node; the other listeners hear it at the target and, when it bubbles, on the way up.
 // Higher priority first, then order of adding. A node's listeners are snapshotted when
 // a dispatch reaches it, so a listener may add or remove listeners, even itself.
 #include <map>

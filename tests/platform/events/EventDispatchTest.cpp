@@ -72,8 +72,9 @@ protected:
 TEST_F(Events, CaptureTargetAndBubblePhasesInOrder) {
     struct Case { bool bubbles; std::vector<std::string> expect; };
     const Case cases[] = {
-        {true, {"a:capture:c", "b:capture:c", "c:target:c", "c:target:b", "b:bubble:b", "a:bubble:b"}},
-        {false, {"a:capture:c", "b:capture:c", "c:target:c", "c:target:b"}},
+        // c's own capture listener does not hear an event aimed at c.
+        {true, {"a:capture:c", "b:capture:c", "c:target:b", "b:bubble:b", "a:bubble:b"}},
+        {false, {"a:capture:c", "b:capture:c", "c:target:b"}},
     };
     listenAll("ping");
     for (const auto& k : cases) {
