@@ -1,0 +1,62 @@
+#pragma once
+// A runtime with the UI kit's library symbols loaded from the demo content sources (the nav
+// bars and button faces, the help hints), a clean registry, ledger and screen.
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/core/AppFuncs.h"
+#include "app/core/Basic.h"
+#include "app/core/EventHandler.h"
+#include "app/core/GlobalVars.h"
+#include "platform/core/Random.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+#include "platform/system/Capabilities.h"
+#include "support/TestRuntime.h"
+
+namespace testing_support {
+
+class KitFixture : public TestRuntime {
+protected:
+    void SetUp() override {
+        TestRuntime::SetUp();
+        reset();
+    }
+    void TearDown() override {
+        app::EventHandler::removeAllEvents();
+        reset();
+        TestRuntime::TearDown();
+    }
+    void reset() {
+        app::GlobalVars::obj.clear();
+        app::AppFuncs::reset();
+        app::Basic::killAll();
+        platform::ClassSpace::get().clear();
+        platform::Capabilities::reset();
+        platform::Random::setSource({});
+        platform::Random::seed(7);
+    }
+
+    // A movie source of the demo content (comment lines dropped), parsed; null with a failure.
+    static std::shared_ptr<platform::MovieLibrary> contentLibrary(const std::string& name) {
+        std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/" + name + ".zms");
+        std::string line, text;
+        while (std::getline(in, line))
+            if (line.rfind("//", 0) != 0) text += line + "\n";
+        return libraryFrom(text, name);
+    }
+    static std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
+        auto r = platform::MovieParser::parse(json, name);
+        EXPECT_TRUE(r) << r.error;
+        return r ? platform::MovieLibrary::create(r.movie) : nullptr;
+    }
+    void loadKit() {
+        for (const char* n : {"navbars", "hints"})
+            if (auto lib = contentLibrary(n)) platform::ClassSpace::get().add(lib);
+    }
+};
+
+}  // namespace testing_support
