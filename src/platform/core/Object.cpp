@@ -4,13 +4,20 @@ namespace platform {
 
 Object::~Object() {
     if (weak_) {
+        if (refs_ >= kDying) --weak_->weakCount;  // the hold release() took
         weak_->object = nullptr;
         if (weak_->weakCount == 0) delete weak_;
     }
 }
 
 WeakControl* Object::weakControl() {
-    if (!weak_) weak_ = new WeakControl{this, 0};
+    if (!weak_) {
+        // Made while dying: already expired, and held by the object like release() does.
+        if (refs_ >= kDying)
+            weak_ = new WeakControl{nullptr, 1};
+        else
+            weak_ = new WeakControl{this, 0};
+    }
     return weak_;
 }
 

@@ -24,12 +24,21 @@ public:
 
     void retain() noexcept { ++refs_; }
     void release() noexcept {
-        if (--refs_ == 0) delete this;
+        if (--refs_ != 0) return;
+        // Dying: weak references read null from here on, and a Ref taken to this object
+        // by code run from its destructor cannot delete it a second time.
+        refs_ = kDying;
+        if (weak_) {
+            weak_->object = nullptr;
+            ++weak_->weakCount;  // the dying object's own hold, let go in ~Object
+        }
+        delete this;
     }
     std::size_t refCount() const noexcept { return refs_; }
     WeakControl* weakControl();
 
 private:
+    static constexpr std::size_t kDying = std::size_t(1) << 40;
     std::size_t refs_ = 1;  // adopted by make<T>()
     WeakControl* weak_ = nullptr;
 };

@@ -104,3 +104,28 @@ TEST(BoundMethod, BoundArgumentsDoNotChangeIdentity) {
     b();
     EXPECT_EQ(t->sum, 7);
 }
+
+namespace {
+bool g_sawSelf = true;
+struct DyingProbe : Object {
+    WeakRef<DyingProbe> self;
+    ~DyingProbe() override {
+        g_sawSelf = self.get() != nullptr;
+        Ref<DyingProbe> again(this);  // code run from a destructor takes a reference
+    }
+};
+bool g_lateNull = false;
+struct LateWeak : Object {
+    ~LateWeak() override { g_lateNull = WeakRef<LateWeak>(this).get() == nullptr; }
+};
+}  // namespace
+
+TEST(Object, ADyingObjectIsGoneToWeakRefsAndSurvivesRefsFromItsDestructor) {
+    {
+        auto p = make<DyingProbe>();
+        p->self = WeakRef<DyingProbe>(p.get());
+    }
+    EXPECT_FALSE(g_sawSelf) << "weak refs read null once destruction starts; no second delete";
+    make<LateWeak>();
+    EXPECT_TRUE(g_lateNull) << "a weak ref first made by a destructor is null too";
+}
