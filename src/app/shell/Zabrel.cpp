@@ -1,0 +1,337 @@
+#include "app/shell/Zabrel.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "app/core/AppFuncs.h"
+#include "app/core/Basic.h"
+#include "app/core/Destroyable.h"
+#include "app/core/EventHandler.h"
+#include "app/core/GlobalVars.h"
+#include "app/core/LoadEvent.h"
+#include "app/core/LoadFile.h"
+#include "app/core/LoadFileService.h"
+#include "app/shell/FocusLossAware.h"
+#include "app/shell/OnlineMonitor.h"
+#include "app/shell/ZabrelManifest.h"
+#include "platform/core/Trace.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Stage.h"
+#include "platform/events/Event.h"
+#include "platform/media/Sound.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/net/URLRequestDefaults.h"
+#include "platform/system/AppDescriptor.h"
+#include "platform/system/NativeApplication.h"
+
+using namespace platform;
+
+namespace app {
+namespace {
+
+// Optional calls into other objects never stop the caller.
+template <class F>
+void guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        trace(std::string(what) + ": " + e.what());
+    } catch (...) {
+        trace(std::string(what) + ": unknown error");
+    }
+}
+
+}  // namespace
+
+Zabrel::Zabrel() {
+    ZabrelManifest::exportAll();
+
+    version_ = AppDescriptor::load().versionNumber();
+    trace("app version: " + version_);
+
+    openStore();
+    if (!preLoadComplete_) online_monitor = make<OnlineMonitor>(*this);
+
+    main_bg = ClassSpace::get().createClip("mc_window_bg");
+    if (main_bg) {
+        tint(*main_bg, MAIN_COLOUR);
+        addChild(main_bg);
+    } else {
+        trace("Zabrel: no mc_window_bg in the built-in library");
+    }
+    splash_mc = ClassSpace::get().createClip("PellowaySplash");
+    if (splash_mc) {
+        splash_mc->gotoAndStop(1);
+        addChild(splash_mc);
+    } else {
+        trace("Zabrel: no PellowaySplash in the built-in library");
+    }
+
+    if (stage())
+        init();
+    else
+        addEventListener(Event::ADDED_TO_STAGE, this, &Zabrel::onAddedToStage);
+
+    // Directly, not through the ledger: no clearing may remove them.
+    NativeApplication& app = NativeApplication::nativeApplication();
+    onActivate_ = bind(this, &Zabrel::activateHandler);
+    onDeactivate_ = bind(this, &Zabrel::deactivateHandler);
+    app.addEventListener(Event::ACTIVATE, onActivate_);
+    app.addEventListener(Event::DEACTIVATE, onDeactivate_);
+}
+
+Zabrel::~Zabrel() {
+    NativeApplication& app = NativeApplication::nativeApplication();
+    app.removeEventListener(Event::ACTIVATE, onActivate_);
+    app.removeEventListener(Event::DEACTIVATE, onDeactivate_);
+    if (online_monitor) online_monitor->destroy();
+}
+
+void Zabrel::openStore() {
+    store_ = SharedObject::getLocal(STORE_NAME);
+    if (!store_->has("rotateLock")) {
+        store_->set("rotateLock", false);
+        store_->set("preLoadComplete", false);
+        store_->set("autoRead", true);
+    } else {
+        rotateLock_ = store_->getBool("rotateLock", false);
+        preLoadComplete_ = store_->getBool("preLoadComplete", false);
+    }
+    GlobalVars::obj.set("auto_read", store_->getBool("autoRead", true));
+    store_->flush();
+}
+
+void Zabrel::onAddedToStage(Event&) {
+    removeEventListener(Event::ADDED_TO_STAGE, this, &Zabrel::onAddedToStage);
+    init();
+}
+
+void Zabrel::init() {
+    if (started_) return;
+    started_ = true;
+    AppFuncs::stage = stage();
+    AppFuncs::moreURL.clear();
+    writeRegistry();
+    setRequestDefaults();
+    GlobalVars::obj.set("clearStorageDir", true);
+    LoadFile::init();
+    loadStartMovies();
+}
+
+void Zabrel::writeRegistry() {
+    GlobalTable& reg = GlobalVars::obj;
+    WeakRef<Zabrel> self(this);
+    reg.set("zblApp", true);
+    reg.set("hybridApp", true);
+    reg.set("viewer", false);
+    reg.set("ms_folder", AppFuncs::moreURL + "ms/");
+    reg.set("smallScreen", AppFuncs::checkSmallScreen());
+    reg.set("iPadScreen", AppFuncs::iPadCheck());
+    reg.set("viewerVersion", VIEWER_VERSION);
+    reg.set("deviceInfo", DEVICE_LETTER);
+    reg.set("loadFile", GlobalValue::service(std::make_shared<LoadFileService>()));
+    reg.set("loadCompressedSnd",
+            std::function<Ref<Sound>(const std::vector<std::uint8_t>&)>([self](const std::vector<std::uint8_t>& b) {
+                Zabrel* z = self.get();
+                return z ? z->loadCompressedSnd(b) : Ref<Sound>();
+            }));
+    // app_system: the activity host, made here with this host and main_bg, comes with the
+    // activity host's own change; until then the key stays unset.
+    reg.set("showError", std::function<void(bool)>([self](bool show) {
+                if (Zabrel* z = self.get()) z->showError(show);
+            }));
+    reg.set("hybridAppURL", AppFuncs::siteBase);
+}
+
+void Zabrel::setRequestDefaults() {
+    URLRequestDefaults::setManageCookies(false);
+    std::string agent = URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL " + version_ + "-" +
+                        GlobalVars::obj["deviceInfo"].text();
+    URLRequestDefaults::setUserAgent(agent);
+    trace(agent);
+}
+
+void Zabrel::loadStartMovies() {
+    LoadRequest common;
+    common.localPath = true;
+    common.writeFile = false;
+    LoadFile::load(COMMON_MOVIE, common, LoadFile::CANCEL_FILE_CHECK);
+
+    LoadRequest index;
+    index.localPath = true;
+    index.writeFile = false;
+    WeakRef<Zabrel> self(this);
+    index.onComplete = [self](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
+        if (Zabrel* z = self.get(); z && e) z->indexArrived(*e);
+    };
+    // A broken package: the splash stays where it is, but the reason is in the log.
+    index.onError = [](const IOErrorEvent& e) {
+        trace(std::string("Zabrel: the main index movie ") + INDEX_MOVIE + " could not be loaded: " + e.text());
+    };
+    LoadFile::load(INDEX_MOVIE, index, LoadFile::CANCEL_FILE_CHECK);
+}
+
+void Zabrel::indexArrived(LoadEvent& e) {
+    MovieClip* root = e.content();
+    if (!root) return;
+    main_index = Ref<MovieClip>(root);
+    main_index->setVisible(false);
+    MovieClip::stopAll(*main_index);
+    if (!splash_mc) {
+        addMainIndex();
+        return;
+    }
+    splash_mc->play();
+    EventHandler::addEvent(splash_mc.get(), Event::ENTER_FRAME, bind(this, &Zabrel::splashCheck));
+}
+
+void Zabrel::splashCheck(Event&) {
+    if (!splash_mc || splash_mc->currentFrame() != splash_mc->totalFrames()) return;
+    EventHandler::removeEvent(splash_mc.get(), Event::ENTER_FRAME, bind(this, &Zabrel::splashCheck));
+    Ref<MovieClip> splash = std::move(splash_mc);
+    splash->stop();
+    removeIfChild(splash.get(), "splash");
+    addMainIndex();
+}
+
+void Zabrel::addMainIndex() {
+    if (!main_index) return;
+    addChildAt(main_index, main_bg && main_bg->parent() == this ? getChildIndex(main_bg.get()) + 1 : 0);
+    setIndex();
+}
+
+void Zabrel::setIndex() {
+    GlobalTable& reg = GlobalVars::obj;
+    reg.set("infoBtnPress", true);
+    reg.set("viewer", false);
+
+    if (geometry_mc) {
+        Ref<DisplayObject> viewer = std::move(geometry_mc);
+        if (auto* d = dynamic_cast<Destroyable*>(viewer.get())) guarded("destroy", [d] { d->destroy(); });
+        removeIfChild(viewer.get(), "sample viewer");
+        // The sample screen's buttons are wired again here once the sample screens exist.
+        if (main_index) main_index->setVisible(true);
+        return;
+    }
+    if (act_mc) {
+        Ref<DisplayObject> act = std::move(act_mc);
+        removeIfChild(act.get(), "sample");
+        numbers_core.reset();
+        if (nav_mc) {
+            Ref<MovieClip> nav = std::move(nav_mc);
+            removeIfChild(nav.get(), "nav bar");
+        }
+        // The sample screen's buttons are wired again here once the sample screens exist.
+        if (main_index) main_index->setVisible(true);
+        return;
+    }
+    buildMainIndex();
+}
+
+void Zabrel::buildMainIndex() {
+    AppFuncs::moreURL.clear();
+    GlobalVars::obj.set("viewer", false);
+    GlobalVars::obj.set("ms_folder", "ms/");
+    if (!main_index) return;
+    // Cancelling every load unloads the movies of finished loaders too, the start movies among
+    // them: the main index is put back in its place if that took it away.
+    if (main_index->parent() != this)
+        addChildAt(main_index, main_bg && main_bg->parent() == this ? getChildIndex(main_bg.get()) + 1 : 0);
+    main_index->gotoAndStop(1);
+    MovieClip::stopAll(*main_index);
+    if (main_bg) tint(*main_bg, MAIN_COLOUR);
+    main_index->setVisible(true);
+    // The reading index controller (ZBIndexApp, held as content_mc above main_index) is made
+    // here with this host and main_index once it exists.
+    if (auto* title = dynamic_cast<MovieClip*>(main_index->getChildByName("title_btn"))) title->gotoAndStop(1);
+    // checkRotation() and setDemoBtns() (info, lock and sample-screen buttons) follow here.
+}
+
+void Zabrel::resetMainIndex() {
+    EventHandler::removeAllEvents();
+    LoadFile::killAll();
+    if (content_mc) {
+        Ref<DisplayObject> c = std::move(content_mc);
+        removeIfChild(c.get(), "index controller");
+    }
+    setIndex();
+    clearGlobalVars();
+}
+
+void Zabrel::clearGlobalVars() { GlobalVars::reset(); }
+
+void Zabrel::closeBtnHandler() {
+    LoadFile::killAll();
+    setIndex();
+}
+
+void Zabrel::closeDownHandler() {
+    LoadFile::killAll();
+    EventHandler::removeAllEvents();
+    Basic::rmvGlimLoader();
+    AppFuncs::keepAppAwake(false);
+    setIndex();
+}
+
+void Zabrel::resizeObject(DisplayObject& obj, double width, double height) {
+    AppFuncs::resizeObject(obj, width, height);
+}
+
+void Zabrel::shiftObjX(DisplayObject& obj, const std::string& side, double offset) {
+    AppFuncs::shiftObjX(obj, side, offset);
+}
+
+Ref<Sound> Zabrel::loadCompressedSnd(const std::vector<std::uint8_t>& bytes) {
+    trace("load compressed snd");
+    return Sound::fromBytes(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+}
+
+void Zabrel::showError(bool) { trace("error loading file"); }
+
+Ref<SoundChannel> Zabrel::playSound(const std::string& className) {
+    Ref<Sound> s = ClassSpace::get().createSound(className);
+    if (!s) {
+        trace("snd error no sound class " + className);
+        return nullptr;
+    }
+    Ref<SoundChannel> ch = s->play();
+    if (!ch) trace("snd error " + className + " could not be played");
+    return ch;
+}
+
+void Zabrel::setStageOrientation(bool autoOrients) {
+    if (!AppFuncs::stage) return;
+    std::string noted = AppFuncs::stage->orientation();
+    AppFuncs::stage->setAutoOrients(autoOrients);
+    AppFuncs::stage->setOrientation(noted);
+}
+
+void Zabrel::activateHandler(Event&) {
+    AppFuncs::keepAppAwake(AppFuncs::idleMode, false);
+    SoundMixer::setSoundTransform(SoundTransform(1));
+}
+
+void Zabrel::deactivateHandler(Event&) {
+    AppFuncs::keepAppAwake(false, false);
+    SoundMixer::setSoundTransform(SoundTransform(0));
+    if (AppFuncs::os() != "android" || !content_mc) return;
+    if (auto* f = dynamic_cast<FocusLossAware*>(content_mc.get())) guarded("appLostFocus", [f] { f->appLostFocus(); });
+}
+
+void Zabrel::tint(MovieClip& clip, std::uint32_t colour) {
+    ColorTransform c = clip.colorTransform();
+    c.setColor(colour);
+    clip.setColorTransform(c);
+}
+
+void Zabrel::removeIfChild(DisplayObject* child, const char* what) {
+    if (!child) return;
+    if (auto* p = child->parent())
+        p->removeChild(child);
+    else
+        trace(std::string("Zabrel: the ") + what + " was not on the display list");
+}
+
+}  // namespace app

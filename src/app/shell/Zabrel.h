@@ -1,0 +1,116 @@
+#pragma once
+// The document class: the root display container of the app. It starts the app (local store,
+// registry, request defaults, file loader, the two start movies, the splash), owns the one
+// return point setIndex(), clears the registry on the way back from the activity host, reacts
+// to the app losing and regaining focus, and is the host (SampleHost) of the sample activities.
+//
+// Start-up: constructed off the stage, it runs init() once it is added to the stage. Only the
+// main index movie's arrival drives what follows: the splash plays to its last frame, then
+// the main index shows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/shell/SampleHost.h"
+#include "platform/media/SoundChannel.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/timeline/MovieClip.h"
+
+namespace platform {
+class Event;
+class Sound;
+}  // namespace platform
+
+namespace app {
+
+class LoadEvent;
+class OnlineMonitor;
+
+class Zabrel : public platform::MovieClip, public SampleHost {
+public:
+    static constexpr const char* STORE_NAME = "pelloway_common";
+    static constexpr const char* COMMON_MOVIE = "mi/common/app-common";
+    static constexpr const char* INDEX_MOVIE = "mi/common/ZBL-index";
+    static constexpr const char* VIEWER_VERSION = "1.34.05";
+    static constexpr const char* DEVICE_LETTER = "G";
+    static constexpr std::uint32_t MAIN_COLOUR = 0x0066FF;
+
+    Zabrel();
+    ~Zabrel() override;
+    const char* kind() const override { return "Zabrel"; }
+
+    // SampleHost.
+    void setIndex() override;
+    void closeBtnHandler() override;
+    void closeDownHandler() override;
+    void sendInsideFlash(const std::string&) override {}
+    void sendNRate(const std::string&) override {}
+    void resizeObject(platform::DisplayObject& obj, double width, double height) override;
+    void shiftObjX(platform::DisplayObject& obj, const std::string& side = "right", double offset = 0) override;
+    platform::MovieClip* mainBg() const override { return main_bg.get(); }
+    platform::MovieClip* navMc() const override { return nav_mc.get(); }
+
+    // For the activity host.
+    void addMainIndex();
+    void resetMainIndex();
+    void clearGlobalVars();
+
+    // Decodes all of the MP3 bytes into a new sound (registry "loadCompressedSnd").
+    platform::Ref<platform::Sound> loadCompressedSnd(const std::vector<std::uint8_t>& bytes);
+    // The file loader's error hook (registry "showError"): a trace line only.
+    void showError(bool show);
+    // Plays a library sound by class name; a sound that cannot be made is a trace line and
+    // gives null.
+    platform::Ref<platform::SoundChannel> playSound(const std::string& className);
+    void setStageOrientation(bool autoOrients);
+
+    const std::string& version() const { return version_; }
+    bool rotateLock() const { return rotateLock_; }
+    bool preLoadComplete() const { return preLoadComplete_; }
+    platform::MovieClip* mainIndex() const { return main_index.get(); }
+    platform::MovieClip* splash() const { return splash_mc.get(); }
+    OnlineMonitor* onlineMonitor() const { return online_monitor.get(); }
+    platform::SharedObject* store() const { return store_.get(); }
+
+    // The full-screen background that screens and viewers tint.
+    platform::Ref<platform::MovieClip> main_bg;
+    // The bar the host built for the running sample (NavVC or NavGloss).
+    platform::Ref<platform::MovieClip> nav_mc;
+    // The MainIndexBtn of a sample or info screen.
+    platform::Ref<platform::MovieClip> main_btn;
+
+protected:
+    // The running sample viewer, and the running talking book or coin sample.
+    platform::Ref<platform::DisplayObject> geometry_mc;
+    platform::Ref<platform::DisplayObject> act_mc;
+    platform::Ref<platform::Object> numbers_core;
+    // The index controller while the main index is built.
+    platform::Ref<platform::DisplayObject> content_mc;
+
+private:
+    void openStore();
+    void onAddedToStage(platform::Event& e);
+    void init();
+    void writeRegistry();
+    void setRequestDefaults();
+    void loadStartMovies();
+    void indexArrived(LoadEvent& e);
+    void splashCheck(platform::Event& e);
+    void activateHandler(platform::Event& e);
+    void deactivateHandler(platform::Event& e);
+    void buildMainIndex();
+    void tint(platform::MovieClip& clip, std::uint32_t colour);
+    void removeIfChild(platform::DisplayObject* child, const char* what);
+
+    platform::Ref<platform::MovieClip> main_index;
+    platform::Ref<platform::MovieClip> splash_mc;
+    platform::Ref<OnlineMonitor> online_monitor;
+    platform::Ref<platform::SharedObject> store_;
+    platform::BoundMethod onActivate_, onDeactivate_;
+    std::string version_;
+    bool rotateLock_ = false;
+    bool preLoadComplete_ = false;
+    bool started_ = false;
+};
+
+}  // namespace app

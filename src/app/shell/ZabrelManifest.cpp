@@ -1,0 +1,7 @@
+#include "app/shell/ZabrelManifest.h"
+
+namespace app {
+
+void ZabrelManifest::exportAll() {}
+
+}  // namespace app
