@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the UI kit's movie sources of the common library (the nav bars and button faces, and the
-help hints) into the given folder: python3 tools/content/kit_symbols.py content/package/src/common"""
+help hints) into the given folder: python3 content/tools/kit_symbols.py content/package/src/common"""
 import json, sys
 
 def shape(id, figs, cls=None):
