@@ -66,7 +66,10 @@ void EventDispatcher::removeAllEventListeners() {
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     auto it = listeners_.find(type);
-    return it != listeners_.end() && !it->second.empty();
+    if (it == listeners_.end()) return false;
+    for (const auto& e : it->second)
+        if (e->fn.alive()) return true;  // a listener whose object died no longer counts
+    return false;
 }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {

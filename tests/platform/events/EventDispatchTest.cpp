@@ -197,6 +197,7 @@ TEST_F(Events, ListenersAreWeakAndIdentityIsObjectAndMethod) {
     gone.reset();
     Event e("ping");
     c->dispatchEvent(e);  // a listener whose object died does nothing
+    EXPECT_FALSE(c->hasEventListener("ping")) << "nor does it count as listening";
 
     int lambdaHits = 0;
     auto l1 = BoundMethod::fromFunction([&] { ++lambdaHits; });
