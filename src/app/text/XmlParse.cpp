@@ -1,0 +1,63 @@
+#include "app/text/XmlParse.h"
+
+#include "app/core/LoadEvent.h"
+#include "app/core/LoadFile.h"
+#include "app/text/BookText.h"
+#include "app/text/BuildPage.h"
+#include "app/text/SoundLoad.h"
+#include "app/text/TextPage.h"
+#include "app/text/TextUtils.h"
+#include "platform/core/Trace.h"
+
+namespace app {
+
+using namespace platform;
+
+std::vector<Ref<TextPage>> XmlParse::pages_arr;
+
+XmlParse::XmlParse(const std::string& path, std::function<void()> onComplete, std::optional<TextHost> textHost)
+    : onComplete_(std::move(onComplete)), host_(std::move(textHost)) {
+    // The request holds this object until it answers.
+    Ref<XmlParse> self(this);
+    LoadRequest r;
+    r.onComplete = [self](LoadEvent* e, const LoadRequest::Bytes& bytes, const std::string&) {
+        self->loader_.reset();
+        if (e)
+            self->answered(e->data());
+        else
+            self->answered(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    };
+    r.onError = [self](const IOErrorEvent& e) {
+        self->loader_.reset();
+        trace("ioErrorHandler: " + e.text());
+    };
+    r.writeFile = false;
+    Ref<LoadFile> f = SoundLoad::load(path, std::move(r));
+    if (!killed_) loader_ = f;
+}
+
+XmlParse::~XmlParse() = default;
+
+void XmlParse::kill() {
+    killed_ = true;
+    if (loader_) loader_->kill();
+    loader_.reset();
+}
+
+bool XmlParse::build(std::string_view xml, std::optional<TextHost> textHost) {
+    std::optional<BookText> book = BookText::parse(xml);
+    if (!book) return false;
+    book->traceSettings();
+    if (!TextUtils::setGlobal(book->settings, std::move(textHost))) return false;
+    for (const BookPage& page : book->pages) pages_arr.push_back(BuildPage(page).getPageMC());
+    return true;
+}
+
+void XmlParse::answered(std::string_view text) {
+    if (killed_) return;
+    Ref<XmlParse> hold(this);
+    if (!build(text, host_)) return;
+    if (onComplete_ && !killed_) onComplete_();
+}
+
+}  // namespace app
