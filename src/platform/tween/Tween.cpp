@@ -290,19 +290,25 @@ void Tween::apply(double e) {
     v.scaleY = lerp(start_.scaleY, end_.scaleY, e);
     v.alpha = lerp(start_.alpha, end_.alpha, e);
     v.rotation = lerp(start_.rotation, end_.rotation, e);
-    const ColorTransform &a = start_.color, &b = end_.color;
-    v.color.redMultiplier = lerp(a.redMultiplier, b.redMultiplier, e);
-    v.color.greenMultiplier = lerp(a.greenMultiplier, b.greenMultiplier, e);
-    v.color.blueMultiplier = lerp(a.blueMultiplier, b.blueMultiplier, e);
-    v.color.alphaMultiplier = lerp(a.alphaMultiplier, b.alphaMultiplier, e);
-    v.color.redOffset = lerp(a.redOffset, b.redOffset, e);
-    v.color.greenOffset = lerp(a.greenOffset, b.greenOffset, e);
-    v.color.blueOffset = lerp(a.blueOffset, b.blueOffset, e);
-    v.color.alphaOffset = lerp(a.alphaOffset, b.alphaOffset, e);
-    for (int i = 0; i < 6; ++i) v.sh[i] = lerp(start_.sh[i], end_.sh[i], e);
-    v.shColor = lerpColor(start_.shColor, end_.shColor, e);
-    for (int i = 0; i < 4; ++i) v.gl[i] = lerp(start_.gl[i], end_.gl[i], e);
-    v.glColor = lerpColor(start_.glColor, end_.glColor, e);
+    if (props_ & Tint) {
+        const ColorTransform &a = start_.color, &b = end_.color;
+        v.color.redMultiplier = lerp(a.redMultiplier, b.redMultiplier, e);
+        v.color.greenMultiplier = lerp(a.greenMultiplier, b.greenMultiplier, e);
+        v.color.blueMultiplier = lerp(a.blueMultiplier, b.blueMultiplier, e);
+        v.color.alphaMultiplier = lerp(a.alphaMultiplier, b.alphaMultiplier, e);
+        v.color.redOffset = lerp(a.redOffset, b.redOffset, e);
+        v.color.greenOffset = lerp(a.greenOffset, b.greenOffset, e);
+        v.color.blueOffset = lerp(a.blueOffset, b.blueOffset, e);
+        v.color.alphaOffset = lerp(a.alphaOffset, b.alphaOffset, e);
+    }
+    if (props_ & Shadow) {
+        for (int i = 0; i < 6; ++i) v.sh[i] = lerp(start_.sh[i], end_.sh[i], e);
+        v.shColor = lerpColor(start_.shColor, end_.shColor, e);
+    }
+    if (props_ & Glow) {
+        for (int i = 0; i < 4; ++i) v.gl[i] = lerp(start_.gl[i], end_.gl[i], e);
+        v.glColor = lerpColor(start_.glColor, end_.glColor, e);
+    }
     applyValues(v, props_);
 }
 
