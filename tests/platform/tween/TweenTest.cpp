@@ -354,3 +354,26 @@ TEST_F(Tweens, KillTweensOfReachesIntoTimelines) {
     EXPECT_NEAR(box->x(), 50, 1e-9);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"step 1"})) << "the timeline itself runs on";
 }
+
+TEST_F(Tweens, ATimelineMadePausedWaitsAndPlayAfterTheEndStartsOver) {
+    auto tl = TweenTimeline::create({.delay = 0.5, .paused = true, .onComplete = bind(log.get(), &Log::done)});
+    tl->appendMultiple({Tween::to(box, 0.5, {.x = 100, .ease = Ease::linear()}),
+                        Tween::to(box, 0.5, {.y = 100, .ease = Ease::linear()})},
+                       0, 0.25);
+    EXPECT_NEAR(tl->duration(), 0.75, 1e-9);
+    seconds(2);
+    EXPECT_EQ(box->x(), 0) << "made paused";
+    tl->play();
+    seconds(0.5);  // the delay
+    EXPECT_EQ(box->x(), 0);
+    seconds(0.75);
+    EXPECT_EQ(box->x(), 100);
+    EXPECT_EQ(box->y(), 100);
+    EXPECT_EQ(log->lines.size(), 1u);
+    box->setX(0);
+    tl->play();  // completed: from the start, the tweens' start values kept
+    seconds(0.75);  // delay and half of the first tween
+    EXPECT_NEAR(box->x(), 50, 1e-9);
+    seconds(0.5);
+    EXPECT_EQ(log->lines.size(), 2u);
+}
