@@ -27,6 +27,7 @@ protected:
         auto c = make<MovieClip>(timeline);
         c->gotoAndStop(1);
         stage().addChild(c);
+        rt().runFrames(1);  // a new clip first steps in the frame after it shows
         return c;
     }
     bool sounding(const MovieClip* c) const { return hook->channelFor(c) != nullptr; }
