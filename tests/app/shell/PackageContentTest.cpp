@@ -1,0 +1,130 @@
+// The demo app package as the build writes it: every class name and instance name the shell
+// drives is there. Skipped when the package has not been built.
+#include <gtest/gtest.h>
+
+#include "app/core/LoadEvent.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/timeline/MovieClip.h"
+#include "ZabrelFixture.h"
+
+using namespace app;
+using platform::MovieClip;
+using platform::Ref;
+
+namespace {
+
+class PackageContentTest : public testing_support::ZabrelFixture {
+protected:
+    void SetUp() override {
+        ZabrelFixture::SetUp();
+        package = std::filesystem::path(ZB_BINARY_DIR) / "content/package";
+        if (!std::filesystem::exists(package / "mi/common/app-common.zmv") ||
+            !std::filesystem::exists(package / "mi/common/ZBL-index.zmv"))
+            GTEST_SKIP() << "the demo package is not built (target demo_content)";
+        platform::NetSettings::get().packageFolder = package;
+    }
+
+    Ref<MovieClip> loadMovie(const std::string& path) {
+        Ref<MovieClip> root;
+        LoadRequest r;
+        r.localPath = true;
+        r.onComplete = [&](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
+            if (e) root = Ref<MovieClip>(e->content());
+        };
+        r.onError = [](const platform::IOErrorEvent& e) { ADD_FAILURE() << e.text(); };
+        LoadFile::load(path, r, LoadFile::CANCEL_FILE_CHECK);
+        runUntil([&] { return root != nullptr; }, 40);
+        return root;
+    }
+
+    static platform::DisplayObject* find(platform::DisplayObjectContainer* in, const std::string& path) {
+        platform::DisplayObject* at = in;
+        std::size_t from = 0;
+        while (at && from <= path.size()) {
+            std::size_t slash = path.find('/', from);
+            std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            auto* c = dynamic_cast<platform::DisplayObjectContainer*>(at);
+            at = c ? c->getChildByName(name) : nullptr;
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        return at;
+    }
+
+    std::filesystem::path package;
+};
+
+TEST_F(PackageContentTest, CommonLibraryHasEveryClassTheShellAndKitCreate) {
+    ASSERT_TRUE(loadMovie("mi/common/app-common"));
+    auto& space = platform::ClassSpace::get();
+    for (const char* cls : {"GlimLoader", "MainIndexBtn", "IconGetApp", "mc_window_offline", "ZBL_info",
+                            "mc_window_parent_gate", "mc_window_web_license", "Spark", "SparklesOrb", "Hand",
+                            "NavCommon", "NavFelt", "NavVeskBooks", "NavGloss", "NavGlossBlk", "NavMagic",
+                            "NavNumbers", "NavPlain", "NavPlain2", "NavVC", "NavTovel", "Beep", "switchToggle",
+                            "goodbye", "byebye", "Georgia", "ComicSansMS", "VAGzGlimBold", "VAGzGlimLight"})
+        EXPECT_TRUE(space.has(cls)) << cls;
+    for (const char* snd : {"Beep", "switchToggle", "goodbye", "byebye"}) {
+        Ref<platform::Sound> s = space.createSound(snd);
+        ASSERT_TRUE(s) << snd;
+        EXPECT_GT(s->length(), 0) << snd;
+    }
+
+    struct Parts {
+        const char* cls;
+        std::vector<std::string> names;
+    } parts[] = {
+        {"IconGetApp", {"btn_apple", "btn_google", "btn_amazon"}},
+        {"mc_window_offline", {"btn_retry"}},
+        {"ZBL_info", {"date_txt", "version_txt", "bg_mc", "info_txt", "autoRead_on", "autoRead_off", "app_pp_info",
+                      "app_pp_info/terms_btn", "app_pp_info/privacy_btn", "app_pp_info/info_member_btn",
+                      "app_pp_info/icon_get_app/btn_apple", "app_pp_info/icon_get_app/btn_google",
+                      "app_pp_info/icon_get_app/btn_amazon"}},
+        {"mc_window_parent_gate", {"close_btn", "close_btn/icon_mc", "title_txt", "continue_btn", "continue_btn/txt",
+                                   "info_txt", "eq_txt", "answer_txt", "password_error", "pw_bg", "line_anime",
+                                   "keyboard_mc", "keyboard_mc/btn0", "keyboard_mc/btn9", "keyboard_mc/btnX"}},
+        {"mc_window_web_license", {"settings_btn", "logo_btn", "bg_mc", "rectL", "rectR"}},
+    };
+    for (const Parts& p : parts) {
+        Ref<MovieClip> c = space.createClip(p.cls);
+        ASSERT_TRUE(c) << p.cls;
+        for (const std::string& n : p.names) EXPECT_NE(find(c.get(), n), nullptr) << p.cls << " " << n;
+    }
+    Ref<MovieClip> gate = space.createClip("mc_window_parent_gate");
+    auto* icon = dynamic_cast<MovieClip*>(find(gate.get(), "close_btn/icon_mc"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(icon->totalFrames(), 4);
+    auto* key = dynamic_cast<MovieClip*>(find(gate.get(), "keyboard_mc/btn3"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->totalFrames(), 11);
+    auto* keyboard = dynamic_cast<MovieClip*>(find(gate.get(), "keyboard_mc"));
+    EXPECT_EQ(keyboard->totalFrames(), 2);
+}
+
+TEST_F(PackageContentTest, MainIndexMovieHasItsButtonsOnEveryFrame) {
+    Ref<MovieClip> index = loadMovie("mi/common/ZBL-index");
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->totalFrames(), 4);
+    index->gotoAndStop(1);
+    for (const char* n : {"btn_math2", "btn_VC", "btn_math", "info_btn", "info_btn/alert_mc", "lock_btn",
+                          "lock_btn/lock_mc", "title_btn", "btn_zbl_pfn_index", "btn_zbl_comics_index",
+                          "btn_zbl_folk_tales_index", "btnAnimeDragon", "btnAnimePobb", "dragonShad", "cloud_ani"})
+        EXPECT_NE(find(index.get(), n), nullptr) << n;
+    auto* pobb = dynamic_cast<MovieClip*>(find(index.get(), "btnAnimePobb"));
+    ASSERT_NE(pobb, nullptr);
+    for (const char* label : {"fm0", "fm1", "fm2"}) EXPECT_GT(pobb->frameOfLabel(label), 0) << label;
+    for (int f : {2, 3, 4}) {
+        index->gotoAndStop(f);
+        for (const char* n : {"support_sample_btn", "btn_sample1", "btn_sample2"})
+            EXPECT_NE(find(index.get(), n), nullptr) << "frame " << f << " " << n;
+        EXPECT_EQ(find(index.get(), "btn_sample3") != nullptr, f == 2) << "frame " << f;
+        EXPECT_EQ(find(index.get(), "btn_math2"), nullptr) << "frame " << f;
+    }
+}
+
+TEST_F(PackageContentTest, AppDescriptorCarriesTheVersion) {
+    platform::StorageLocations::setApplicationDirectory(package);
+    start();
+    EXPECT_TRUE(traced("app version: 1.34.05"));
+}
+
+}  // namespace
