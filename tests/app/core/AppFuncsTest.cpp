@@ -198,6 +198,26 @@ TEST_F(AppFuncsTest, SpareScreenOperations) {
     EXPECT_EQ(AppFuncs::secureURL(), "https://site.example/app");
     AppFuncs::moreURL = "";
     EXPECT_EQ(AppFuncs::secureURL(), "");
+
+    // The screen's top right corner in design coordinates, and the vertical shift.
+    screen(1280, 800);
+    auto corner = make<Sprite>();
+    AppFuncs::shiftObjTR(*corner);
+    EXPECT_NEAR(corner->x(), 1024 + (1280 / (800.0 / 768) - 1024) / 2, 1e-9);
+    EXPECT_NEAR(corner->y(), 0, 1e-9);
+    screen(1024, 900);
+    auto low = make<Sprite>();
+    AppFuncs::shiftObjVer(*low, "down");
+    EXPECT_NEAR(low->y(), 66, 1e-9);
+    AppFuncs::shiftObjVer(*low, "up", 32);
+    EXPECT_NEAR(low->y(), 16, 1e-9);
+    // Half the screen height, centred across.
+    auto pic = make<Sprite>();
+    pic->graphics().beginFill(0);
+    pic->graphics().drawRect(0, 0, 200, 100);
+    AppFuncs::scaleObject(*pic, 0.5);
+    EXPECT_NEAR(pic->height(), 384, 1e-9);
+    EXPECT_NEAR(pic->x(), (1024 - 768) / 2.0, 1e-9);
 }
 
 }  // namespace
