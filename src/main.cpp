@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "DemoScene.h"
+#include "app/shell/AppMain.h"
 #include "ProgramSettings.h"
 #include "WindowScriptHost.h"
 #include "platform/Runtime.h"
@@ -57,8 +58,10 @@ void publishScreen(Runtime& rt, int w, int h, bool headless) {
     rt.stage().setStageSize(w, h);
 }
 
-// What the program shows: until the app's document class is built here, the demo scene.
-void startContent(Runtime& rt, const ProgramSettings&) { rt.stage().addChild(DemoScene::create()); }
+// What the program shows: the app's document class on the package, cache and data folders given.
+void startContent(Runtime& rt, const ProgramSettings& s) {
+    app::AppMain::startApp(rt, {s.packageDir, s.siteUrl, s.cacheDir, s.dataDir});
+}
 
 std::vector<ScriptStep> readScript(const std::string& file, bool& ok) {
     ok = true;

@@ -331,7 +331,7 @@ def main_index():
     S.append(shape("cloud", [circle(0, 0, 30, "#FFFFFF", 0.8), circle(30, 5, 24, "#FFFFFF", 0.8)]))
     S.append(clip("cloud_loop", [{"name": "c", "keyframes": [{"frame": f, "place": [pl("cloud", x=4 * (f - 1))]}
                                                              for f in range(1, 13)]}], frames=12))
-    frame1 = [pl("sky", "sky_mc"), pl("cloud_loop", "cloud_ani", x=80, y=80), pl("title", "title_btn", x=512, y=130)]
+    frame1 = [pl("sky", "sky_mc"), pl("cloud_loop", "cloud_ani", x=200, y=90), pl("title", "title_btn", x=512, y=130)]
     frame1 += index_btns + anime
     frame1 += [pl("to_math2", "btn_math2", x=860, y=270), pl("to_vc", "btn_VC", x=860, y=370),
                pl("to_math", "btn_math", x=860, y=470), pl("info", "info_btn", x=960, y=50),
