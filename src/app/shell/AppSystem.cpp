@@ -207,14 +207,18 @@ void AppSystem::initContent(DisplayObjectContainer* viewer, std::uint32_t bgColo
     } else {
         dropList();
         record_["skillType"] = skillType;
-        listPending_ = true;
+        // Only the answer to the latest request counts: an earlier start's list arriving late
+        // must not run the activity started since.
+        const unsigned serial = ++listSerial_;
         LoadRequest req;
-        req.onComplete = [self = WeakRef<AppSystem>(this)](LoadEvent* ev, const LoadRequest::Bytes& b,
-                                                          const std::string& url) {
-            if (auto* s = self.get()) s->listArrived(ev, b, url);
+        req.onComplete = [self = WeakRef<AppSystem>(this), serial](LoadEvent* ev, const LoadRequest::Bytes& b,
+                                                                  const std::string& url) {
+            auto* s = self.get();
+            if (s && s->listSerial_ == serial) s->listArrived(ev, b, url);
         };
-        req.onError = [self = WeakRef<AppSystem>(this)](const IOErrorEvent& e) {
-            if (auto* s = self.get()) s->listFailed(e.text());
+        req.onError = [self = WeakRef<AppSystem>(this), serial](const IOErrorEvent& e) {
+            auto* s = self.get();
+            if (s && s->listSerial_ == serial) s->listFailed(e.text());
         };
         LoadFile::load("/xml/content/" + skillType + ".xml", req);
     }
@@ -226,13 +230,11 @@ void AppSystem::initContent(DisplayObjectContainer* viewer, std::uint32_t bgColo
 }
 
 void AppSystem::listArrived(LoadEvent* event, const std::vector<std::uint8_t>& bytes, const std::string&) {
-    listPending_ = false;
     listText_ = event ? event->data() : std::string(bytes.begin(), bytes.end());
     readList();
 }
 
 void AppSystem::listFailed(const std::string& text) {
-    listPending_ = false;
     record_.erase("skillType");
     setIndex();
     trace("ioErrorHandler: " + text);

@@ -106,7 +106,7 @@ private:
     std::string listText_;
     std::map<std::string, std::string> record_;
     bool closing_ = false;
-    bool listPending_ = false;
+    unsigned listSerial_ = 0;
 };
 
 }  // namespace app

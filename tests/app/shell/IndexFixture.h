@@ -1,0 +1,189 @@
+#pragma once
+// A runtime for the activity host and the reading index: a clean registry, ledger, loader and
+// class space; a small common library (MainIndexBtn, GlimLoader, the sounds Beep and
+// switchToggle) plus the demo nav bars; a site at http://site answered from memory; the host
+// (document class) faked; the activity host made and kept under "app_system".
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/core/AppFuncs.h"
+#include "app/core/Basic.h"
+#include "app/core/EventHandler.h"
+#include "app/core/GlobalVars.h"
+#include "app/core/LoadFile.h"
+#include "app/core/Tracking.h"
+#include "app/shell/AppHost.h"
+#include "app/shell/AppSystem.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/movie/Base64.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+#include "platform/net/MemoryTransport.h"
+#include "platform/net/NetSettings.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/storage/StorageLocations.h"
+#include "platform/system/Capabilities.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/tween/Tween.h"
+#include "support/TestRuntime.h"
+
+namespace testing_support {
+
+// The document class as the activity host sees it.
+class FakeHost : public platform::Sprite, public app::AppHost {
+public:
+    void resetMainIndex() override {
+        ++resets;
+        if (onReset) onReset();
+    }
+    void clearGlobalVars() override { ++clears; }
+    int resets = 0;
+    int clears = 0;
+    std::function<void()> onReset;
+};
+
+class IndexFixture : public TestRuntime {
+protected:
+    static constexpr const char* SITE = "http://site";
+
+    void SetUp() override {
+        TestRuntime::SetUp();
+        reset();
+        platform::StorageLocations::setCacheDirectory(scratch() / "cache");
+        platform::StorageLocations::setStorageDirectory(scratch() / "data");
+        memory = std::make_shared<platform::MemoryTransport>();
+        memory->setExclusive(true);
+        platform::NetSettings::get().memory = memory;
+        app::AppFuncs::moreURL = SITE;
+        app::GlobalVars::obj.set("hybridApp", true);
+        app::GlobalVars::obj.set("clearStorageDir", true);
+        app::LoadFile::init();
+        loadLibrary(true);
+        host = platform::make<FakeHost>();
+        stage().addChild(host);
+        bg = platform::make<platform::MovieClip>();
+        host->addChild(bg);
+        as = platform::make<app::AppSystem>(host.get(), bg);
+        app::GlobalVars::obj.set("app_system", as);
+    }
+
+    void TearDown() override {
+        // The loading animation may sit in a viewer that dies with the host.
+        app::Basic::rmvGlimLoader();
+        app::EventHandler::removeAllEvents();
+        platform::Tween::killAll();
+        platform::SoundMixer::stopAll();
+        as = nullptr;
+        if (host) stage().removeChild(host.get());
+        host = nullptr;
+        bg = nullptr;
+        reset();
+        platform::StorageLocations::reset();
+        TestRuntime::TearDown();
+    }
+
+    void reset() {
+        app::LoadFile::resetForTests();
+        app::GlobalVars::obj.clear();
+        app::AppFuncs::reset();
+        app::Basic::killAll();
+        app::Tracking::__rateCode.clear();
+        platform::SharedObject::closeAll();
+        platform::ClassSpace::get().clear();
+        platform::NetSettings::reset();
+        platform::Capabilities::reset();
+        platform::Random::setSource({});
+        platform::Random::seed(7);
+    }
+
+    static std::string readFile(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
+        auto r = platform::MovieParser::parse(json, name);
+        EXPECT_TRUE(r) << r.error;
+        return r ? platform::MovieLibrary::create(r.movie) : nullptr;
+    }
+
+    // The symbols the host and the index take from the common library; the close sound only
+    // when asked.
+    void loadLibrary(bool withCloseSound) {
+        std::string mp3 = readFile(std::string(ZB_SOURCE_DIR) + "/tests/app/shell/fixtures/tick.mp3");
+        std::string b64 = platform::Base64::encode(reinterpret_cast<const std::uint8_t*>(mp3.data()), mp3.size());
+        std::string json = R"({"format":"zmovie","version":1,"width":1024,"height":768,"symbols":[
+          {"id":"box","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":60,"height":60,"fill":{"color":"#FFFFFF"}}]},
+          {"id":"home","kind":"clip","class":"MainIndexBtn","button":true,"frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
+          {"id":"glim","kind":"clip","class":"GlimLoader","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
+          {"id":"beep","kind":"sound","class":"Beep","mp3":")" + b64 + R"("})";
+        if (withCloseSound) json += R"(,{"id":"tog","kind":"sound","class":"switchToggle","mp3":")" + b64 + R"("})";
+        json += R"(],"root":{"frames":1}})";
+        if (auto lib = libraryFrom(json, "common")) platform::ClassSpace::get().add(lib);
+        std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/navbars.zms");
+        std::string line, text;
+        while (std::getline(in, line))
+            if (line.rfind("//", 0) != 0) text += line + "\n";
+        if (auto lib = libraryFrom(text, "navbars")) platform::ClassSpace::get().add(lib);
+    }
+
+    // A movie's root clip, made straight from its text.
+    platform::Ref<platform::MovieClip> movie(const std::string& json) {
+        auto lib = libraryFrom(json, "movie");
+        return lib ? lib->createRoot() : nullptr;
+    }
+
+    // Serves a movie at a content path (written without the movie extension).
+    void serveMovie(const std::string& path, const std::string& json) {
+        memory->serve(std::string(SITE) + path + ".zmv", json);
+    }
+
+    static void press(platform::DisplayObject* o) {
+        ASSERT_NE(o, nullptr);
+        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
+        platform::Ref<platform::DisplayObject> hold(o);
+        o->dispatchEvent(e);
+    }
+
+    bool runUntil(const std::function<bool()>& done, int n = 40) {
+        for (int i = 0; i < n; ++i) {
+            if (done()) return true;
+            rt().runFrames(1);
+        }
+        return done();
+    }
+
+    static std::uint32_t tintOf(const platform::DisplayObject& o) {
+        const auto& c = o.colorTransform();
+        auto ch = [](double v) { return static_cast<std::uint32_t>(v + 0.5) & 0xFF; };
+        return ch(c.redOffset) << 16 | ch(c.greenOffset) << 8 | ch(c.blueOffset);
+    }
+
+    int countTraces(const std::string& needle) const {
+        int n = 0;
+        for (const auto& l : traces())
+            if (l.find(needle) != std::string::npos) ++n;
+        return n;
+    }
+
+    std::size_t requestsFor(const std::string& part) const {
+        std::size_t n = 0;
+        for (const auto& r : memory->requests())
+            if (r.url().find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+    std::shared_ptr<platform::MemoryTransport> memory;
+    platform::Ref<FakeHost> host;
+    platform::Ref<platform::MovieClip> bg;
+    platform::Ref<app::AppSystem> as;
+};
+
+}  // namespace testing_support
