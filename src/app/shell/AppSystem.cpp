@@ -56,8 +56,16 @@ Ref<MovieClip> standInHomeButton() {
 }
 }  // namespace
 
-AppSystem::AppSystem(AppHost* host, Ref<MovieClip> bg) : main_bg(std::move(bg)), main_obj_(host) {
+AppSystem::AppSystem(AppHost* host, Ref<MovieClip> bg)
+    : main_bg(std::move(bg)), main_obj_(host), hostAlive_(dynamic_cast<Object*>(host)) {
+    hostIsObject_ = hostAlive_.get() != nullptr;
     stop();
+}
+
+AppHost* AppSystem::host() const {
+    // The registry may keep this object a little longer than the document class lives.
+    if (hostIsObject_ && !hostAlive_.get()) return nullptr;
+    return main_obj_;
 }
 
 AppSystem::~AppSystem() = default;
@@ -110,7 +118,7 @@ void AppSystem::resetIndex(std::uint32_t bgColor, DisplayObjectContainer* mc, bo
         index_mc_ = WeakRef<DisplayObjectContainer>(mc);
         if (main_btn) mc->addChild(main_btn);
     }
-    if (clearGlobals && main_obj_) main_obj_->clearGlobalVars();
+    if (clearGlobals && host()) host()->clearGlobalVars();
     if (!main_btn) return;
     main_btn->setVisible(true);
     wireMainBtn(false);
@@ -170,7 +178,7 @@ void AppSystem::mainBtnHandler(Event&) {
     }
     destroy();
     LibrarySound::play("Beep");
-    if (main_obj_) main_obj_->resetMainIndex();
+    if (AppHost* h = host()) h->resetMainIndex();
     trace("app system: clear content list data");
     dropList();
     contentName_.clear();
@@ -382,7 +390,7 @@ void AppSystem::setIndex() {
         index->setIndex();
         return;
     }
-    if (main_obj_) main_obj_->resetMainIndex();
+    if (AppHost* h = host()) h->resetMainIndex();
 }
 
 void AppSystem::sendInsideFlash() { Tracking::insideFlash(rateCode()); }

@@ -95,7 +95,11 @@ private:
     bool rateNull() const;
     std::string rateCode() const;
 
+    AppHost* host() const;
+
     AppHost* main_obj_;
+    platform::WeakRef<platform::Object> hostAlive_;  // the host, when it is an Object
+    bool hostIsObject_ = false;
     platform::WeakRef<platform::DisplayObjectContainer> index_mc_;
     platform::WeakRef<platform::DisplayObjectContainer> content_mc_;
     platform::Ref<platform::MovieClip> closeBtn_;

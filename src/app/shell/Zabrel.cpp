@@ -12,8 +12,10 @@
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/LoadFileService.h"
+#include "app/shell/AppSystem.h"
 #include "app/shell/FocusLossAware.h"
 #include "app/shell/OnlineMonitor.h"
+#include "app/shell/ZBIndexApp.h"
 #include "app/shell/ZabrelManifest.h"
 #include "platform/core/Trace.h"
 #include "platform/display/ColorTransform.h"
@@ -137,8 +139,7 @@ void Zabrel::writeRegistry() {
                 Zabrel* z = self.get();
                 return z ? z->loadCompressedSnd(b) : Ref<Sound>();
             }));
-    // app_system: the activity host, made here with this host and main_bg, comes with the
-    // activity host's own change; until then the key stays unset.
+    reg.set("app_system", make<AppSystem>(this, main_bg));
     reg.set("showError", std::function<void(bool)>([self](bool show) {
                 if (Zabrel* z = self.get()) z->showError(show);
             }));
@@ -243,8 +244,9 @@ void Zabrel::buildMainIndex() {
     MovieClip::stopAll(*main_index);
     if (main_bg) tint(*main_bg, MAIN_COLOUR);
     main_index->setVisible(true);
-    // The reading index controller (ZBIndexApp, held as content_mc above main_index) is made
-    // here with this host and main_index once it exists.
+    // The reading index controller, above the main index.
+    content_mc = make<ZBIndexApp>(this, main_index.get());
+    addChildAt(content_mc, getChildIndex(main_index.get()) + 1);
     if (auto* title = dynamic_cast<MovieClip*>(main_index->getChildByName("title_btn"))) title->gotoAndStop(1);
     // checkRotation() and setDemoBtns() (info, lock and sample-screen buttons) follow here.
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/AppHost.h"
 #include "app/shell/SampleHost.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/SharedObject.h"
@@ -26,7 +27,7 @@ namespace app {
 class LoadEvent;
 class OnlineMonitor;
 
-class Zabrel : public platform::MovieClip, public SampleHost {
+class Zabrel : public platform::MovieClip, public SampleHost, public AppHost {
 public:
     static constexpr const char* STORE_NAME = "pelloway_common";
     static constexpr const char* COMMON_MOVIE = "mi/common/app-common";
@@ -52,8 +53,8 @@ public:
 
     // For the activity host.
     void addMainIndex();
-    void resetMainIndex();
-    void clearGlobalVars();
+    void resetMainIndex() override;
+    void clearGlobalVars() override;
 
     // Decodes all of the MP3 bytes into a new sound (registry "loadCompressedSnd").
     platform::Ref<platform::Sound> loadCompressedSnd(const std::vector<std::uint8_t>& bytes);
