@@ -112,7 +112,8 @@ def navbars():
     S.append(shape("star", [path([["M", 0, -60], ["L", 14, -18], ["L", 58, -18], ["L", 22, 8], ["L", 36, 50], ["L", 0, 24],
                                   ["L", -36, 50], ["L", -22, 8], ["L", -58, -18], ["L", -14, -18], ["Z"]], "#FFD600", line={"thickness": 3, "color": "#FF6D00"})]))
     S.append(clip("audience_clip", [layer("heads", [pl("head", x=i * 60 - 270) for i in range(10)])]))
-    S.append(clip("bar_clip", [layer("band", [pl("band")])]))
+    S.append(clip("bar_clip", [{"name": "band", "keyframes": [{"frame": 1, "place": [pl("band")]},
+                                                           {"frame": 7, "place": [pl("band", y=-4)]}]}], frames=12))
     S.append(clip("burst_clip", [{"name": "stars", "keyframes": [
         {"frame": 1, "place": [pl("star", "star1", scaleX=0.5, scaleY=0.5)]},
         {"frame": 6, "place": [pl("star", "star1", scaleX=1.2, scaleY=1.2, rotation=20)]}]}], frames=12))
@@ -150,8 +151,8 @@ def navbars():
     S.append(bar("NavGlossClr", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), p("menu_plain", "menu_btn", (54, 54)), p("next_plain", "next_btn", NEXT)]))
     S.append(bar("NavTovel", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), p("menu_plain", "menu_btn", (54, 54)), p("next_plain", "next_btn", NEXT)], actions=stop))
     magic_extra = [
-        {"name": "band", "keyframes": [{"frame": 1, "place": [pl("bar_clip", "bar", y=728)]},
-                                      {"frame": 12, "place": [pl("bar_clip", "bar", y=724)]}]},
+        # One keyframe per part: a keyframe entered again would show a part the app hid.
+        layer("band", [pl("bar_clip", "bar", y=728)]),
         layer("audience", [pl("audience_clip", "audience", x=512, y=690)]),
         layer("explosion", [pl("explosion_clip", "explosion_mc", x=512, y=384)]),
     ]

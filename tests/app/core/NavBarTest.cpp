@@ -111,6 +111,12 @@ TEST_F(NavBarTest, NavMagicKeepsPlayingAndItsExplosionTakesNoPresses) {
     stage().addChild(bar);
     rt().runFrames(4);
     EXPECT_GT(bar->currentFrame(), 1);
+    // Round the loop and back: the hidden parts stay hidden, the same objects.
+    DisplayObject* band = bar->getChildByName("bar");
+    rt().runFrames(bar->totalFrames());
+    EXPECT_EQ(bar->getChildByName("bar"), band);
+    for (const char* p : {"next_btn", "back_btn", "ear_btn", "bar", "audience", "explosion_mc"})
+        EXPECT_FALSE(shown(*bar, p)) << p;
     auto* ex = bar->getChild<MovieClip>("explosion_mc");
     ASSERT_TRUE(ex);
     EXPECT_FALSE(ex->mouseEnabled());
