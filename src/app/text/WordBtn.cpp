@@ -31,9 +31,18 @@ std::string shownText(const std::string& token) {
     return TextUtils::checkIfHom(token) ? token.substr(0, token.size() - 1) : token;
 }
 
+// Characters, not bytes: an em dash is one character.
+std::size_t characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 bool isTappable(const std::string& s) {
-    if (s.size() > 1) return true;
-    return s.size() == 1 && !TextUtils::checkForPunc(s) && s != "'" && s != ":";
+    const std::size_t n = characters(s);
+    if (n > 1) return true;
+    return n == 1 && !TextUtils::checkForPunc(s) && s != "'" && s != ":";
 }
 
 void cancel(Ref<Tween>& t) {
