@@ -38,6 +38,8 @@ void MovieClip::clearTimelineChildren() {
         if (o && o->parent() == this) removeChild(o);
     }
     live_.clear();
+    flatOf_.clear();
+    liveEnd_ = 0;
 }
 
 void MovieClip::setTimeline(std::shared_ptr<const Timeline> timeline) {
@@ -49,6 +51,8 @@ void MovieClip::setTimeline(std::shared_ptr<const Timeline> timeline) {
     for (std::size_t l = 0; l < timeline_->layers.size(); ++l)
         for (std::size_t i = 0; i < timeline_->layers[l].placements.size(); ++i) flat_.emplace_back(l, i);
     live_.assign(flat_.size(), Live{});
+    flatOf_.clear();
+    liveEnd_ = 0;
     sounds_.assign(timeline_->sounds.size(), SoundState{});
     current_ = 1;
     playing_ = true;
@@ -252,33 +256,66 @@ void MovieClip::applyKey(DisplayObject& o, const PlacementKey& k) const {
     if (k.filters) o.setFilters(*k.filters);
 }
 
-int MovieClip::insertIndexFor(std::size_t flat) const {
-    int lastLower = -1;
+void MovieClip::setLive(std::size_t flat, DisplayObject* object, int key) {
+    clearLive(flat);
+    live_[flat].object = WeakRef<DisplayObject>(object);
+    live_[flat].raw = object;
+    live_[flat].key = key;
+    if (object) {
+        flatOf_[object] = flat;
+        liveEnd_ = std::max(liveEnd_, flat + 1);
+    }
+}
+
+void MovieClip::clearLive(std::size_t flat) {
+    Live& l = live_[flat];
+    if (l.raw) {
+        auto it = flatOf_.find(l.raw);
+        if (it != flatOf_.end() && it->second == flat) flatOf_.erase(it);
+    }
+    l = Live{};
+}
+
+std::size_t MovieClip::flatIndexOf(const DisplayObject* object) const {
+    auto it = flatOf_.find(object);
+    // The address may belong to a new object by now: the weak reference tells.
+    if (it == flatOf_.end() || live_[it->second].object.get() != object) return std::size_t(-1);
+    return it->second;
+}
+
+// Where a placement's new instance goes among the children: before the first timeline
+// child (in child order) of a later placement, else after the last timeline child.
+int MovieClip::insertIndexFor(std::size_t flat) {
+    while (liveEnd_ > 0 && !live_[liveEnd_ - 1].object.get()) --liveEnd_;
     const auto& kids = children();
+    if (liveEnd_ <= flat) {
+        // No later placement is live (building a frame in placement order): after the last one.
+        for (std::size_t i = kids.size(); i-- > 0;)
+            if (flatIndexOf(kids[i].get()) != std::size_t(-1)) return static_cast<int>(i) + 1;
+        return 0;
+    }
+    int lastLower = -1;
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        const DisplayObject* c = kids[i].get();
-        for (std::size_t j = 0; j < live_.size(); ++j) {
-            if (live_[j].object.get() != c) continue;
-            if (j > flat) return static_cast<int>(i);
-            lastLower = static_cast<int>(i);
-            break;
-        }
+        std::size_t j = flatIndexOf(kids[i].get());
+        if (j == std::size_t(-1)) continue;
+        if (j > flat) return static_cast<int>(i);
+        lastLower = static_cast<int>(i);
     }
     return lastLower + 1;
 }
 
 void MovieClip::place(std::size_t layer, std::size_t index, std::size_t flat) {
     const Placement& p = timeline_->layers[layer].placements[index];
-    live_[flat] = Live{};
+    clearLive(flat);
     if (!p.factory) return;
     Ref<DisplayObject> child = p.factory();
     if (!child) return;
     if (!p.name.empty()) child->setName(p.name);
     int k = keyIndexFor(p, current_);
     if (k >= 0) applyKey(*child, p.keys[k]);
-    live_[flat].object = WeakRef<DisplayObject>(child.get());
-    live_[flat].key = k;
-    insertChild(child, insertIndexFor(flat));
+    int at = insertIndexFor(flat);
+    setLive(flat, child.get(), k);
+    insertChild(child, at);
 }
 
 void MovieClip::updateChildren(int from, int to) {
@@ -317,7 +354,7 @@ void MovieClip::updateChildren(int from, int to) {
             place(layer, index, k);
         } else {
             if (ours) removeChild(obj);
-            live_[k] = Live{};
+            clearLive(k);
         }
         if (timeline_.get() != tl) return;  // a handler replaced the timeline
     }
@@ -362,9 +399,7 @@ DisplayObject* MovieClip::timelineChild(const std::string& n) const {
 
 bool MovieClip::isTimelineChild(const DisplayObject* child) const {
     if (!child || child->parent() != this) return false;
-    for (const auto& l : live_)
-        if (l.object.get() == child) return true;
-    return false;
+    return flatIndexOf(child) != std::size_t(-1);
 }
 
 void MovieClip::stepPlayhead() {

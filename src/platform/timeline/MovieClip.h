@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/BoundMethod.h"
@@ -85,6 +86,7 @@ public:
 private:
     struct Live {           // one placement's current instance
         WeakRef<DisplayObject> object;
+        const DisplayObject* raw = nullptr;  // the key in flatOf_ (compare only)
         int key = -1;       // index of the key last applied
     };
     struct SoundState {
@@ -102,7 +104,11 @@ private:
     void stopAllSounds();
     void runFrameActions();
     void place(std::size_t layer, std::size_t index, std::size_t flat);
-    int insertIndexFor(std::size_t flat) const;
+    int insertIndexFor(std::size_t flat);
+    void setLive(std::size_t flat, DisplayObject* object, int key);
+    void clearLive(std::size_t flat);
+    // The flat index of a live placement's object; npos when the object is not one.
+    std::size_t flatIndexOf(const DisplayObject* object) const;
     int clampFrame(int f) const;
     void stepPlayhead();
     void notePending();
@@ -119,6 +125,8 @@ private:
     int seekDepth_ = 0;
     unsigned long seekSerial_ = 0;     // bumps on every frame entry; detects seeks inside actions
     std::vector<Live> live_;           // by flat placement index (layer order, then list order)
+    std::unordered_map<const DisplayObject*, std::size_t> flatOf_;  // live object -> flat index
+    std::size_t liveEnd_ = 0;          // no live entry at or above this flat index
     std::vector<SoundState> sounds_;   // by index in timeline()->sounds
     std::map<int, BoundMethod> scripts_;
     std::vector<std::pair<std::size_t, std::size_t>> flat_;  // flat index -> (layer, placement)

@@ -397,3 +397,37 @@ TEST_F(Timeline_, AScriptAddedInTheConstructorRunsForTheFirstFrame) {
     EXPECT_EQ(nav->currentFrame(), 1);
     EXPECT_FALSE(nav->isPlaying());
 }
+
+TEST_F(Timeline_, PlacementsStackInPlacementOrderAroundCodeChildren) {
+    // Even layers span every frame; odd layers appear on frame 2 only, so they must go
+    // between their neighbours, under a child added by code that stays on top.
+    constexpr int kLayers = 200;
+    auto t = std::make_shared<Timeline>();
+    t->frames(3);
+    for (int l = 0; l < kLayers; ++l)
+        t->place(l, {.startFrame = l % 2 ? 2 : 1, .endFrame = l % 2 ? 2 : 3, .name = "n" + std::to_string(l),
+                     .factory = sprite()});
+    auto mc = onStage(t);
+    auto mine = make<Sprite>();
+    mine->setName("mine");
+    mc->addChild(mine);
+    auto names = [&] {
+        std::vector<std::string> v;
+        for (const auto& c : mc->children()) v.push_back(c->name());
+        return v;
+    };
+    auto expected = [&](bool odd) {
+        std::vector<std::string> v;
+        for (int l = 0; l < kLayers; ++l)
+            if (l % 2 == 0 || odd) v.push_back("n" + std::to_string(l));
+        v.push_back("mine");
+        return v;
+    };
+    EXPECT_EQ(names(), expected(false));
+    mc->gotoAndStop(2);
+    EXPECT_EQ(names(), expected(true));
+    mc->gotoAndStop(3);
+    EXPECT_EQ(names(), expected(false));
+    mc->gotoAndStop(2);
+    EXPECT_EQ(names(), expected(true)) << "fresh instances go back to their places";
+}
