@@ -163,7 +163,9 @@ TEST_F(HintsTest, BurstsFollowOneAnother) {
     while (burst->count() > 1 && ticks < 2000) {
         rt().runFrames(1);
         ++ticks;
-        if (burst->count() > 1) EXPECT_EQ(burst->sparks(), first);
+        if (burst->count() > 1) {
+            EXPECT_EQ(burst->sparks(), first);
+        }
     }
     ASSERT_EQ(burst->count(), 1);
     for (auto& s : first) EXPECT_EQ(s->parent(), nullptr);
@@ -293,7 +295,9 @@ TEST_F(HintsTest, DragHintCycle) {
         while (!(h->x() == 600 && h->y() == 270) && steps < 100) {
             rt().runFrames(1);
             ++steps;
-            if (turning) EXPECT_GE(h->hand().rotation(), lastRot);
+            if (turning) {
+                EXPECT_GE(h->hand().rotation(), lastRot);
+            }
             lastRot = h->hand().rotation();
         }
         ASSERT_LT(steps, 100);

@@ -67,7 +67,9 @@ TEST_F(NavBarTest, EveryBarStartsInItsFrameOneState) {
         rt().runFrames(3);
         EXPECT_TRUE(shown(*bar, "next_btn"));
         for (const char* p : c.hidden)
-            if (std::string(p) != "next_btn") EXPECT_FALSE(shown(*bar, p)) << p;
+            if (std::string(p) != "next_btn") {
+                EXPECT_FALSE(shown(*bar, p)) << p;
+            }
         stage().removeChild(bar.get());
     }
     EXPECT_FALSE(traced("no part"));
