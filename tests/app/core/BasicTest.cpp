@@ -168,6 +168,12 @@ TEST_F(BasicTest, BadClipsAreDefinedNoOps) {
     Basic::playSndMC(flat.get(), bind(calls.get(), &Calls::onA));
     EXPECT_EQ(ticksUntilDone(*flat), 1);
     EXPECT_EQ(calls->a, 1);
+    // A timeline of no frames at all.
+    auto none = clip(0, {}, "none");
+    Basic::playSndMC(none.get(), bind(calls.get(), &Calls::onA));
+    EXPECT_EQ(ticksUntilDone(*none), 1);
+    EXPECT_EQ(calls->a, 2);
+    EXPECT_EQ(none->currentFrame(), 1);
     // A clip that dies while watched leaves nothing behind.
     {
         auto gone = clip(5, {}, "gone");
