@@ -1,0 +1,22 @@
+# The demo narration: every narrated paragraph of the demo books spoken segment by segment, the
+# word sounds, and the book text files with the exact cue times, into <build>/content/site/.
+add_executable(narration-plan ${CMAKE_CURRENT_LIST_DIR}/narration_plan.cpp)
+target_link_libraries(narration-plan PRIVATE app_text)
+
+find_program(ZB_ESPEAK espeak-ng)
+find_program(ZB_LAME lame)
+if(ZB_ESPEAK AND ZB_LAME)
+  file(GLOB_RECURSE zb_books CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/site/xml/*.xml)
+  set(zb_narration_stamp ${PROJECT_BINARY_DIR}/content/site/narration.stamp)
+  add_custom_command(
+    OUTPUT ${zb_narration_stamp}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make_narration.py --plan $<TARGET_FILE:narration-plan>
+            --src ${PROJECT_SOURCE_DIR}/content/site --out ${PROJECT_BINARY_DIR}/content/site --stamp ${zb_narration_stamp}
+    DEPENDS ${zb_books} ${CMAKE_CURRENT_LIST_DIR}/make_narration.py narration-plan
+    COMMENT "Demo narration (espeak-ng, lame)"
+    VERBATIM)
+  add_custom_target(demo_narration DEPENDS ${zb_narration_stamp})
+  add_dependencies(demo_content demo_narration)
+else()
+  message(WARNING "espeak-ng or lame missing: no demo narration (scripts/setup.sh installs them)")
+endif()
