@@ -47,11 +47,12 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
 
-    // Bounds size in the parent's space; setting scales to fit.
-    double width() const;
-    double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    // Bounds size in the parent's space; setting scales to fit. Virtual so that a node
+    // with a box of its own (a text field) sizes the box instead, through any pointer.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // Interaction.
     bool mouseEnabled() const { return mouseEnabled_; }

@@ -72,9 +72,9 @@ public:
     double fieldWidth() const;
     double fieldHeight() const;
     // Width and height in the parent's space, as for any display object; setting them sizes the
-    // box (not the scale). Hides DisplayObject::setWidth/setHeight, which scale.
-    void setWidth(double w);
-    void setHeight(double h);
+    // box (not the scale), also when reached through a DisplayObject pointer.
+    void setWidth(double w) override;
+    void setHeight(double h) override;
 
     // Measured text (without the gutter).
     double textWidth() const;

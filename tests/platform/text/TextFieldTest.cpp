@@ -63,6 +63,17 @@ TEST_F(TextFieldTest, WithoutAutoSizeTheBoxStaysAsSet) {
     f->setScaleX(0.5);
     EXPECT_DOUBLE_EQ(f->width(), 125);
     EXPECT_DOUBLE_EQ(f->fieldWidth(), 250);
+
+    // Code that sizes any display object (fitting, layout helpers) reaches the box too.
+    DisplayObject& any = *f;
+    any.setWidth(60);
+    any.setHeight(50);
+    EXPECT_DOUBLE_EQ(f->scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(f->scaleY(), 1);
+    EXPECT_DOUBLE_EQ(f->fieldWidth(), 120);
+    EXPECT_DOUBLE_EQ(f->fieldHeight(), 50);
+    EXPECT_DOUBLE_EQ(any.width(), 60);
+    EXPECT_DOUBLE_EQ(any.height(), 50);
 }
 
 TEST_F(TextFieldTest, AutoSizeKeepsItsAnchorWhenTheTextChanges) {
