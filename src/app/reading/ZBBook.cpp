@@ -340,6 +340,9 @@ void ZBBook::showPage(bool forward) {
         if (p <= n) {
             textPage_ = pages_[static_cast<std::size_t>(p - 1)];
             root_->addChild(textPage_);
+            // The builder leaves the words off; a shown page takes presses.
+            blockWords(true);
+            blockReads(true);
         }
         if (autoRead_) {
             if (p == 1) setupReadControls();

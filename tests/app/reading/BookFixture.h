@@ -1,0 +1,280 @@
+#pragma once
+// The book viewer on the manual clock: the UI kit's library (nav bars, hints, loading animation)
+// from the demo content sources plus a click sound, a test book movie and text file served from
+// memory, real MP3s, a synthetic test face, and a ContentHost double that counts its returns.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/core/AppFuncs.h"
+#include "app/core/Basic.h"
+#include "app/core/EventHandler.h"
+#include "app/core/GlobalVars.h"
+#include "app/core/LoadFile.h"
+#include "app/core/LoadFileService.h"
+#include "app/reading/AnimationControl.h"
+#include "app/reading/ZBBook.h"
+#include "app/reading/ZBBookCover.h"
+#include "app/shell/ContentHost.h"
+#include "app/text/ReadBtn.h"
+#include "app/text/TextHighlight.h"
+#include "app/text/TextPage.h"
+#include "app/text/TextUtils.h"
+#include "app/text/WordBtn.h"
+#include "app/text/XmlParse.h"
+#include "app/text/gTextHighlight.h"
+#include "platform/core/Random.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/media/SoundChannel.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/movie/Base64.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+#include "platform/net/MemoryTransport.h"
+#include "platform/net/NetSettings.h"
+#include "platform/system/Capabilities.h"
+#include "platform/text/FontTable.h"
+#include "platform/timeline/MovieClip.h"
+#include "platform/timer/Timer.h"
+#include "platform/tween/Tween.h"
+#include "support/TestRuntime.h"
+
+namespace book_test {
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+inline std::string fixture(const std::string& name) { return readFile(std::string(ZB_BOOK_FIXTURES) + "/" + name); }
+
+class TestHost : public app::ContentHost {
+public:
+    platform::Ref<platform::MovieClip> bg = platform::make<platform::MovieClip>();
+    int resets = 0;
+    platform::WeakRef<platform::DisplayObject> viewer;
+    platform::MovieClip* main_bg() const override { return bg.get(); }
+    void resetMainIndex() override {
+        ++resets;
+        if (auto* v = viewer.get(); v && v->parent()) v->parent()->removeChild(v);
+    }
+};
+
+// The test book: a cover with two title buttons and an animation button, and a book clip of
+// four frames: page 1 with animation buttons and a "_loop" clip, page 2 with the counting button
+// and a mini-game, page 3 with a sound-carrying animation, page 4 the closing animation.
+inline std::string bookMovie(int bookFrames = 4) {
+    std::string clickless = R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[
+ {"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
+ {"id":"t6","kind":"clip","button":true,"frames":6,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"t3","kind":"clip","button":true,"frames":3,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"abtn","kind":"clip","button":true,"frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"anim","kind":"clip","frames":5,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"loopy","kind":"clip","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"counter","kind":"clip","frames":6,"labels":[{"frame":6,"name":"Stop"}],
+  "layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"game","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"theend","kind":"clip","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"title","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[
+   {"symbol":"t6","name":"BTNtitle_sound_step400_100","x":100,"y":100},
+   {"symbol":"t3","name":"BTNtheend_vq","x":200,"y":100},
+   {"symbol":"anim","name":"animation_1","x":300,"y":300},
+   {"symbol":"abtn","name":"animate_btn_1_s3","x":300,"y":400}]}]}]},
+ {"id":"book","kind":"clip","frames":BOOKFRAMES,"layers":[{"keyframes":[KEYFRAMES]}]}
+ ],
+ "root":{"frames":2,"layers":[{"keyframes":[
+   {"frame":1,"place":[{"symbol":"title","name":"title"}]},
+   {"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]}})";
+    const char* keyframes[] = {
+        R"({"frame":1,"place":[
+     {"symbol":"anim","name":"animation_2","x":600,"y":100},
+     {"symbol":"abtn","name":"animate_btn_2_s4","x":600,"y":200},
+     {"symbol":"anim","name":"animation_3","x":700,"y":100},
+     {"symbol":"abtn","name":"animate_btn_3_l","x":700,"y":200},
+     {"symbol":"loopy","name":"bird_loop","x":800,"y":100}]})",
+        R"({"frame":2,"place":[
+     {"symbol":"counter","name":"animation_4","x":600,"y":100},
+     {"symbol":"abtn","name":"counting_btn","x":600,"y":200},
+     {"symbol":"game","name":"minigame_ZBTestGame","x":900,"y":100},
+     {"symbol":"anim","name":"shown_later","x":900,"y":300,"visible":false}]})",
+        R"({"frame":3,"place":[
+     {"symbol":"anim","name":"animation_5","x":600,"y":100},
+     {"symbol":"abtn","name":"animate_btn_5_ms4","x":600,"y":200},
+     {"symbol":"anim","name":"shown_later","x":900,"y":300,"visible":false}]})",
+        R"({"frame":4,"place":[{"symbol":"theend","name":"theend","x":640,"y":400}]})",
+    };
+    std::string kf;
+    for (int f = 1; f <= bookFrames && f <= 4; ++f) kf += std::string(f > 1 ? "," : "") + keyframes[f - 1];
+    std::string s = clickless;
+    s.replace(s.find("BOOKFRAMES"), 10, std::to_string(bookFrames));
+    s.replace(s.find("KEYFRAMES"), 9, kf);
+    return s;
+}
+
+// Three pages in the test face: page 1 with two narrated paragraphs, page 2 with one, page 3
+// with two.
+inline std::string bookText(const std::string& extra = "") {
+    auto para = [](int k, const std::string& text, int y) {
+        return "<paragraph xPos=\"100\" yPos=\"" + std::to_string(y) + "\" sndFile=\"/ms/demo/testbook-rd" +
+               std::to_string(k) + ".mp3\" sndTime=\"0,1\">" + text + "</paragraph>";
+    };
+    return "<name><pages rateVal=\"FNtest\" fontFace=\"TestSerif\" fontSize=\"20\" " + extra + ">" + "<page>" +
+           para(1, "One cat. Two dogs.", 500) + para(2, "Red hen.", 600) + "</page>" + "<page>" +
+           para(3, "I can count.", 500) + "</page>" + "<page>" + para(4, "The end is near.", 500) +
+           para(5, "Bye now.", 600) + "</page>" + "</pages></name>";
+}
+
+class BookFixture : public testing_support::TestRuntime {
+protected:
+    static constexpr const char* SECTION = "demo";
+    static constexpr const char* NAME = "testbook";
+
+    void SetUp() override {
+        TestRuntime::SetUp();
+        platform::TestFaceMetrics m;
+        m.advance = 0.5;
+        m.spaceAdvance = 0.3;
+        m.ascent = 0.8;
+        m.descent = 0.2;
+        for (const char* f : {"TestSerif", "TestSerifBold", "TestSerifItal"})
+            platform::FontTable::instance().addTestFace(f, m);
+        app::TextUtils::resetAll();
+        app::TextUtils::setMeasure(nullptr);
+        app::TextUtils::setFontClassCheck([](const std::string& c) { return c.rfind("TestSerif", 0) == 0; });
+        memory = std::make_shared<platform::MemoryTransport>();
+        memory->setExclusive(true);
+        platform::NetSettings::get().memory = memory;
+        app::AppFuncs::reset();
+        app::AppFuncs::moreURL.clear();
+        app::LoadFile::resetForTests();
+        app::GlobalVars::obj.clear();
+        app::GlobalVars::obj.set("loadFile", app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
+        app::XmlParse::pages_arr.clear();
+        app::ReadBtn::setTarget(nullptr);
+        app::gTextHighlight::setGTextMc(nullptr);
+        app::AnimationControl::resetAll();
+        app::Basic::killAll();
+        platform::ClassSpace::get().clear();
+        platform::Capabilities::reset();
+        platform::Random::seed(7);
+        for (const char* n : {"navbars", "hints", "loader"}) addLibrary(contentSource(n), n);
+        std::string click = fixture("click.mp3");
+        addLibrary(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[
+            {"id":"s","kind":"sound","class":"switchToggle","mp3":")" +
+                       platform::Base64::encode(std::vector<std::uint8_t>(click.begin(), click.end())) +
+                       R"("}],"root":{"frames":1}})",
+                   "sounds");
+    }
+    void TearDown() override {
+        if (book && !book->closed()) book->close();
+        book = nullptr;
+        platform::SoundMixer::stopAll();
+        app::EventHandler::removeAllEvents();
+        app::AnimationControl::resetAll();
+        app::LoadFile::resetForTests();
+        app::XmlParse::pages_arr.clear();
+        app::TextHighlight::HLreset(nullptr, nullptr);
+        app::TextUtils::resetAll();
+        app::GlobalVars::obj.clear();
+        app::Basic::killAll();
+        platform::ClassSpace::get().clear();
+        platform::NetSettings::get().memory.reset();
+        for (const char* f : {"TestSerif", "TestSerifBold", "TestSerifItal"})
+            platform::FontTable::instance().removeTestFace(f);
+        TestRuntime::TearDown();
+    }
+
+    static std::string contentSource(const std::string& name) {
+        std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/" + name + ".zms");
+        std::string line, text;
+        while (std::getline(in, line))
+            if (line.rfind("//", 0) != 0) text += line + "\n";
+        return text;
+    }
+    static void addLibrary(const std::string& json, const std::string& name) {
+        auto r = platform::MovieParser::parse(json, name);
+        ASSERT_TRUE(r) << name << ": " << r.error;
+        platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    }
+
+    // Serves the test book (movie, text, narration, word sounds) at its content paths.
+    void serveBook(int bookFrames = 4, const std::string& extra = "") {
+        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), bookMovie(bookFrames));
+        memory->serve("/xml/demo/testbook_v.xml", bookText(extra));
+        std::string para = fixture("para2.mp3"), word = fixture("word.mp3");
+        for (int k = 1; k <= 5; ++k)
+            memory->serveBytes("/ms/demo/testbook-rd" + std::to_string(k) + ".mp3",
+                               std::vector<std::uint8_t>(para.begin(), para.end()));
+        for (const char* w : {"/ms/words/c/cat.mp3", "/ms/words/o/one.mp3", "/ms/words/r/red.mp3",
+                              "/ms/demo/title-sound.mp3", "/ms/kuddos/theend-vq.mp3"})
+            memory->serveBytes(w, std::vector<std::uint8_t>(word.begin(), word.end()));
+    }
+
+    // Opens the book and runs until it shows its cover (false when it never opens).
+    bool open(bool autoRead = false, const std::string& name = NAME) {
+        app::GlobalVars::obj.set("auto_read", autoRead);
+        book = platform::make<app::ZBBook>(&host, SECTION, name);
+        host.viewer = platform::WeakRef<platform::DisplayObject>(book.get());
+        stage().addChild(book);
+        bool ok = runUntil([&] { return book->opened(); }, 60);
+        if (!ok)
+            for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
+        return ok;
+    }
+
+    bool runUntil(const std::function<bool()>& done, int frames = 200) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            rt().runFrames(1);
+        }
+        return done();
+    }
+
+    static void press(platform::DisplayObject* o) {
+        ASSERT_NE(o, nullptr);
+        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
+        o->dispatchEvent(e);
+    }
+    platform::DisplayObject* part(const std::string& name) const { return book->navBar()->getChildByName(name); }
+    platform::MovieClip* ctrl(const std::string& name) const {
+        auto* c = dynamic_cast<platform::DisplayObjectContainer*>(part("ctrl_mc"));
+        return c ? dynamic_cast<platform::MovieClip*>(c->getChildByName(name)) : nullptr;
+    }
+    platform::MovieClip* bookChild(const std::string& name) const {
+        return dynamic_cast<platform::MovieClip*>(book->bookClip()->getChildByName(name));
+    }
+    void next() { press(part("next_btn")); }
+    void back() { press(part("back_btn")); }
+    // Past the rendering wait of a page.
+    void settle() { rt().advance(600); }
+
+    int tracedCount(const std::string& needle) const {
+        int n = 0;
+        for (const auto& l : traces())
+            if (l.find(needle) != std::string::npos) ++n;
+        return n;
+    }
+    static bool wordsPressable(app::TextPage& page) {
+        for (auto& w : page.word_arr)
+            if (w->tappable() && !w->btn->mouseEnabled()) return false;
+        return true;
+    }
+    static bool wordsBlocked(app::TextPage& page) {
+        for (auto& w : page.word_arr)
+            if (w->tappable() && w->btn->mouseEnabled()) return false;
+        return true;
+    }
+    static app::WordBtn* word(app::TextPage& page, const std::string& text) {
+        for (auto& w : page.word_arr)
+            if (w->getTextVal() == text) return w.get();
+        return nullptr;
+    }
+
+    std::shared_ptr<platform::MemoryTransport> memory;
+    TestHost host;
+    platform::Ref<app::ZBBook> book;
+};
+
+}  // namespace book_test
