@@ -1,0 +1,90 @@
+// Building book pages, as a reader does when a book opens: every page of the largest demo book,
+// and of a synthetic 15-page, 60-paragraph book, laid out in real fonts into word and read
+// buttons. Reports ms per page (the aim: a whole book well under one frame, 41.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/text/BookText.h"
+#include "app/text/BuildPage.h"
+#include "app/text/TextPage.h"
+#include "app/text/TextUtils.h"
+#include "platform/Runtime.h"
+#include "platform/core/Trace.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The demo book with the most words.
+std::string largestDemoBook() {
+    std::string best;
+    for (const char* name : {"fiction-nonfiction/icandoit_v.xml", "folk-tales/little-red-hen_v.xml",
+                             "comics/super-frog_v.xml"}) {
+        std::string s = readFile(std::string(ZB_SOURCE_DIR) + "/content/site/xml/" + name);
+        if (s.size() > best.size()) best = s;
+    }
+    return best;
+}
+
+// 15 pages of 4 narrated paragraphs each, with the markup a storybook uses.
+std::string syntheticBook() {
+    const char* sentences[] = {
+        "Once upon a time there was a little red hen who lived on a farm.",
+        "\"Who will help me plant the wheat?\" she asked.  _i Not I, /_i said the cat.",
+        "The sun came up _br and the day began with a song. /_n It was a good day.",
+        "_hl She found some wheat. She planted it. /_hl Then she waited for the rain to come.",
+    };
+    std::string xml = "<name><pages rateVal=\"FNbench\" fontFace=\"Georgia\" fontSize=\"30\" lineSpc=\"1.4\">";
+    for (int p = 0; p < 15; ++p) {
+        xml += "<page>";
+        for (int k = 0; k < 4; ++k)
+            xml += "<paragraph xPos=\"120\" yPos=\"" + std::to_string(100 + 150 * k) +
+                   "\" txtBoxWidth=\"1000,960\" indent=\"45\" sndFile=\"/ms/bench/b-rd" + std::to_string(4 * p + k + 1) +
+                   ".mp3\" sndTime=\"0,2,4\">" + sentences[(p + k) % 4] + "</paragraph>";
+        xml += "</page>";
+    }
+    return xml + "</pages></name>";
+}
+
+void buildBook(benchmark::State& state, const std::string& xml) {
+    platform::Runtime rt;
+    auto quiet = platform::TraceSink::setWriter([](std::string_view) {});
+    platform::TraceSink::setKeep(false);
+    auto book = app::BookText::parse(xml);
+    if (!book || !app::TextUtils::setGlobal(book->settings, std::nullopt)) {
+        state.SkipWithError("book does not load");
+        return;
+    }
+    std::size_t words = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (const app::BookPage& page : book->pages) {
+            app::BuildPage built(page);
+            words += built.getPageMC()->word_arr.size();
+            benchmark::DoNotOptimize(built.getPageMC().get());
+        }
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double pages = static_cast<double>(book->pages.size());
+    state.counters["pages"] = pages;
+    state.counters["ms_per_page"] = ms / pages / static_cast<double>(state.iterations());
+    state.counters["words_per_page"] = static_cast<double>(words) / pages / static_cast<double>(state.iterations());
+    platform::TraceSink::setWriter(quiet);
+}
+
+void BM_LargestDemoBook(benchmark::State& state) { buildBook(state, largestDemoBook()); }
+void BM_Synthetic15Pages60Paragraphs(benchmark::State& state) { buildBook(state, syntheticBook()); }
+
+BENCHMARK(BM_LargestDemoBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synthetic15Pages60Paragraphs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
