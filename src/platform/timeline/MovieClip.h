@@ -8,7 +8,9 @@
 // prevFrame) is synchronous: when it returns, the new frame's children exist and the
 // frame's actions and scripts have run. A new clip plays by default; its frame-1
 // actions run in the next actions phase, and it shows frame 1 for that whole frame
-// (it first steps in the frame after).
+// (it first steps in the frame after): runFrames(n) right after making a clip leaves it
+// on frame ((n - 1) mod totalFrames) + 1. A clip whose frame 1 has had its actions phase
+// already (made a frame or more before it goes on the stage) steps in its first frame there.
 //
 // The timeline only ever adds, updates or removes the instances it placed itself;
 // children added by code are never touched.

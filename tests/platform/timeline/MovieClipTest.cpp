@@ -431,3 +431,23 @@ TEST_F(Timeline_, PlacementsStackInPlacementOrderAroundCodeChildren) {
     mc->gotoAndStop(2);
     EXPECT_EQ(names(), expected(true)) << "fresh instances go back to their places";
 }
+
+TEST_F(Timeline_, AClipStepsFromItsFirstFrameOnTheStageUnlessItIsNew) {
+    // A clip made just now shows frame 1 for the coming frame (its frame-1 actions run
+    // first), so after n frames it is on ((n - 1) mod total) + 1. A clip made earlier,
+    // whose frame 1 has had its actions phase, steps in the first frame it is on the stage.
+    struct Case {
+        int frames, made, run, expected;  // made: frames run before it goes on the stage
+    };
+    const Case cases[] = {
+        {3, 0, 14, 2}, {3, 0, 1, 1}, {3, 0, 3, 3}, {3, 1, 14, 3}, {4, 0, 14, 2}, {4, 2, 14, 3},
+    };
+    for (const Case& c : cases) {
+        auto mc = make<MovieClip>(std::make_shared<Timeline>(Timeline{}.frames(c.frames)));
+        rt().runFrames(c.made);
+        stage().addChild(mc);
+        rt().runFrames(c.run);
+        EXPECT_EQ(mc->currentFrame(), c.expected) << c.frames << " frames, made " << c.made << " before, run " << c.run;
+        stage().removeChild(mc.get());
+    }
+}
