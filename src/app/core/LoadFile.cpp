@@ -32,9 +32,11 @@ using namespace platform;
 namespace app {
 namespace {
 
-std::vector<Ref<LoadFile>> gFiles;
+// Never destroyed: loaders still listed at exit must not outlive the event system's own
+// statics in the order of destruction.
+std::vector<Ref<LoadFile>>& gFiles = *new std::vector<Ref<LoadFile>>;
 // Killed movies whose late completion must still unload them.
-std::vector<Ref<LoadFile>> gDeferred;
+std::vector<Ref<LoadFile>>& gDeferred = *new std::vector<Ref<LoadFile>>;
 File gStorageDir;
 bool gCacheUsable = false;
 

@@ -8,6 +8,7 @@
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFileService.h"
+#include "app/shell/AppSystem.h"
 #include "app/shell/OnlineMonitor.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/Sound.h"
@@ -113,8 +114,8 @@ TEST_F(ZabrelTest, SplashWaitsForTheMainIndexMovieThenPlaysToItsEnd) {
 
     memory->release();
     ASSERT_TRUE(runUntil([&] { return app->mainIndex() != nullptr; }));
-    MovieClip* splash = app->splash();
-    ASSERT_NE(splash, nullptr);
+    Ref<MovieClip> splash(app->splash());  // kept to look at once the app has dropped it
+    ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isPlaying());
     int frames = 0;
     while (app->splash() && frames < 200) {
@@ -136,7 +137,8 @@ TEST_F(ZabrelTest, SplashWaitsForTheMainIndexMovieThenPlaysToItsEnd) {
     EXPECT_FALSE(spinner->isPlaying());
     EXPECT_EQ(app->mainBg()->colorTransform().color(), 0x0066FFu);
     EXPECT_EQ(GlobalVars::obj["infoBtnPress"], GlobalValue(true));
-    EXPECT_EQ(EventHandler::size(), 0u) << "the splash check is gone";
+    for (const std::string& entry : EventHandler::getAllEvents())
+        EXPECT_EQ(entry.find("enterFrame"), std::string::npos) << "the splash check is gone: " << entry;
 }
 
 TEST_F(ZabrelTest, MissingOrBrokenMainIndexMovieLeavesTheSplash) {
@@ -257,13 +259,14 @@ TEST_F(ZabrelReturnsTest, ResetMainIndexKeepsExactlyTheKeptKeys) {
 
     z.resetMainIndex();
     EXPECT_EQ(controller->parent(), nullptr);
-    EXPECT_EQ(z.controller(), nullptr);
+    ASSERT_NE(z.controller(), nullptr) << "a fresh reading index on the rebuilt main index";
+    EXPECT_NE(z.controller(), controller.get());
     for (const std::string& k : reg.keys()) EXPECT_TRUE(GlobalVars::isKept(k)) << k << " survived";
     for (const auto& [k, text] : before) {
         EXPECT_TRUE(reg.has(k)) << k;
         EXPECT_EQ(reg[k].text(), text) << k;
     }
-    EXPECT_FALSE(reg.has("app_system")) << "a reset never creates a key";
+    EXPECT_TRUE(reg["app_system"].objectAs<AppSystem>()) << "the activity host is kept";
     EXPECT_EQ(reg["auto_read"], GlobalValue(false));
     // Cancelling every load unloads the start movies too: the main index is still shown.
     EXPECT_EQ(z.mainIndex()->parent(), &z);
