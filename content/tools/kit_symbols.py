@@ -94,7 +94,12 @@ def navbars():
     S.append(shape("track", [rrect(-70, -5, 140, 10, 10, "#CFD8DC")]))
     S.append(shape("knob", [circle(0, 0, 13, "#1E88E5", line={"thickness": 2, "color": WHITE})]))
     S.append(shape("knob_tint", [circle(0, 0, 13, WHITE)]))
-    S.append(clip("play_btn_clip", [layer("face", [pl("play_face")])], frames=2, button=True, actions=[{"frame": 1, "do": "stop"}]))
+    # The auto-read play button shows its face in pp_mc: frame 1 play, frame 2 pause.
+    S.append(shape("pause_face", [circle(0, 0, 26, "#1E88E5"), rect(-10, -12, 7, 24, WHITE), rect(3, -12, 7, 24, WHITE)]))
+    S.append(clip("pp_clip", [{"name": "face", "keyframes": [{"frame": 1, "place": [pl("play_face")]},
+                                                          {"frame": 2, "place": [pl("pause_face")]}]}], frames=2,
+                  actions=[{"frame": 1, "do": "stop"}]))
+    S.append(clip("play_btn_clip", [layer("face", [pl("pp_clip", "pp_mc")])], frames=2, button=True, actions=[{"frame": 1, "do": "stop"}]))
     S.append(clip("spk_on_clip", [layer("face", [pl("spk_on_face")])], button=True))
     S.append(clip("spk_off_clip", [layer("face", [pl("spk_off_face")])], button=True))
     S.append(clip("slider_clip", [layer("tint", [pl("knob_tint", "clr_bg", visible=False)]), layer("face", [pl("knob")])], button=True))
