@@ -203,6 +203,15 @@ void Zabrel::addMainIndex() {
     setIndex();
 }
 
+void Zabrel::showMainIndex() {
+    if (!main_index) return;
+    // Cancelling every load unloads the movies of finished loaders too, the start movies among
+    // them: the main index is put back above the background if that took it away.
+    if (main_index->parent() != this)
+        addChildAt(main_index, main_bg && main_bg->parent() == this ? getChildIndex(main_bg.get()) + 1 : 0);
+    main_index->setVisible(true);
+}
+
 void Zabrel::setIndex() {
     GlobalTable& reg = GlobalVars::obj;
     reg.set("infoBtnPress", true);
@@ -213,7 +222,7 @@ void Zabrel::setIndex() {
         if (auto* d = dynamic_cast<Destroyable*>(viewer.get())) guarded("destroy", [d] { d->destroy(); });
         removeIfChild(viewer.get(), "sample viewer");
         // The sample screen's buttons are wired again here once the sample screens exist.
-        if (main_index) main_index->setVisible(true);
+        showMainIndex();
         return;
     }
     if (act_mc) {
@@ -225,7 +234,7 @@ void Zabrel::setIndex() {
             removeIfChild(nav.get(), "nav bar");
         }
         // The sample screen's buttons are wired again here once the sample screens exist.
-        if (main_index) main_index->setVisible(true);
+        showMainIndex();
         return;
     }
     buildMainIndex();
@@ -236,14 +245,10 @@ void Zabrel::buildMainIndex() {
     GlobalVars::obj.set("viewer", false);
     GlobalVars::obj.set("ms_folder", "ms/");
     if (!main_index) return;
-    // Cancelling every load unloads the movies of finished loaders too, the start movies among
-    // them: the main index is put back in its place if that took it away.
-    if (main_index->parent() != this)
-        addChildAt(main_index, main_bg && main_bg->parent() == this ? getChildIndex(main_bg.get()) + 1 : 0);
     main_index->gotoAndStop(1);
     MovieClip::stopAll(*main_index);
     if (main_bg) tint(*main_bg, MAIN_COLOUR);
-    main_index->setVisible(true);
+    showMainIndex();
     // The reading index controller, above the main index.
     content_mc = make<ZBIndexApp>(this, main_index.get());
     addChildAt(content_mc, getChildIndex(main_index.get()) + 1);

@@ -100,6 +100,7 @@ private:
     void activateHandler(platform::Event& e);
     void deactivateHandler(platform::Event& e);
     void buildMainIndex();
+    void showMainIndex();
     void tint(platform::MovieClip& clip, std::uint32_t colour);
     void removeIfChild(platform::DisplayObject* child, const char* what);
 

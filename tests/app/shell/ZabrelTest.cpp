@@ -215,7 +215,7 @@ TEST_F(ZabrelReturnsTest, ReturnsFromSamplesShowTheSampleScreenAndKeepTheRegistr
     z.mainIndex()->setVisible(false);
     z.runViewer(viewer);
     GlobalVars::obj.set("viewer", true);
-    z.setIndex();
+    z.closeBtnHandler();
     EXPECT_EQ(viewer->destroyed, 1);
     EXPECT_EQ(viewer->parent(), nullptr);
     EXPECT_EQ(z.viewer(), nullptr);
@@ -235,8 +235,10 @@ TEST_F(ZabrelReturnsTest, ReturnsFromSamplesShowTheSampleScreenAndKeepTheRegistr
     auto book = platform::make<platform::Sprite>();
     auto nav = platform::make<MovieClip>();
     z.runActivity(book, nav);
-    z.closeDownHandler();
+    z.closeDownHandler();  // cancels every load: the start movies are unloaded
     EXPECT_EQ(book->parent(), nullptr);
+    EXPECT_EQ(z.mainIndex()->parent(), &z);
+    EXPECT_TRUE(z.mainIndex()->visible());
     EXPECT_EQ(nav->parent(), nullptr);
     EXPECT_EQ(z.navMc(), nullptr);
     EXPECT_EQ(z.mainIndex()->currentFrame(), 2);
