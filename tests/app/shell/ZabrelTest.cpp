@@ -57,7 +57,9 @@ TEST_F(ZabrelTest, CorruptStoreIsSetAsideAndFirstRunValuesUsed) {
 
 TEST_F(ZabrelTest, StartUpWritesTheRegistryDefaultsAndRequestsTheStartMovies) {
     AppFuncs::siteBase = "http://site";
+    writeFile(cachePath("mi/left_from_last_run_v.zmv"), "old");
     start();
+    EXPECT_FALSE(std::filesystem::exists(cachePath("mi/left_from_last_run_v.zmv"))) << "the cache is emptied at start";
     const auto& reg = GlobalVars::obj;
     EXPECT_EQ(reg["zblApp"], GlobalValue(true));
     EXPECT_EQ(reg["hybridApp"], GlobalValue(true));
