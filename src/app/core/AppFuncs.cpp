@@ -114,6 +114,12 @@ std::string AppFuncs::secureURL() {
 
 std::string AppFuncs::stageOrientation() { return stageWidth() >= stageHeight() ? "landscape" : "portrait"; }
 
+void AppFuncs::stageScale(bool scale) {
+    if (!stage) return;
+    stage->setScaleMode(scale ? "showAll" : "noScale");
+    stage->setAlign(scale ? "" : "TL");
+}
+
 bool AppFuncs::checkWideScreen() { return stageWidth() / stageHeight() >= 1.6; }
 
 void AppFuncs::shiftObjVer(DisplayObject& obj, const std::string& direction, double offset) {

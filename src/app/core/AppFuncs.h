@@ -44,6 +44,8 @@ public:
     // Kept for callers that may want them; the app itself does not use them.
     static std::string secureURL();
     static std::string stageOrientation();  // "landscape" or "portrait"
+    // On: show-all scaling, centred; off: no scaling, top-left alignment.
+    static void stageScale(bool scale);
     static bool checkWideScreen();
     static void shiftObjVer(platform::DisplayObject& obj, const std::string& direction = "down", double offset = 0);
     static void shiftObjTR(platform::DisplayObject& obj);

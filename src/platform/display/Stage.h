@@ -24,6 +24,13 @@ public:
     void setOrientation(std::string o) { orientation_ = std::move(o); }
     bool autoOrients() const { return autoOrients_; }
     void setAutoOrients(bool v) { autoOrients_ = v; }
+    // How the stage would be fitted to the screen: "showAll" (scaled and centred, as the
+    // window shows it) or "noScale"; align "" is centred, "TL" the top left. State only: the
+    // window always shows the design stage scaled and centred.
+    const std::string& scaleMode() const { return scaleMode_; }
+    void setScaleMode(std::string m) { scaleMode_ = std::move(m); }
+    const std::string& align() const { return align_; }
+    void setAlign(std::string a) { align_ = std::move(a); }
 
     Point pointer() const { return pointer_; }
 
@@ -54,6 +61,8 @@ private:
     double stageWidth_, stageHeight_;
     std::string orientation_ = "default";
     bool autoOrients_ = false;
+    std::string scaleMode_ = "showAll";
+    std::string align_;
     Point pointer_;
     WeakRef<DisplayObject> pressed_;
     WeakRef<DisplayObject> over_;

@@ -194,6 +194,13 @@ TEST_F(AppFuncsTest, SpareScreenOperations) {
     EXPECT_FALSE(AppFuncs::checkWideScreen());
     screen(768, 1024);
     EXPECT_EQ(AppFuncs::stageOrientation(), "portrait");
+    AppFuncs::stage = &stage();
+    AppFuncs::stageScale(false);
+    EXPECT_EQ(stage().scaleMode(), "noScale");
+    EXPECT_EQ(stage().align(), "TL");
+    AppFuncs::stageScale(true);
+    EXPECT_EQ(stage().scaleMode(), "showAll");
+    EXPECT_EQ(stage().align(), "");
     AppFuncs::moreURL = "http://site.example/app";
     EXPECT_EQ(AppFuncs::secureURL(), "https://site.example/app");
     AppFuncs::moreURL = "";
