@@ -133,6 +133,9 @@ def main():
 
     books = []
     for root, _, files in os.walk(os.path.join(args.src, "xml")):
+        # xml/content/ holds the activities' content lists, which are not books.
+        if os.path.relpath(root, os.path.join(args.src, "xml")).split(os.sep)[0] == "content":
+            continue
         books += [os.path.join(root, f) for f in sorted(files) if f.endswith(".xml")]
     all_words = {}
     jobs = []

@@ -312,7 +312,7 @@ def main_index():
         index_btns.append(pl("sec_" + sec, "btn_zbl_" + sec + "_index", x=170 + (i % 3) * 230, y=270 + (i // 3) * 100))
     # The five anime buttons, each with labels fm0.. and a "stop" label after each, and a shadow.
     anime = []
-    for i, (key, n) in enumerate([("Titlezabrel", 1), ("Dragon", 2), ("Tinsa", 1), ("Pobb", 3), ("Boy", 1)]):
+    for i, (key, n) in enumerate([("Titlezabrel", 1), ("Dragon", 2), ("Tinsa", 3), ("Pobb", 3), ("Boy", 1)]):
         labels, keys, f = [{"frame": 1, "name": "rest"}], [], 2
         for k in range(n):
             labels += [{"frame": f, "name": "fm" + str(k)}, {"frame": f + 3, "name": "stop" + str(k)}]

@@ -391,11 +391,16 @@ void ReadingIndex::infoBtnHandler(Event&) {
             const std::string text =
                 replaceAll(noticeText, "CURRENT_YEAR", std::to_string(Today::now().year));
             TextProps props;
+            const TextFormat format = copyright ? copyright->defaultTextFormat() : TextFormat{};
+            const double size = format.size.value_or(12);
+            const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+            props.name = "notice_txt";
             props.multiline = true;
             props.autoWidth = true;
+            props.height = lines * (size * 1.3) + 10;
             props.x = (copyright ? copyright->x() : 0) + 10;
             props.y = (copyright ? copyright->y() : 0) - 10;
-            notice_ = Txt::CreateText(text, copyright ? copyright->defaultTextFormat() : TextFormat{}, props);
+            notice_ = Txt::CreateText(text, format, props);
             info->addChild(notice_);
             if (copyright) copyright->setVisible(false);
         }

@@ -267,7 +267,10 @@ void Zabrel::resetMainIndex() {
     clearGlobalVars();
 }
 
-void Zabrel::clearGlobalVars() { GlobalVars::reset(); }
+void Zabrel::clearGlobalVars() {
+    GlobalVars::reset();
+    trace("Zabrel: registry cleared, " + std::to_string(GlobalVars::obj.size()) + " kept keys set");
+}
 
 void Zabrel::closeBtnHandler() {
     LoadFile::killAll();
