@@ -163,6 +163,14 @@ TEST_F(ZabrelTest, MissingOrBrokenMainIndexMovieLeavesTheSplash) {
     }
 }
 
+TEST_F(ZabrelTest, UnusableCacheFolderStillStartsUncached) {
+    writeFile(scratch() / "cache", "a file where the cache folder should be");
+    start();
+    EXPECT_TRUE(untilMainIndex());
+    EXPECT_FALSE(LoadFile::cacheUsable());
+    EXPECT_TRUE(traced("file cache unavailable"));
+}
+
 // Reaches the fields the sample screens fill.
 class ProbeZabrel : public Zabrel {
 public:
