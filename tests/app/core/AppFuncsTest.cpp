@@ -201,6 +201,7 @@ TEST_F(AppFuncsTest, SpareScreenOperations) {
     AppFuncs::stageScale(true);
     EXPECT_EQ(stage().scaleMode(), "showAll");
     EXPECT_EQ(stage().align(), "");
+    AppFuncs::stage = nullptr;  // the rest reads the posed screen
     AppFuncs::moreURL = "http://site.example/app";
     EXPECT_EQ(AppFuncs::secureURL(), "https://site.example/app");
     AppFuncs::moreURL = "";
