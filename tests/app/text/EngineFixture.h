@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/AppFuncs.h"
+#include "app/core/Basic.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
@@ -68,6 +69,7 @@ protected:
     }
     void TearDown() override {
         platform::SoundMixer::stopAll();
+        app::Basic::rmvGlimLoader();
         app::EventHandler::removeAllEvents();
         app::LoadFile::resetForTests();
         app::XmlParse::pages_arr.clear();
