@@ -1,7 +1,9 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "platform/core/Trace.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timer/TimerScheduler.h"
@@ -9,8 +11,13 @@
 
 namespace platform {
 namespace {
-Runtime* g_current = nullptr;
+// Live runtimes, oldest first; the current one is the last. A runtime destroyed out of
+// order leaves the others right (no pointer to a dead one is kept).
+std::vector<Runtime*>& liveRuntimes() {
+    static std::vector<Runtime*> v;
+    return v;
 }
+}  // namespace
 
 Runtime::Runtime(std::unique_ptr<Clock> clock, double frameRate) : frameRate_(frameRate > 0 ? frameRate : 24) {
     if (!clock) {
@@ -25,18 +32,44 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, double frameRate) : frameRate_(fr
     timers_ = std::make_unique<TimerScheduler>([this] { return clock_->nowMs(); });
     tweens_ = std::make_unique<TweenEngine>([this] { return clock_->nowMs() / 1000.0; },
                                             [this] { return static_cast<double>(frames_); });
-    previous_ = g_current;
-    g_current = this;
+    liveRuntimes().push_back(this);
 }
 
 Runtime::~Runtime() {
+    while (!shutdownHooks_.empty()) {  // a hook may add or remove others
+        auto fn = std::move(shutdownHooks_.back().second);
+        shutdownHooks_.pop_back();
+        if (fn) fn();
+    }
     tweens_->killAll();
     timers_->clearAll();
-    if (g_current == this) g_current = previous_;
+    auto& live = liveRuntimes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-Runtime* Runtime::current() { return g_current; }
-Runtime& Runtime::get() { return *g_current; }
+Runtime* Runtime::current() {
+    auto& live = liveRuntimes();
+    return live.empty() ? nullptr : live.back();
+}
+
+Runtime& Runtime::get() {
+    Runtime* rt = current();
+    if (!rt) {
+        trace("Runtime::get: no runtime exists");
+        std::abort();
+    }
+    return *rt;
+}
+
+int Runtime::addShutdownHook(std::function<void()> fn) {
+    shutdownHooks_.emplace_back(nextHook_, std::move(fn));
+    return nextHook_++;
+}
+
+void Runtime::removeShutdownHook(int id) {
+    auto& v = shutdownHooks_;
+    v.erase(std::remove_if(v.begin(), v.end(), [id](const auto& h) { return h.first == id; }), v.end());
+}
 
 void Runtime::setFrameRate(double fps) {
     if (fps > 0 && fps <= 240) frameRate_ = fps;

@@ -34,8 +34,10 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this process (the last one made and not yet destroyed).
+    // The runtime of this process (the last one made and not yet destroyed); null when none.
     static Runtime* current();
+    // The same for code that cannot work without one: with no runtime alive it writes a
+    // trace line ("Runtime::get: no runtime exists") and aborts.
     static Runtime& get();
 
     Clock& clock() { return *clock_; }
@@ -63,6 +65,13 @@ public:
     // Returns an id for removeFrameHook.
     int addFrameHook(FramePhase phase, std::function<void()> fn);
     void removeFrameHook(int id);
+
+    // Calls run when this runtime is destroyed, newest first, before it releases anything
+    // (stage, timers, tweens, queue); posts made after that are never run. Code that lets
+    // worker threads post uses this to close its door in time. Returns an id for
+    // removeShutdownHook. Event thread only.
+    int addShutdownHook(std::function<void()> fn);
+    void removeShutdownHook(int id);
 
     // Runs one frame now (does not move the clock).
     void runFrame();
@@ -93,8 +102,8 @@ private:
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void()>>> shutdownHooks_;
     int nextHook_ = 1;
-    Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

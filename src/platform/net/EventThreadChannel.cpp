@@ -9,22 +9,6 @@ namespace {
 std::mutex g_mapMutex;
 std::map<Runtime*, std::weak_ptr<EventThreadChannel>> g_channels;
 
-// Lives inside a frame hook of the Runtime, so it dies with the Runtime's hooks, which
-// the Runtime destroys before its completion queue: the channel is closed before the
-// queue it posts to goes away.
-struct RuntimeGone {
-    RuntimeGone(std::shared_ptr<EventThreadChannel> c, Runtime* r) : channel(std::move(c)), rt(r) {}
-    RuntimeGone(const RuntimeGone&) = delete;
-    RuntimeGone& operator=(const RuntimeGone&) = delete;
-    std::shared_ptr<EventThreadChannel> channel;
-    Runtime* rt;
-    ~RuntimeGone() {
-        channel->detach();
-        std::lock_guard<std::mutex> lock(g_mapMutex);
-        auto it = g_channels.find(rt);
-        if (it != g_channels.end() && it->second.lock() == channel) g_channels.erase(it);
-    }
-};
 }  // namespace
 
 std::shared_ptr<EventThreadChannel> EventThreadChannel::current() {
@@ -37,8 +21,13 @@ std::shared_ptr<EventThreadChannel> EventThreadChannel::current() {
             if (auto ch = it->second.lock()) return ch;
     }
     auto ch = std::make_shared<EventThreadChannel>(rt);
-    auto guard = std::make_shared<RuntimeGone>(ch, rt);
-    rt->addFrameHook(FramePhase::Draw, [guard] {});
+    // Closed before the runtime lets go of its queue: later posts are dropped.
+    rt->addShutdownHook([ch, rt] {
+        ch->detach();
+        std::lock_guard<std::mutex> lock(g_mapMutex);
+        auto it = g_channels.find(rt);
+        if (it != g_channels.end() && it->second.lock() == ch) g_channels.erase(it);
+    });
     std::lock_guard<std::mutex> lock(g_mapMutex);
     g_channels[rt] = ch;
     return ch;

@@ -208,3 +208,35 @@ TEST_F(RuntimeFrames, FrameHooksCanBeRemoved) {
     rt().runFrames(2);
     EXPECT_EQ(n, 2);
 }
+
+TEST_F(RuntimeFrames, ShutdownHooksRunNewestFirstWhileTheRuntimeIsWhole) {
+    std::vector<std::string> order;
+    {
+        Runtime inner;
+        ASSERT_EQ(Runtime::current(), &inner);
+        inner.stage().addChild(make<Sprite>());
+        inner.addShutdownHook([&] { order.push_back("first"); });
+        int gone = inner.addShutdownHook([&] { order.push_back("removed"); });
+        inner.addShutdownHook([&, rt = &inner] {
+            order.push_back("last, stage has " + std::to_string(rt->stage().numChildren()));
+            rt->addShutdownHook([&] { order.push_back("added by a hook"); });
+        });
+        inner.removeShutdownHook(gone);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"last, stage has 1", "added by a hook", "first"}));
+    EXPECT_EQ(Runtime::current(), &rt());
+}
+
+TEST_F(RuntimeFrames, ARuntimeDestroyedOutOfOrderLeavesTheCurrentOneRight) {
+    auto a = std::make_unique<Runtime>();
+    auto b = std::make_unique<Runtime>();
+    a.reset();
+    EXPECT_EQ(Runtime::current(), b.get());
+    b.reset();
+    EXPECT_EQ(Runtime::current(), &rt()) << "not the runtime destroyed first";
+}
+
+TEST(RuntimeGetDeathTest, WithNoRuntimeItSaysSoAndAborts) {
+    ASSERT_EQ(Runtime::current(), nullptr);
+    EXPECT_DEATH(Runtime::get(), "Runtime::get: no runtime exists");
+}
