@@ -243,6 +243,7 @@ void AppSystem::listArrived(LoadEvent* event, const std::vector<std::uint8_t>& b
 }
 
 void AppSystem::listFailed(const std::string& text) {
+    Ref<AppSystem> keep(this);
     record_.erase("skillType");
     setIndex();
     trace("ioErrorHandler: " + text);

@@ -161,12 +161,13 @@ void ReadingIndex::loadIndex(const std::string& name) {
 void ReadingIndex::onIndexInit(LoadEvent& e) {
     MovieClip* root = e.content();
     if (!root) return;
-    index_mc_ = WeakRef<MovieClip>(root);
+    index_mc_ = Ref<MovieClip>(root);
     DisplayInfo::stopAll(*root);
     addChildAt(Ref<DisplayObject>(root), 0);
 }
 
 void ReadingIndex::onIndexComplete() {
+    Ref<ReadingIndex> keep(this);
     MovieClip* sec = index_mc_.get();
     if (!sec || sec->parent() != this) {
         onIndexError("the section index movie " + indexName_ + " gave no clip");
@@ -179,6 +180,7 @@ void ReadingIndex::onIndexComplete() {
 void ReadingIndex::indexLoaded() { setIndex(); }
 
 void ReadingIndex::onIndexError(const std::string& text) {
+    Ref<ReadingIndex> keep(this);  // the way back removes this controller
     trace("ioErrorHandler: " + text);
     AppSystem* as = appSystem();
     if (!as || !as->main_btn) return;
@@ -199,6 +201,7 @@ void ReadingIndex::setIndex() {
         trace(std::string(logName()) + ": no section index to show");
         return;
     }
+    if (sec->parent() != this) addChildAt(index_mc_, 0);
     if (GlobalVars::obj["smallScreen"].truthy() && indexName_ == "fnf-index") sec->gotoAndStop(2);
     for (const Ref<DisplayObject>& child : sec->children())
         if (child->name().find("_ani") != std::string::npos)
@@ -265,7 +268,7 @@ void ReadingIndex::resetMainIndex() {
         }
     }
     sectionList_.clear();
-    index_mc_ = {};
+    index_mc_ = nullptr;
     setMainIndex();
     LibrarySound::play("Beep");
 }

@@ -108,7 +108,9 @@ protected:
 
     platform::Object* parent_obj_;
     platform::WeakRef<platform::MovieClip> main_mc_;
-    platform::WeakRef<platform::MovieClip> index_mc_;
+    // Held here too: cancelling every load (an activity's close road does) takes a loaded
+    // movie's root off its parent, and the section index must come back after the activity.
+    platform::Ref<platform::MovieClip> index_mc_;
     platform::Ref<platform::DisplayObject> content_mc_;
     platform::Ref<platform::TextField> notice_;
     std::vector<platform::WeakRef<platform::Sprite>> mainList_, sectionList_;

@@ -56,6 +56,7 @@ void ZBIndex::loadOwn(const std::string& name, bool main) {
 }
 
 void ZBIndex::ownArrived(bool main) {
+    Ref<ZBIndex> keep(this);
     MovieClip* root = loaded_.get();
     if (!root) {
         onIndexError("the index movie " + indexName_ + " gave no clip");
@@ -63,13 +64,14 @@ void ZBIndex::ownArrived(bool main) {
     }
     AppSystem* as = appSystem();
     if (main) {
+        ownMain_ = Ref<MovieClip>(root);
         main_mc_ = WeakRef<MovieClip>(root);
         if (as) as->updateIndex(root);
         placeMainParts();
         setMainIndex();
         settings(true);
     } else {
-        index_mc_ = WeakRef<MovieClip>(root);
+        index_mc_ = Ref<MovieClip>(root);
         Basic::rmvGlimLoader();
         if (as) as->resetIndex(0xFFFFFF, nullptr, false);
         setIndex();

@@ -37,6 +37,7 @@ private:
     void placeMainParts();
 
     platform::WeakRef<platform::MovieClip> loaded_;
+    platform::Ref<platform::MovieClip> ownMain_;  // the main index movie it loaded itself
 };
 
 }  // namespace app

@@ -274,7 +274,12 @@ TEST_F(ReadingIndexTest, ActivityOpensAndReturnsLeavingItsColour) {
     EXPECT_EQ(index->bgColor(), 0xEEEEEEu);
 
     Ref<MovieClip> keep(act);
+    // The activity's close road cancels every load, which takes loaded movies off the screen.
+    LoadFile::killAll();
+    EXPECT_EQ(index->index_mc()->parent(), nullptr);
     act->host->resetMainIndex();
+    EXPECT_EQ(index->index_mc()->parent(), index.get()) << "the section index is back";
+    EXPECT_EQ(index->getChildIndex(index->index_mc()), 0);
     EXPECT_EQ(keep->parent(), nullptr);
     EXPECT_EQ(index->content_mc(), nullptr);
     EXPECT_TRUE(index->index_mc()->visible());
