@@ -18,13 +18,15 @@ struct Entry {
     bool capture;
 };
 
+// Never destroyed: entries still listed at exit would otherwise outlive the tween and event
+// statics they point into.
 std::vector<Entry>& ledger() {
-    static std::vector<Entry> l;
-    return l;
+    static auto* l = new std::vector<Entry>;
+    return *l;
 }
 std::vector<Ref<TweenTimeline>>& timelines() {
-    static std::vector<Ref<TweenTimeline>> t;
-    return t;
+    static auto* t = new std::vector<Ref<TweenTimeline>>;
+    return *t;
 }
 
 std::string nameOf(EventDispatcher* d) {
