@@ -20,3 +20,7 @@ if(ZB_ESPEAK AND ZB_LAME)
 else()
   message(WARNING "espeak-ng or lame missing: no demo narration (scripts/setup.sh installs them)")
 endif()
+
+# A look at a laid-out page mid-read (not part of the content build).
+add_executable(page-shot ${CMAKE_CURRENT_LIST_DIR}/page_shot.cpp)
+target_link_libraries(page-shot PRIVATE app_text platform_render)

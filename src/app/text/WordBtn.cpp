@@ -62,7 +62,9 @@ WordBtn::WordBtn(Bare, const std::string& token, const TextFormat& format)
 WordBtn::WordBtn(const std::string& token, const TextFormat& format, const std::string& sndPath)
     : WordBtn(Bare{}, token, format) {
     makeText(shownText(token));
-    sndFile = sndPath.empty() ? ContentPath::accept(TextUtils::wordSndPath(token)) : ContentPath::accept(sndPath);
+    // Punctuation never sounds, so it gets no path (".." would be refused as one anyway).
+    if (isTappable(shown_))
+        sndFile = ContentPath::accept(sndPath.empty() ? TextUtils::wordSndPath(token) : sndPath);
     // The tap box: the text's bounds plus m each way, below the text, invisible until a word sounds.
     tapBox_ = make<Sprite>();
     tapBox_->graphics().beginFill(TextUtils::HLbgColor, 1);
