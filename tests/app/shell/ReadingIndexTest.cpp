@@ -515,12 +515,40 @@ TEST_F(ReadingIndexTest, HostedTwin) {
     EXPECT_EQ(FakeActivity::made[0]->host, static_cast<ContentHost*>(twin.get()));
     FakeActivity::made[0]->host->resetMainIndex();
     EXPECT_EQ(tintOf(*bg), 0xCC6600u);
-    // No title case in its anime: the info button is never held.
-    twin->btnEnable(false);
-    twin->resetMainIndex();
+    // The home button while a sub-index shows: the registered index goes back to its main index.
+    Ref<MovieClip> sec(twin->index_mc());
+    as->subIndex = true;
+    press(as->main_btn.get());
+    EXPECT_FALSE(as->subIndex);
+    EXPECT_EQ(host->resets, 0) << "the hosting viewer stays";
+    EXPECT_EQ(sec->parent(), nullptr);
     ASSERT_TRUE(twin->isMainIndex());
+    EXPECT_TRUE(twin->main_mc()->visible());
+    // No title case in its anime: the info button is never held.
     press(twin->main_mc()->getChildByName("btnAnimeTitlezabrel"));
     EXPECT_FALSE(GlobalVars::obj.has("infoBtnPress"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReadingIndexTest, HostedSubIndexComesBackWhiteAndLeavesThroughItself) {
+    index->btnEnable(false);
+    int loaded = 0;
+    auto twin = platform::make<ZBIndex>(host.get(), "comics");
+    twin->addEventListener(ZBIndex::ZBLoaded, platform::BoundMethod::fromFunction([&] { ++loaded; }));
+    host->addChild(twin);
+    EXPECT_TRUE(as->subIndex);
+    EXPECT_EQ(requestsFor("/mi/tovel/index/comics-index_v.zmv"), 1u);
+    ASSERT_NE(Basic::currentLoader(), nullptr);
+    EXPECT_EQ(Basic::currentLoader()->parent(), host.get()) << "a sub-index puts its loader on the host";
+    ASSERT_TRUE(runUntil([&] { return loaded == 1; }));
+    EXPECT_EQ(Basic::currentLoader(), nullptr);
+    EXPECT_EQ(tintOf(*bg), 0xFFFFFFu);
+    ASSERT_NE(twin->index_mc(), nullptr);
+    EXPECT_TRUE(twin->index_mc()->visible());
+
 }
 
 }  // namespace
