@@ -30,3 +30,27 @@ if(ZB_BOOK_ESPEAK AND ZB_BOOK_LAME)
 else()
   message(WARNING "espeak-ng or lame missing: the demo books' title buttons stay silent")
 endif()
+
+# Books open with the app package as their content base, so the package carries their text files
+# and narration too, copied from the demo site once the narration is made.
+if(TARGET demo_narration)
+  set(_site ${PROJECT_BINARY_DIR}/content/site)
+  set(_book_copy_stamp ${PROJECT_BINARY_DIR}/content/book-package-files.stamp)
+  set(_copy_cmds)
+  foreach(section comics fiction-nonfiction folk-tales)
+    list(APPEND _copy_cmds
+         COMMAND ${CMAKE_COMMAND} -E copy_directory ${_site}/xml/${section} ${ZB_PACKAGE_OUT}/xml/${section}
+         COMMAND ${CMAKE_COMMAND} -E copy_directory ${_site}/ms/${section} ${ZB_PACKAGE_OUT}/ms/${section})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${_book_copy_stamp}
+    ${_copy_cmds}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${_site}/ms/words ${ZB_PACKAGE_OUT}/ms/words
+    COMMAND ${CMAKE_COMMAND} -E touch ${_book_copy_stamp}
+    DEPENDS ${_site}/narration.stamp
+    COMMENT "Demo books' text files and narration into the package"
+    VERBATIM)
+  add_custom_target(book_package_files DEPENDS ${_book_copy_stamp})
+  add_dependencies(book_package_files demo_narration)
+  add_dependencies(demo_content book_package_files)
+endif()

@@ -127,7 +127,7 @@ class Book:
         """buttons: list of (instance name, frames, label)."""
         self.add(text("cover_title", self.title, 900, 120, 72, "#FFFFFF"))
         self.add(shape("cover_band", [rrect(-480, -80, 960, 160, self.colour, 60)]))
-        places = [pl("cover_band", x=640, y=180), pl("cover_title", x=640, y=180)]
+        places = [pl("sky"), pl("ground"), pl("cover_band", x=640, y=180), pl("cover_title", x=640, y=180)]
         for i, (inst, frames, label) in enumerate(buttons):
             bid = "titlebtn_%d" % i
             self.add(text(bid + "_label", label, 220, 50, 26, "#263238"))

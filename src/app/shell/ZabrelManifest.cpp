@@ -1,7 +1,9 @@
 #include "app/shell/ZabrelManifest.h"
 
+#include "app/reading/ZBBook.h"
+
 namespace app {
 
-void ZabrelManifest::exportAll() {}
+void ZabrelManifest::exportAll() { ZBBook::registerClass(); }
 
 }  // namespace app
