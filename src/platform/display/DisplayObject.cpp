@@ -19,7 +19,17 @@ void DisplayObject::setRotation(double deg) {
     rotation_ = deg;
 }
 
-Matrix DisplayObject::localMatrix() const { return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_); }
+Matrix DisplayObject::localMatrix() const {
+    Matrix m = Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
+    if (!scrollRect_) return m;
+    return Matrix{1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y}.then(m);
+}
+
+bool DisplayObject::scrollRectAllows(double sx, double sy) const {
+    if (!scrollRect_) return true;
+    Point l = globalToLocal({sx, sy});
+    return scrollRect_->contains(l.x, l.y);
+}
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = localMatrix();
@@ -45,6 +55,7 @@ Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().
 Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
 
 Rectangle DisplayObject::treeBounds(const Matrix& m) const {
+    if (scrollRect_) return m.transformRect(*scrollRect_);
     Rectangle c = contentBounds();
     if (c.width == 0 && c.height == 0 && c.x == 0 && c.y == 0) return {};
     return m.transformRect(c);
@@ -72,6 +83,7 @@ void DisplayObject::setHeight(double h) {
 bool DisplayObject::hitTestTree(double sx, double sy) const {
     if (!visible_) return false;
     Point l = globalToLocal({sx, sy});
+    if (scrollRect_ && !scrollRect_->contains(l.x, l.y)) return false;
     return hitTestContent(l.x, l.y);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the display tree: transform, visibility, colour, filters and hit tests.
 // Owned by its parent container; parent() is a plain back pointer the container keeps right.
+#include <optional>
 #include <string>
 
 #include "platform/core/Geometry.h"
@@ -53,6 +54,14 @@ public:
     virtual double height() const;
     virtual void setWidth(double w);
     virtual void setHeight(double h);
+
+    // A window onto this node's own space: only the part of its subtree inside the rectangle
+    // is drawn or takes the pointer, and the rectangle's top-left corner shows at (x, y), so
+    // moving the rectangle scrolls the content. The bounds become the rectangle's. nullopt: none.
+    const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
+    void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+    // False when a scroll rectangle of this node leaves the stage point outside (true without one).
+    bool scrollRectAllows(double stageX, double stageY) const;
 
     // Interaction.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -112,6 +121,7 @@ private:
     bool useHandCursor_ = true;
     FilterList filters_;
     ColorTransform colorTransform_;
+    std::optional<Rectangle> scrollRect_;
     DisplayObjectContainer* parent_ = nullptr;
 };
 

@@ -153,13 +153,14 @@ bool DisplayObjectContainer::contains(const DisplayObject* o) const {
 }
 
 Rectangle DisplayObjectContainer::treeBounds(const Matrix& m) const {
+    if (scrollRect()) return m.transformRect(*scrollRect());
     Rectangle r = DisplayObject::treeBounds(m);
     for (const auto& c : children_) r = r.united(c->treeBounds(c->localMatrix().then(m)));
     return r;
 }
 
 bool DisplayObjectContainer::hitTestTree(double sx, double sy) const {
-    if (!visible()) return false;
+    if (!visible() || !scrollRectAllows(sx, sy)) return false;
     if (DisplayObject::hitTestTree(sx, sy)) return true;
     for (const auto& c : children_)
         if (c->hitTestTree(sx, sy)) return true;

@@ -20,7 +20,7 @@ DisplayObject* Stage::findTarget(const DisplayObjectContainer& c, double x, doub
     const auto& kids = c.children();
     for (auto i = kids.rbegin(); i != kids.rend(); ++i) {
         DisplayObject* child = i->get();
-        if (!child->visible()) continue;
+        if (!child->visible() || !child->scrollRectAllows(x, y)) continue;  // clipped away: nothing below takes it
         if (auto* cc = dynamic_cast<DisplayObjectContainer*>(child)) {
             if (!cc->mouseChildren()) {
                 if (cc->hitTestTree(x, y)) {

@@ -168,6 +168,18 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, co
 
 void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                          double filterScale) {
+    // A scroll rectangle clips the node and its subtree (it is in o's own space).
+    const bool clipped = o.scrollRect().has_value();
+    if (clipped) {
+        cairo_save(cr);
+        const Rectangle& r = *o.scrollRect();
+        if (!setMatrix(cr, m) || r.isEmpty()) {
+            cairo_restore(cr);
+            return;
+        }
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     const Graphics* g = nullptr;
     if (auto* s = dynamic_cast<const Sprite*>(&o))
         g = &s->graphics();
@@ -188,6 +200,7 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
             drawNode(cr, *child, child->localMatrix().then(m), cct, filterScale);
         }
     }
+    if (clipped) cairo_restore(cr);
 }
 
 void Renderer::drawGraphics(cairo_t* cr, const Graphics& g, const ColorTransform& ct) {

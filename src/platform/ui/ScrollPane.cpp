@@ -12,6 +12,7 @@ ScrollPane::ScrollPane() : content_(make<Sprite>()) {
     content_->setName("content");
     addChild(content_);
     drawSkin();
+    setScrollRect(Rectangle{0, 0, viewW_, viewH_});
     addEventListener(Event::REMOVED_FROM_STAGE, this, &ScrollPane::onRemovedFromStage);
 }
 
@@ -31,6 +32,7 @@ void ScrollPane::setSize(double width, double height) {
     viewW_ = std::isfinite(width) ? std::max(0.0, width) : 0;
     viewH_ = std::isfinite(height) ? std::max(0.0, height) : 0;
     drawSkin();
+    setScrollRect(Rectangle{0, 0, viewW_, viewH_});
     update();
 }
 

@@ -2,7 +2,8 @@
 // A viewport onto a taller display object, scrolled vertically by dragging the content
 // (no scroll bars; a transparent skin that catches presses over the whole viewport).
 // The pane measures as its viewport. The source sits in a content clip that moves up
-// as the pane scrolls; drawing outside the viewport is the renderer's to clip.
+// as the pane scrolls; the pane's scroll rectangle is the viewport, so what lies outside
+// it is neither drawn nor pressed.
 #include "platform/display/Sprite.h"
 
 namespace platform {

@@ -241,3 +241,48 @@ TEST_F(Display, DragFollowsThePointerInsideItsBounds) {
     EXPECT_EQ(s->y(), 50);
     s->stopDrag();
 }
+
+TEST_F(Display, AScrollRectOffsetsClipsAndSizesItsSubtree) {
+    // win at (100, 50) shows the part (20, 10)-(70, 50) of its own space: bg covers it all,
+    // btn sits at (30, 15) inside, so on the stage at (110, 55).
+    auto win = make<Sprite>();
+    win->setName("win");
+    win->setX(100);
+    win->setY(50);
+    auto bg = box("bg", 0, 0, 200, 200);
+    auto btn = box("btn", 30, 15, 10, 10);
+    win->addChild(bg);
+    win->addChild(btn);
+    stage().addChild(win);
+    win->setScrollRect(Rectangle{20, 10, 50, 40});
+
+    Point p = btn->localToGlobal({0, 0});
+    EXPECT_EQ(p, (Point{110, 55}));
+    EXPECT_EQ(btn->globalToLocal({110, 55}), (Point{0, 0}));
+    EXPECT_EQ(win->getBounds(&stage()), (Rectangle{100, 50, 50, 40}));
+    EXPECT_EQ(win->width(), 50);
+    EXPECT_EQ(win->height(), 40);
+    EXPECT_EQ(bg->getBounds(&stage()), (Rectangle{80, 40, 200, 200})) << "children keep their own bounds";
+
+    auto nameAt = [&](double x, double y) {
+        DisplayObject* t = stage().targetAt(x, y);
+        return t ? t->name() : std::string("(none)");
+    };
+    struct Case { double x, y; const char* target; bool hit; };
+    const Case cases[] = {
+        {112, 57, "btn", true},    // the button, moved by the rectangle
+        {140, 60, "bg", true},     // inside the window
+        {160, 60, "(none)", false},  // bg is there, but right of the window
+        {120, 95, "(none)", false},  // below it
+        {95, 60, "(none)", false},   // left of it
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nameAt(c.x, c.y), c.target) << c.x << "," << c.y;
+        EXPECT_EQ(win->hitTestPoint(c.x, c.y, true), c.hit) << c.x << "," << c.y;
+    }
+
+    win->setScrollRect(std::nullopt);
+    EXPECT_EQ(btn->localToGlobal({0, 0}), (Point{130, 65}));
+    EXPECT_EQ(nameAt(160, 60), "bg");
+    EXPECT_EQ(win->width(), 200);
+}

@@ -286,3 +286,25 @@ TEST_F(RendererTest, ScreenshotWritesAPngAndReportsFailure) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, AScrollRectShowsOnlyItsWindowOfTheSubtree) {
+    // Red on the left half of a 100 x 100 sprite, blue on the right; the window (40, 0, 30, 30)
+    // straddles the edge and shows at (200, 100).
+    auto s = make<Sprite>();
+    s->addChild(box(0, 0, 50, 100, 0xFF0000));
+    s->addChild(box(50, 0, 50, 100, 0x0000FF));
+    s->setX(200);
+    s->setY(100);
+    s->setScrollRect(Rectangle{40, 0, 30, 30});
+    stage().addChild(s);
+    img.render(stage(), StageView());
+    EXPECT_PIXEL(img.pixel(205, 105), 0xFFFF0000u);  // own x 45: red
+    EXPECT_PIXEL(img.pixel(225, 105), 0xFF0000FFu);  // own x 65: blue
+    EXPECT_PIXEL(img.pixel(235, 105), 0xFFFFFFFFu);  // own x 75: outside the window
+    EXPECT_PIXEL(img.pixel(205, 135), 0xFFFFFFFFu);  // below it
+    EXPECT_PIXEL(img.pixel(195, 105), 0xFFFFFFFFu);  // left of it
+    EXPECT_PIXEL(img.pixel(165, 105), 0xFFFFFFFFu);  // where the red would be unclipped
+    s->setScrollRect(Rectangle{40, 0, 0, 30});       // an empty window shows nothing
+    img.render(stage(), StageView());
+    EXPECT_PIXEL(img.pixel(205, 105), 0xFFFFFFFFu);
+}

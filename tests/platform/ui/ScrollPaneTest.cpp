@@ -144,3 +144,29 @@ TEST_F(ScrollPaneTest, NoDragScrollWhenOffAndDragEndsWhenThePaneLeavesTheStage) 
     stage().pointerMove(500, 400);
     EXPECT_EQ(pane->verticalScrollPosition(), 0);
 }
+
+TEST_F(ScrollPaneTest, ContentScrolledOutOfTheViewportCannotBePressed) {
+    // A button 800 down a 2000-tall source; the pane's viewport ends at 700.
+    auto source = block(900, 2000);
+    auto button = block(100, 50);
+    button->setName("button");
+    button->setY(800);
+    source->addChild(button);
+    auto pane = make<ScrollPane>();
+    pane->setSize(940, 700);
+    pane->setSource(source);
+    pane->setX(42);
+    pane->setY(34);
+    stage().addChild(pane);
+    auto nameAt = [&](double x, double y) {
+        DisplayObject* t = stage().targetAt(x, y);
+        return t ? t->name() : std::string("(none)");
+    };
+    EXPECT_EQ(nameAt(42 + 50, 34 + 820), "(none)") << "below the viewport";
+    EXPECT_EQ(pane->height(), 700);
+    pane->setVerticalScrollPosition(300);
+    EXPECT_EQ(nameAt(42 + 50, 34 + 520), "button") << "scrolled into view";
+    pane->setVerticalScrollPosition(1300);
+    EXPECT_EQ(stage().targetAt(42 + 50, 34 + 10), source.get()) << "the button went out above";
+    EXPECT_EQ(nameAt(42 + 50, 34 - 480), "(none)") << "where the button is now, above the viewport";
+}
