@@ -132,8 +132,8 @@ def section_movie(index, title, color, acts, cross):
             if s["id"] == bid + "_label":
                 s["color"] = "#203040"
         places.append(pl(bid, name, x=260 + i * 320, y=360))
-    other = cross.replace("-index", "").replace("-", " ").title()
-    button(S, "cross", "To " + other, 240, 70, "#5C6BC0", size=20)
+    other = next(t for i, _, t, _, _, _ in SECTIONS if i == cross)
+    button(S, "cross", "To " + other, 260, 70, "#5C6BC0", size=20)
     places.append(pl("cross", "idx_btn_" + cross.replace("-", "_"), x=512, y=620))
     places += [pl("bubble", "btnBubble1", x=140, y=560), pl("bubble", "btnBubble2", x=880, y=560),
                pl("info", "btnInfo", x=960, y=700)]
