@@ -646,6 +646,8 @@ void ZBBook::autoReadStep() {
     if (readCount_ < 0 || readCount_ >= static_cast<int>(textPage_->readBtn_arr.size())) return;
     Ref<ReadBtn> rb = textPage_->readBtn_arr[static_cast<std::size_t>(readCount_)];
     ++readCount_;
+    // Disable first, as in blocking: the ledger refuses a second press listener.
+    rb->btnEnable(false);
     rb->btnEnable(true);
     press(rb->btn.get());
     if (rb->gTextOn) {
