@@ -129,7 +129,7 @@ void ReadingIndex::indexBtnHandler(Event& e) {
     }
     LibrarySound::play("Beep");
     if (MovieClip* shown = shownClip()) {
-        shown->gotoAndStop(1);
+        DisplayInfo::stopAtFrame1(*shown);
         shown->setVisible(false);
     }
     btnEnable(false);
@@ -274,7 +274,7 @@ void ReadingIndex::resetMainIndex() {
 }
 
 void ReadingIndex::destroy() {
-    if (MovieClip* sec = index_mc_.get()) sec->gotoAndStop(1);
+    if (MovieClip* sec = index_mc_.get()) DisplayInfo::stopAtFrame1(*sec);
 }
 
 // ---- title, bubbles, anime ----
