@@ -183,7 +183,11 @@ void ReadingIndex::onIndexError(const std::string& text) {
     Ref<ReadingIndex> keep(this);  // the way back removes this controller
     trace("ioErrorHandler: " + text);
     AppSystem* as = appSystem();
-    if (!as || !as->main_btn) return;
+    if (!as || !as->main_btn) {
+        // A hosted sub-index has no home button of its own: at least stop the loading animation.
+        Basic::rmvGlimLoader();
+        return;
+    }
     MouseEvent press(MouseEvent::MOUSE_DOWN);
     Ref<MovieClip> btn = as->main_btn;
     btn->dispatchEvent(press);
