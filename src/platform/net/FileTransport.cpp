@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "platform/net/LocalFileReader.h"
-#include "platform/net/ContainedPath.h"
 #include "platform/net/Transfer.h"
+#include "platform/storage/SafePath.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -52,20 +52,17 @@ std::optional<fs::path> FileTransport::locate(const std::string& url, const std:
     std::string path;
     if (!percentDecode(rest, path)) return refuse(why, "bad escape in path");
     if (path.empty() || path[0] != '/') return refuse(why, "not an absolute path");
-    if (path.find('\0') != std::string::npos) return refuse(why, "NUL byte in path");
-    if (path.find('\\') != std::string::npos) return refuse(why, "backslash in path");
-    std::size_t pos = 1;
-    while (pos <= path.size()) {
-        std::size_t end = path.find('/', pos);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(pos, end - pos, "..") == 0 && end - pos == 2) return refuse(why, "\"..\" in path");
-        pos = end + 1;
-    }
+    // The rest of an absolute path follows the package's rules (no "..", NUL or backslash).
+    PathError bad = SafePath::check(std::string_view(path).substr(path.find_first_not_of('/') == std::string::npos
+                                                                      ? path.size()
+                                                                      : path.find_first_not_of('/')),
+                                    PathStyle::Url);
+    if (bad != PathError::None) return refuse(why, SafePath::describe(bad));
     fs::path p(path);
     if (!roots.empty()) {
         bool inside = false;
         for (const auto& r : roots)
-            if (ContainedPath::within(r, p)) inside = true;
+            if (SafePath::within(r, p)) inside = true;
         if (!inside) return refuse(why, "path outside the allowed folders");
     }
     return p;

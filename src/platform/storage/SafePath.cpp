@@ -15,51 +15,69 @@ bool isDriveLetter(std::string_view s) {
     return s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
 }
 
-// True when `inner` is `outer` or lies below it, comparing whole components.
-bool within(const fs::path& outer, const fs::path& inner) {
-    auto o = outer.begin(), i = inner.begin();
-    for (; o != outer.end(); ++o, ++i) {
-        if (o->empty()) continue;  // trailing separator of the base
-        if (i == inner.end() || *o != *i) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-PathError SafePath::check(std::string_view rel) {
+PathError SafePath::check(std::string_view rel) { return check(rel, PathStyle::File); }
+
+PathError SafePath::check(std::string_view rel, PathStyle style) {
+    const bool url = style == PathStyle::Url;
     if (rel.empty()) return PathError::Empty;
     if (rel.find('\0') != std::string_view::npos) return PathError::NulByte;
     if (rel.find('\\') != std::string_view::npos) return PathError::Backslash;
     if (rel.front() == '/') return PathError::Absolute;
-    if (isDriveLetter(rel)) return PathError::DriveLetter;
-    if (rel.find(':') != std::string_view::npos) return PathError::Scheme;
+    if (!url && isDriveLetter(rel)) return PathError::DriveLetter;
+    if (!url && rel.find(':') != std::string_view::npos) return PathError::Scheme;
+    bool names = false;  // some segment names a thing below the base
     std::size_t start = 0;
     while (true) {
         std::size_t end = rel.find('/', start);
         std::string_view seg = rel.substr(start, end == std::string_view::npos ? end : end - start);
-        if (seg.empty()) return PathError::EmptySegment;
-        if (seg == ".") return PathError::DotSegment;
         if (seg == "..") return PathError::ParentSegment;
+        if (!url && seg.empty()) return PathError::EmptySegment;
+        if (!url && seg == ".") return PathError::DotSegment;
+        if (!seg.empty() && seg != ".") names = true;
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return PathError::None;
+    return names ? PathError::None : PathError::Empty;  // "./" names the base itself
+}
+
+bool SafePath::within(const fs::path& root, const fs::path& p) {
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (ec) return false;
+    fs::path q = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    if (ec) return false;
+    auto ri = r.begin(), qi = q.begin();
+    for (; ri != r.end(); ++ri, ++qi) {
+        if (ri->empty()) continue;  // trailing separator of the root
+        if (qi == q.end() || *ri != *qi) return false;
+    }
+    return true;
+}
+
+SafePath SafePath::locate(const fs::path& base, std::string_view rel, PathStyle style) {
+    SafePath r;
+    r.error_ = check(rel, style);
+    if (!r.ok()) return r;
+    fs::path joined = base;
+    std::size_t start = 0;
+    while (start <= rel.size()) {
+        std::size_t end = rel.find('/', start);
+        if (end == std::string_view::npos) end = rel.size();
+        std::string_view seg = rel.substr(start, end - start);
+        if (!seg.empty() && seg != ".") joined /= std::string(seg);
+        start = end + 1;
+    }
+    if (!within(base, joined))
+        r.error_ = PathError::OutsideBase;
+    else
+        r.path_ = std::move(joined);
+    return r;
 }
 
 SafePath SafePath::resolve(const fs::path& base, std::string_view rel) {
-    SafePath r;
-    r.error_ = check(rel);
-    if (r.ok()) {
-        fs::path joined = base / fs::path(std::string(rel));
-        std::error_code e1, e2;
-        fs::path realBase = fs::weakly_canonical(base, e1);
-        fs::path realJoined = fs::weakly_canonical(joined, e2);
-        if (e1 || e2 || !within(realBase, realJoined))
-            r.error_ = PathError::OutsideBase;
-        else
-            r.path_ = std::move(joined);
-    }
+    SafePath r = locate(base, rel, PathStyle::File);
     if (!r.ok()) traceAll("path refused (", describe(r.error_), "): \"", printable(rel), "\"");
     return r;
 }

@@ -23,12 +23,24 @@ enum class PathError {
     OutsideBase,    // lexically fine, but a symlink on disk leads out of the base
 };
 
+// How strictly the text is read. File: every rule above. Url: the path part of a URL
+// (the app package's content paths), where empty and "." segments are skipped and colons
+// are plain characters; the path must still name something below the base.
+enum class PathStyle { File, Url };
+
 class SafePath {
 public:
     // Checks the text alone (no disk access).
     static PathError check(std::string_view relative);
+    static PathError check(std::string_view relative, PathStyle style);
     // base / relative when the path is safe; a refused path writes one trace line.
     static SafePath resolve(const std::filesystem::path& base, std::string_view relative);
+    // The same without the trace line, for callers that report a refusal themselves. In
+    // Url style the result has the skipped segments left out ("a//./b" gives base/a/b).
+    static SafePath locate(const std::filesystem::path& base, std::string_view relative,
+                           PathStyle style = PathStyle::File);
+    // True when p, with existing links followed, is root or lies below it.
+    static bool within(const std::filesystem::path& root, const std::filesystem::path& p);
 
     bool ok() const { return error_ == PathError::None; }
     explicit operator bool() const { return ok(); }
