@@ -286,9 +286,24 @@ TITLE_SOUNDS = {
 }
 
 
+def text_pages(src, b):
+    """The page count of the book's text file (content/site/xml), or None when it is missing."""
+    path = os.path.join(os.path.dirname(os.path.abspath(src)), "xml", b.section, b.name + "_v.xml")
+    if not os.path.isfile(path):
+        return None
+    import xml.etree.ElementTree as ET
+    pages = ET.parse(path).getroot().find("pages")
+    return len(pages.findall("page")) if pages is not None else 0
+
+
 def write_sources(src):
     for make in BOOKS:
         b, movie = make()
+        book = next(s for s in movie["symbols"] if s["id"] == "book")
+        n = text_pages(src, b)
+        # One book frame per text page and the closing page after them.
+        if n is not None and book.get("frames", 1) != n + 1:
+            sys.exit("%s/%s: the text has %d pages but the book clip %d frames" % (b.section, b.name, n, book["frames"]))
         folder = os.path.join(src, "tovel", b.section)
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, b.stem + ".zms")
