@@ -219,34 +219,31 @@ private:
         JsonFields f(v, at);
         int type = f.requiredChoice("type", kFilters);
         auto blur = [&](const char* k, double d) { return f.number(k, d, 0, 255); };
+        // The fields a drop shadow and a glow share, read in one order for both.
+        auto glowFields = [&](auto& x) {
+            x.color = f.color("color", x.color);
+            x.alpha = f.number("alpha", x.alpha, 0, 1);
+            x.blurX = blur("blurX", x.blurX);
+            x.blurY = blur("blurY", x.blurY);
+            x.strength = f.number("strength", x.strength, 0, 255);
+            x.quality = f.integer("quality", x.quality, 1, 15);
+            x.inner = f.boolean("inner", false);
+            x.knockout = f.boolean("knockout", false);
+        };
         BitmapFilter out;
         switch (type) {
             case 0: {
                 DropShadowFilter d;
                 d.distance = f.number("distance", d.distance, -C, C);
                 d.angle = f.number("angle", d.angle, -3600, 3600);
-                d.color = f.color("color", d.color);
-                d.alpha = f.number("alpha", d.alpha, 0, 1);
-                d.blurX = blur("blurX", d.blurX);
-                d.blurY = blur("blurY", d.blurY);
-                d.strength = f.number("strength", d.strength, 0, 255);
-                d.quality = f.integer("quality", d.quality, 1, 15);
-                d.inner = f.boolean("inner", false);
-                d.knockout = f.boolean("knockout", false);
+                glowFields(d);
                 d.hideObject = f.boolean("hideObject", false);
                 out = d;
                 break;
             }
             case 1: {
                 GlowFilter g;
-                g.color = f.color("color", g.color);
-                g.alpha = f.number("alpha", g.alpha, 0, 1);
-                g.blurX = blur("blurX", g.blurX);
-                g.blurY = blur("blurY", g.blurY);
-                g.strength = f.number("strength", g.strength, 0, 255);
-                g.quality = f.integer("quality", g.quality, 1, 15);
-                g.inner = f.boolean("inner", false);
-                g.knockout = f.boolean("knockout", false);
+                glowFields(g);
                 out = g;
                 break;
             }

@@ -21,64 +21,43 @@ const char* textAlignName(TextAlign a) {
 }
 
 namespace {
-template <class T>
-void take(std::optional<T>& to, const std::optional<T>& from) {
-    if (from) to = from;
-}
-template <class T>
-void keepEqual(std::optional<T>& mine, const std::optional<T>& other) {
-    if (mine != other) mine.reset();
-}
-template <class T>
-void fill(std::optional<T>& to, const std::optional<T>& from) {
-    if (!to) to = from;
+// Every optional field of a pair of formats, in one list, so that each way of combining
+// formats covers the same fields.
+template <class Op>
+void eachField(TextFormat& to, const TextFormat& from, Op op) {
+    op(to.font, from.font);
+    op(to.size, from.size);
+    op(to.color, from.color);
+    op(to.bold, from.bold);
+    op(to.italic, from.italic);
+    op(to.align, from.align);
+    op(to.leading, from.leading);
+    op(to.letterSpacing, from.letterSpacing);
+    op(to.indent, from.indent);
+    op(to.leftMargin, from.leftMargin);
+    op(to.rightMargin, from.rightMargin);
 }
 }  // namespace
 
 void TextFormat::apply(const TextFormat& o) {
-    take(font, o.font);
-    take(size, o.size);
-    take(color, o.color);
-    take(bold, o.bold);
-    take(italic, o.italic);
-    take(align, o.align);
-    take(leading, o.leading);
-    take(letterSpacing, o.letterSpacing);
-    take(indent, o.indent);
-    take(leftMargin, o.leftMargin);
-    take(rightMargin, o.rightMargin);
+    eachField(*this, o, [](auto& to, const auto& from) {
+        if (from) to = from;
+    });
 }
 
 TextFormat TextFormat::common(const TextFormat& o) const {
     TextFormat r = *this;
-    keepEqual(r.font, o.font);
-    keepEqual(r.size, o.size);
-    keepEqual(r.color, o.color);
-    keepEqual(r.bold, o.bold);
-    keepEqual(r.italic, o.italic);
-    keepEqual(r.align, o.align);
-    keepEqual(r.leading, o.leading);
-    keepEqual(r.letterSpacing, o.letterSpacing);
-    keepEqual(r.indent, o.indent);
-    keepEqual(r.leftMargin, o.leftMargin);
-    keepEqual(r.rightMargin, o.rightMargin);
+    eachField(r, o, [](auto& mine, const auto& other) {
+        if (mine != other) mine.reset();
+    });
     return r;
 }
 
 TextFormat TextFormat::resolved() const {
     TextFormat r = *this;
-    const TextFormat& d = resolvedDefaults();
-    fill(r.font, d.font);
-    fill(r.size, d.size);
-    fill(r.color, d.color);
-    fill(r.bold, d.bold);
-    fill(r.italic, d.italic);
-    fill(r.align, d.align);
-    fill(r.leading, d.leading);
-    fill(r.letterSpacing, d.letterSpacing);
-    fill(r.indent, d.indent);
-    fill(r.leftMargin, d.leftMargin);
-    fill(r.rightMargin, d.rightMargin);
+    eachField(r, resolvedDefaults(), [](auto& to, const auto& from) {
+        if (!to) to = from;
+    });
     return r;
 }
 
