@@ -1,5 +1,7 @@
 #include "platform/Runtime.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -143,22 +145,41 @@ void Runtime::runFrame() {
     runHooks(FramePhase::Draw);
 }
 
+namespace {
+// Frame times are counted from a base, not summed, and kept on a grid of a millionth of a
+// millisecond: 18 frames at 24 fps are then exactly 750 ms, so waits end on the frame they should.
+double frameTime(double base, long index, double frameMs) {
+    return std::round((base + static_cast<double>(index) * frameMs) * 1e6) / 1e6;
+}
+}  // namespace
+
 void Runtime::runFrames(int n) {
-    for (int i = 0; i < n; ++i) {
-        if (manual_) manual_->advance(frameMs());
+    if (!manual_) {
+        for (int i = 0; i < n; ++i) runFrame();
+        return;
+    }
+    double base = manual_->nowMs();
+    for (int i = 1; i <= n; ++i) {
+        manual_->set(frameTime(base, i, frameMs()));
         runFrame();
     }
-    if (manual_) nextFrameAt_ = manual_->nowMs() + frameMs();
+    frameBase_ = base;
+    frameIndex_ = n + 1;
+    nextFrameAt_ = frameTime(frameBase_, frameIndex_, frameMs());
 }
 
 void Runtime::advance(double ms) {
     if (!manual_) return;
     double end = manual_->nowMs() + ms;
-    if (nextFrameAt_ <= manual_->nowMs()) nextFrameAt_ = manual_->nowMs() + frameMs();
+    if (nextFrameAt_ <= manual_->nowMs()) {
+        frameBase_ = manual_->nowMs();
+        frameIndex_ = 1;
+        nextFrameAt_ = frameTime(frameBase_, frameIndex_, frameMs());
+    }
     while (nextFrameAt_ <= end + 1e-9) {
         manual_->set(nextFrameAt_);
         runFrame();
-        nextFrameAt_ += frameMs();
+        nextFrameAt_ = frameTime(frameBase_, ++frameIndex_, frameMs());
     }
     manual_->set(end);
 }

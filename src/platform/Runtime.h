@@ -89,6 +89,8 @@ private:
     ManualClock* manual_ = nullptr;
     double frameRate_;
     double nextFrameAt_ = 0;
+    double frameBase_ = 0;  // frame times are counted from here
+    long frameIndex_ = 0;
     long frames_ = 0;
     Ref<Stage> stage_;
     std::unique_ptr<TimerScheduler> timers_;
