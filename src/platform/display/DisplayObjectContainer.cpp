@@ -18,6 +18,11 @@ void dispatchStageEvent(DisplayObject& o, const char* type) {
 }
 }  // namespace
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& c : children_)
+        if (c->parent_ == this) c->parent_ = nullptr;
+}
+
 DisplayObject* DisplayObjectContainer::addChild(const Ref<DisplayObject>& child) {
     return addChildAt(child, numChildren() - (child && child->parent() == this ? 1 : 0));
 }

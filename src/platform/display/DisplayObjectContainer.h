@@ -8,6 +8,9 @@ namespace platform {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() = default;
+    // Children held elsewhere outlive their container: they are left without a parent.
+    ~DisplayObjectContainer() override;
     const char* kind() const override { return "DisplayObjectContainer"; }
     DisplayObjectContainer* asContainer() override { return this; }
     // Bumps on every child added or removed anywhere, so a walk can tell the tree is unchanged.

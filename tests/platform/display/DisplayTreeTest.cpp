@@ -89,6 +89,10 @@ TEST_F(Display, AddingMovesRaisesAndInserts) {
     EXPECT_TRUE(p1->contains(a.get()));
     EXPECT_TRUE(p1->contains(p1.get()));
     EXPECT_FALSE(p1->contains(b.get()));
+    // A child held elsewhere outlives its container and is left without a parent.
+    p1.reset();
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(a->stage(), nullptr);
 }
 
 TEST_F(Display, StageEventsFollowTheTree) {
