@@ -1,5 +1,5 @@
 # The program `zabrel`: the window, or headless with a scripted run.
-add_executable(zabrel ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/DemoScene.cpp
+add_executable(zabrel ${CMAKE_CURRENT_LIST_DIR}/main.cpp
                       ${CMAKE_CURRENT_LIST_DIR}/WindowScriptHost.cpp)
 target_include_directories(zabrel PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 # At the top of the build folder, where scripts/run.sh and scripts/e2e.sh look for it.

@@ -8,7 +8,6 @@
 #include <memory>
 #include <regex>
 
-#include "DemoScene.h"
 #include "app/shell/AppMain.h"
 #include "ProgramSettings.h"
 #include "WindowScriptHost.h"
