@@ -135,6 +135,21 @@ TEST_F(BookReadingTest, AutoReadReadsEveryParagraphThenStops) {
     EXPECT_EQ(book->currentRead(), book->textPage()->readBtn_arr[0].get());
 }
 
+TEST_F(BookReadingTest, AutoReadGoesOnPastAMissingNarration) {
+    serveBook(4, "autoRead=\"true\"");
+    memory->remove("/ms/demo/testbook-rd1.mp3");
+    ASSERT_TRUE(open(true));
+    next();
+    app::TextPage& page = *book->textPage();
+    // The first paragraph's load fails at once, which ends its reading; the sequence goes on.
+    ASSERT_TRUE(runUntil([&] { return book->currentRead() == page.readBtn_arr[1].get(); }, 24 * 4));
+    EXPECT_TRUE(traced("ioErrorHandler: "));
+    EXPECT_TRUE(book->playing());
+    EXPECT_FALSE(page.readBtn_arr[0]->sndFinish);
+    ASSERT_TRUE(runUntil([&] { return !book->playing(); }, 24 * 8));
+    EXPECT_TRUE(page.readBtn_arr[1]->sndFinish);
+}
+
 TEST_F(BookReadingTest, PlayPressStopsAutoReadAndStartsItAgain) {
     serveBook(4, "autoRead=\"true\"");
     ASSERT_TRUE(open(true));
