@@ -1,13 +1,69 @@
 #include "platform/net/WebView.h"
 
+#include <algorithm>
+
+#include "platform/display/Stage.h"
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/HtmlText.h"
 #include "platform/net/Transfer.h"
+#include "platform/text/Utf8.h"
 
 namespace platform {
+namespace {
+constexpr double kMargin = 12;
+}
+
+WebView::WebView() : panel_(make<Sprite>()), field_(make<TextField>()) {
+    panel_->setName("webView");
+    field_->setName("pageText");
+    field_->setDefaultTextFormat(TextFormat("DejaVu Sans", 16, 0x000000));
+    field_->setMultiline(true);
+    field_->setWordWrap(true);
+    field_->setSelectable(false);
+    field_->setAutoSize(TextFieldAutoSize::Left);
+    field_->setX(kMargin);
+    field_->setY(kMargin);
+    panel_->addChild(field_);
+    layout();
+}
 
 WebView::~WebView() {
     if (transfer_) transfer_->cancel();
+    if (panel_->parent()) panel_->parent()->removeChild(panel_.get());
+}
+
+void WebView::setStage(Stage* s) {
+    if (panel_->parent()) panel_->parent()->removeChild(panel_.get());
+    stage_ = s;
+    if (stage_) stage_->addChild(panel_);
+}
+
+void WebView::setViewPort(const Rectangle& r) {
+    viewPort_ = r;
+    layout();
+}
+
+void WebView::layout() {
+    const double w = std::max(0.0, viewPort_.width), h = std::max(0.0, viewPort_.height);
+    panel_->setX(viewPort_.x);
+    panel_->setY(viewPort_.y);
+    panel_->graphics().clear();
+    panel_->graphics().beginFill(0xFFFFFF);
+    panel_->graphics().drawRect(0, 0, w, h);
+    panel_->graphics().endFill();
+    panel_->setScrollRect(Rectangle{0, 0, w, h});  // a long page is cut at the bottom edge
+    field_->setWidth(std::max(0.0, w - 2 * kMargin));
+}
+
+void WebView::showPage() {
+    std::string shown = title_.empty() ? text_ : text_.empty() ? title_ : title_ + "\n\n" + text_;
+    field_->setText(shown);
+    if (!title_.empty()) {
+        TextFormat bold;
+        bold.bold = true;
+        bold.size = 22;
+        field_->setTextFormat(bold, 0, static_cast<int>(utf8::length(utf8::sanitized(title_))));
+    }
 }
 
 void WebView::stop() {
@@ -17,13 +73,15 @@ void WebView::stop() {
 
 void WebView::dispose() {
     stop();
-    stage_ = nullptr;
+    setStage(nullptr);
     viewPort_ = Rectangle();
     location_.clear();
     title_.clear();
     text_.clear();
     body_.clear();
     loaded_ = false;
+    showPage();
+    layout();
 }
 
 void WebView::loadURL(const std::string& url) {
@@ -33,6 +91,7 @@ void WebView::loadURL(const std::string& url) {
     text_.clear();
     body_.clear();
     loaded_ = false;
+    showPage();
     WeakRef<WebView> self(this);
     Transfer::Handlers h;
     h.onData = [self](const Transfer::Bytes& chunk) {
@@ -44,6 +103,7 @@ void WebView::loadURL(const std::string& url) {
             v->text_ = HtmlText::visibleText(v->body_);
             v->body_.clear();
             v->loaded_ = true;
+            v->showPage();
             Event e(Event::COMPLETE);
             v->dispatchEvent(e);
         }

@@ -32,9 +32,44 @@ TEST_F(WebViewTest, LoadsAPageOverTheViewPort) {
     EXPECT_EQ(v->title(), "Privacy & You");
     EXPECT_EQ(v->text(), "Privacy\nWe keep nothing.");
     EXPECT_EQ(v->viewPort(), (platform::Rectangle{0, 70, 1024, 698}));
+
+    // Shown on the stage: a white panel over the view port, title then text.
+    platform::Sprite* panel = v->panel();
+    ASSERT_EQ(panel->parent(), &stage());
+    EXPECT_EQ(stage().getChildAt(stage().numChildren() - 1), panel) << "on top";
+    EXPECT_EQ(panel->getBounds(&stage()), (platform::Rectangle{0, 70, 1024, 698}));
+    EXPECT_EQ(v->pageField()->text(), "Privacy & You\n\nPrivacy\nWe keep nothing.");
+    EXPECT_TRUE(v->pageField()->getTextFormat(0).bold.value_or(false)) << "the title stands out";
+    EXPECT_FALSE(v->pageField()->getTextFormat(20).bold.value_or(true));
+    EXPECT_LE(v->pageField()->width(), 1024);
+    EXPECT_EQ(stage().targetAt(500, 60), nullptr) << "above the view port the stage shows";
+    EXPECT_NE(stage().targetAt(500, 700), nullptr) << "the panel covers what lies below it";
+
     v->dispose();
     EXPECT_EQ(v->stage(), nullptr);
     EXPECT_TRUE(v->text().empty());
+    EXPECT_EQ(panel->parent(), nullptr) << "dispose takes it off the stage";
+    EXPECT_TRUE(v->pageField()->text().empty());
+}
+
+TEST_F(WebViewTest, ThePanelFollowsTheStageAndViewPortItIsGiven) {
+    auto v = make<WebView>();
+    v->setViewPort({10, 20, 300, 200});
+    EXPECT_EQ(v->panel()->parent(), nullptr) << "no stage, nothing shown";
+    v->setStage(&stage());
+    EXPECT_EQ(v->panel()->parent(), &stage());
+    v->setViewPort({50, 60, 400, 100});
+    EXPECT_EQ(v->panel()->getBounds(&stage()), (platform::Rectangle{50, 60, 400, 100}));
+    v->setStage(nullptr);
+    EXPECT_EQ(v->panel()->parent(), nullptr);
+    v->setStage(&stage());
+    {
+        WebView* raw = v.get();
+        (void)raw;
+    }
+    platform::WeakRef<platform::Sprite> panel(v->panel());
+    v = nullptr;
+    EXPECT_TRUE(panel.expired()) << "a web view that goes away takes its panel along";
 }
 
 TEST_F(WebViewTest, AMissingPageIsAnErrorAndDisposeStopsALoad) {
