@@ -360,3 +360,76 @@ TEST_F(BookReadingTest, PageChangeDuringAnAnimationRewindsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten text pages (page 10 with five narrated paragraphs) and a race game on page 9.
+class RaceBookTest : public BookFixture {
+protected:
+    void serveRaceBook() {
+        const char* movie = R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[
+ {"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
+ {"id":"game","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
+ {"id":"title","kind":"clip","frames":1},
+ {"id":"book","kind":"clip","frames":11,"layers":[{"keyframes":[
+   {"frame":1,"place":[]},
+   {"frame":9,"place":[{"symbol":"game","name":"minigame_ZBTestGame"}]},
+   {"frame":10,"place":[]}]}]}],
+ "root":{"frames":2,"layers":[{"keyframes":[
+   {"frame":1,"place":[{"symbol":"title","name":"title"}]},
+   {"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]}})";
+        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), movie);
+        std::string pages;
+        for (int p = 1; p <= 10; ++p) {
+            pages += "<page>";
+            for (int k = 1; k <= (p == 10 ? 5 : 1); ++k)
+                pages += "<paragraph xPos=\"100\" yPos=\"" + std::to_string(400 + 60 * k) +
+                         "\" sndFile=\"/ms/demo/testbook-rd1.mp3\" sndTime=\"0\">Run fast.</paragraph>";
+            pages += "</page>";
+        }
+        memory->serve("/xml/demo/testbook_v.xml",
+                      "<name><pages fontFace=\"TestSerif\" fontSize=\"20\" autoRead=\"true\">" + pages + "</pages></name>");
+        std::string para = fixture("para2.mp3");
+        memory->serveBytes("/ms/demo/testbook-rd1.mp3", std::vector<std::uint8_t>(para.begin(), para.end()));
+    }
+};
+
+class RaceGame : public app::BookMiniGame {
+public:
+    static inline std::string winner;
+    RaceGame(Ref<MovieClip>, Options) {}
+    void stop() override {}
+    std::optional<app::PageRecord> chargeParams() const override {
+        app::PageRecord r;
+        r.winner = winner;
+        return r;
+    }
+};
+
+TEST_F(RaceBookTest, TheWinnerDecidesWhereAutoReadBeginsOrEndsOnPageTen) {
+    ClassRegistry::instance().add<RaceGame, Ref<MovieClip>, app::BookMiniGame::Options>("viewer.reading.ZBTestGame");
+    struct Case {
+        const char* winner;
+        int firstRead;  // index of the read button pressed first
+        int readEnd;
+    } cases[] = {{"girl", 3, 5}, {"boy", 0, 3}, {"", 0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        RaceGame::winner = c.winner;
+        serveRaceBook();
+        ASSERT_TRUE(open(true));
+        while (book->pageNumber() < 10) next();
+        EXPECT_EQ(book->raceWinner(), c.winner);
+        rt().advance(300);
+        ASSERT_TRUE(book->playing());
+        EXPECT_EQ(book->readEnd(), c.readEnd);
+        EXPECT_EQ(book->currentRead(), book->textPage()->readBtn_arr[static_cast<std::size_t>(c.firstRead)].get());
+        book->close();
+        book = nullptr;
+        SoundMixer::stopAll();
+        app::XmlParse::pages_arr.clear();
+    }
+    ClassRegistry::instance().remove("viewer.reading.ZBTestGame");
+}
+
+}  // namespace
