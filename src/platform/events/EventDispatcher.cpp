@@ -8,9 +8,11 @@ namespace {
 // Type -> dispatchers with a listener of that type, so the frame tick reaches objects off the stage.
 // The value is the order of first listening, so the tick reaches listeners in a stable order.
 using Listening = std::unordered_map<EventDispatcher*, unsigned long>;
+// Never destroyed: objects held by other statics (the app's registry) are released after this
+// file's statics would be, and still take themselves out of it.
 std::unordered_map<std::string, Listening>& registry() {
-    static std::unordered_map<std::string, Listening> r;
-    return r;
+    static auto* r = new std::unordered_map<std::string, Listening>;
+    return *r;
 }
 unsigned long nextListening = 0;
 }  // namespace

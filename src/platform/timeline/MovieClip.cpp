@@ -10,9 +10,10 @@ namespace platform {
 namespace {
 // Clips whose current frame's actions wait for the actions phase, in order of entry.
 // A clip that goes away leaves a null in its place.
+// Never destroyed: clips released by other statics at exit still look themselves up here.
 std::vector<MovieClip*>& pendingClips() {
-    static std::vector<MovieClip*> v;
-    return v;
+    static auto* v = new std::vector<MovieClip*>;
+    return *v;
 }
 // How many actions phases have run; a clip that entered a frame since the last one waits.
 unsigned long g_actionPhases = 1;
