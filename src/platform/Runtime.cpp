@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 // Live runtimes, oldest first; the current one is the last. A runtime destroyed out of
 // order leaves the others right (no pointer to a dead one is kept).
+// Guarded: worker threads ask for the current runtime to post to it.
+std::mutex g_liveMutex;
 std::vector<Runtime*>& liveRuntimes() {
     static std::vector<Runtime*> v;
     return v;
@@ -34,6 +36,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, double frameRate) : frameRate_(fr
     timers_ = std::make_unique<TimerScheduler>([this] { return clock_->nowMs(); });
     tweens_ = std::make_unique<TweenEngine>([this] { return clock_->nowMs() / 1000.0; },
                                             [this] { return static_cast<double>(frames_); });
+    std::lock_guard<std::mutex> lock(g_liveMutex);
     liveRuntimes().push_back(this);
 }
 
@@ -45,11 +48,13 @@ Runtime::~Runtime() {
     }
     tweens_->killAll();
     timers_->clearAll();
+    std::lock_guard<std::mutex> lock(g_liveMutex);
     auto& live = liveRuntimes();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Runtime* Runtime::current() {
+    std::lock_guard<std::mutex> lock(g_liveMutex);
     auto& live = liveRuntimes();
     return live.empty() ? nullptr : live.back();
 }

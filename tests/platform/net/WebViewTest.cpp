@@ -63,10 +63,6 @@ TEST_F(WebViewTest, ThePanelFollowsTheStageAndViewPortItIsGiven) {
     v->setStage(nullptr);
     EXPECT_EQ(v->panel()->parent(), nullptr);
     v->setStage(&stage());
-    {
-        WebView* raw = v.get();
-        (void)raw;
-    }
     platform::WeakRef<platform::Sprite> panel(v->panel());
     v = nullptr;
     EXPECT_TRUE(panel.expired()) << "a web view that goes away takes its panel along";
