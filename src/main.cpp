@@ -22,7 +22,9 @@
 #include "platform/system/Capabilities.h"
 #include "platform/media/SoundMixer.h"
 #include "platform/net/NetSettings.h"
+#include "platform/storage/SharedObject.h"
 #include "platform/storage/StorageLocations.h"
+#include "platform/text/FontTable.h"
 
 using namespace platform;
 
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
 
     applySettings(s);
     Renderer::installBitmapDrawer();
+    // An unknown family falls back silently; say at start which mapped face does not resolve.
+    FontTable::instance().checkFaces();
 
     if (s.headless) {
         Runtime rt(nullptr, s.fps > 0 ? s.fps : 24);
@@ -130,7 +134,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         ScriptRunner runner(host, out);
-        return runner.run(steps) == 0 ? 0 : 1;
+        int failed = runner.run(steps);
+        SharedObject::closeAll();
+        return failed == 0 ? 0 : 1;
     }
 
     Runtime rt(std::make_unique<SystemClock>(), s.fps > 0 ? s.fps : 24);
@@ -160,5 +166,6 @@ int main(int argc, char** argv) {
         }
     }
     window.run();
+    SharedObject::closeAll();
     return failed == 0 ? 0 : 1;
 }
