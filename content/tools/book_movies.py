@@ -10,66 +10,23 @@ clip `book` with one frame per text page and a closing page with the closing ani
 `theend`. Each page carries animation buttons `animate_btn_<N>_<params>` beside their clips
 `animation_<N>`; between them the three books use every kind of parameter.
 """
-import json
 import os
-import subprocess
 import sys
-import tempfile
+
+from zms import circle, clip as zclip, ellipse, pl, rect, rrect, shape, speak, stop_at, text as ztext, track, write
+from zms import movie as zmovie
 
 W, H = 1280, 800
 
 
-def shape(id, figs):
-    return {"id": id, "kind": "shape", "figures": figs}
+def text(id, t, w, h, size, color="#FFFFFF"):
+    """A bold caption centred on its origin."""
+    return ztext(id, t, w, h, size, color, bold=True, centred=True)
 
 
-def rect(x, y, w, h, color, alpha=1):
-    return {"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": {"color": color, "alpha": alpha}}
-
-
-def rrect(x, y, w, h, color, e=24, alpha=1, line=None):
-    f = {"type": "roundRect", "x": x, "y": y, "width": w, "height": h, "ellipseWidth": e,
-         "fill": {"color": color, "alpha": alpha}}
-    if line:
-        f["line"] = line
-    return f
-
-
-def circle(x, y, r, color, alpha=1):
-    return {"type": "circle", "x": x, "y": y, "radius": r, "fill": {"color": color, "alpha": alpha}}
-
-
-def ellipse(x, y, w, h, color):
-    return {"type": "ellipse", "x": x, "y": y, "width": w, "height": h, "fill": {"color": color}}
-
-
-def text(id, t, w, h, size, color="#FFFFFF", align="center", bold=True):
-    return {"id": id, "kind": "text", "text": t, "font": "DejaVu Sans", "size": size, "color": color,
-            "align": align, "bold": bold, "bounds": {"x": -w / 2, "y": -h / 2, "width": w, "height": h}}
-
-
-def pl(symbol, name=None, **kw):
-    p = {"symbol": symbol}
-    if name:
-        p["name"] = name
-    p.update(kw)
-    return p
-
-
-def clip(id, keyframes, frames=1, button=False, labels=None, actions=None, sounds=None):
-    c = {"id": id, "kind": "clip"}
-    if frames != 1:
-        c["frames"] = frames
-    if button:
-        c["button"] = True
-    if labels:
-        c["labels"] = labels
-    c["layers"] = [{"name": "art", "keyframes": keyframes}]
-    if actions:
-        c["actions"] = actions
-    if sounds:
-        c["sounds"] = sounds
-    return c
+def clip(id, keyframes, **kw):
+    """A clip of one layer of art."""
+    return zclip(id, [track("art", keyframes)], **kw)
 
 
 def moving(id, art, frames, dx=0, dy=0, spin=0, labels=None, sounds=None):
@@ -104,13 +61,13 @@ class Book:
                                 "fill": {"color": "#FF9800"}}, circle(40, -78, 12, "#E53935"), circle(52, -50, 4, "#000000")]))
         self.add(shape("chick", [circle(0, 0, 22, "#FFEE58"), circle(8, -4, 3, "#000000")]))
         self.add(shape("wheat", [rect(-4, -80, 8, 80, "#8D6E63"), ellipse(-14, -120, 28, 50, "#FBC02D")]))
-        self.add(shape("bread", [rrect(-70, -35, 140, 70, "#D7A86E", 50), rect(-40, -20, 6, 30, "#A1887F"),
+        self.add(shape("bread", [rrect(-70, -35, 140, 70, "#D7A86E", e=50), rect(-40, -20, 6, 30, "#A1887F"),
                                  rect(0, -20, 6, 30, "#A1887F")]))
         self.add(shape("frog", [ellipse(-70, -50, 140, 100, "#43A047"), circle(-35, -55, 22, "#66BB6A"),
                                 circle(35, -55, 22, "#66BB6A"), circle(-35, -58, 9, "#000000"), circle(35, -58, 9, "#000000")]))
         self.add(shape("cape", [{"type": "path", "commands": [["M", -50, -40], ["L", 50, -40], ["L", 80, 60], ["L", -80, 60], ["Z"]],
                                  "fill": {"color": "#E53935"}}]))
-        self.add(shape("kid", [circle(0, -90, 36, "#FFCC80"), rrect(-40, -52, 80, 110, "#42A5F5", 30),
+        self.add(shape("kid", [circle(0, -90, 36, "#FFCC80"), rrect(-40, -52, 80, 110, "#42A5F5", e=30),
                                rect(-36, 58, 24, 60, "#5D4037"), rect(12, 58, 24, 60, "#5D4037")]))
         self.add(shape("ball", [circle(0, 0, 34, "#E53935"), rect(-34, -4, 68, 8, "#FFFFFF")]))
         self.add(shape("star", [{"type": "path", "commands": [["M", 0, -40], ["L", 12, -12], ["L", 40, -12], ["L", 18, 6],
@@ -118,7 +75,7 @@ class Book:
                                                               ["L", -40, -12], ["L", -12, -12], ["Z"]],
                                  "fill": {"color": "#FFD54F"}}]))
         self.add(shape("tap", [circle(0, 0, 30, "#FF7043", 0.9), circle(0, 0, 18, "#FFFFFF", 0.9), circle(0, 0, 8, "#FF7043")]))
-        self.add(shape("number_plate", [rrect(-60, -40, 120, 80, "#7E57C2", 30)]))
+        self.add(shape("number_plate", [rrect(-60, -40, 120, 80, "#7E57C2", e=30)]))
 
     def tap_button(self):
         return self.add(clip("tap_btn", [{"frame": 1, "place": [pl("tap")]}], button=True))
@@ -126,20 +83,20 @@ class Book:
     def title_clip(self, buttons, extra_places):
         """buttons: list of (instance name, frames, label)."""
         self.add(text("cover_title", self.title, 900, 120, 72, "#FFFFFF"))
-        self.add(shape("cover_band", [rrect(-480, -80, 960, 160, self.colour, 60)]))
+        self.add(shape("cover_band", [rrect(-480, -80, 960, 160, self.colour, e=60)]))
         places = [pl("sky"), pl("ground"), pl("cover_band", x=640, y=180), pl("cover_title", x=640, y=180)]
         for i, (inst, frames, label) in enumerate(buttons):
             bid = "titlebtn_%d" % i
             self.add(text(bid + "_label", label, 220, 50, 26, "#263238"))
-            self.add(shape(bid + "_plate", [rrect(-120, -40, 240, 80, "#FFFFFF", 40, 0.9)]))
+            self.add(shape(bid + "_plate", [rrect(-120, -40, 240, 80, "#FFFFFF", 0.9, e=40)]))
             for f in range(3, frames + 1):
                 self.add(shape(bid + "_glow%d" % f, [rrect(-120 - 6 * (f - 3), -40 - 4 * (f - 3), 240 + 12 * (f - 3),
-                                                          80 + 8 * (f - 3), "#FFF59D", 40),
-                                                    rrect(-120, -40, 240, 80, "#FFFFFF", 40)]))
+                                                          80 + 8 * (f - 3), "#FFF59D", e=40),
+                                                    rrect(-120, -40, 240, 80, "#FFFFFF", e=40)]))
             kfs = [{"frame": 1, "place": [pl(bid + "_plate"), pl(bid + "_label")]}]
             for f in range(3, frames + 1):
                 kfs.append({"frame": f, "place": [pl(bid + "_glow%d" % f), pl(bid + "_label")]})
-            self.add(clip(bid, kfs, frames=frames, button=True, actions=[{"frame": 1, "do": "stop"}]))
+            self.add(clip(bid, kfs, frames=frames, button=True, actions=stop_at(1)))
             places.append(pl(bid, inst, x=360 + 560 * i, y=330))
         places += extra_places
         return self.add(clip("title", [{"frame": 1, "place": places}]))
@@ -148,10 +105,8 @@ class Book:
         """book_frames: list of place lists, one per frame of `book` (text pages, then the closing page)."""
         book = self.add(clip("book", [{"frame": i + 1, "place": p} for i, p in enumerate(book_frames)],
                              frames=len(book_frames)))
-        root = {"frames": 2, "layers": [
-            {"name": "art", "keyframes": [{"frame": 1, "place": [pl("title", "title")]},
-                                          {"frame": 2, "place": [pl(book, "book")]}]}]}
-        return {"format": "zmovie", "version": 1, "width": W, "height": H, "frameRate": 24, "symbols": self.S, "root": root}
+        art = track("art", [{"frame": 1, "place": [pl("title", "title")]}, {"frame": 2, "place": [pl(book, "book")]}])
+        return zmovie(self.S, [art], frames=2, width=W, height=H)
 
 
 def closing_page(b, extra=None):
@@ -257,7 +212,7 @@ def super_frog():
     b.add(moving("frog_zoom", "frog", 20, dx=500, dy=-200, sounds=[{"frame": 1, "frames": 20, "sound": "zoom"}]))
     b.add(text("boom_txt", "BOOM!", 300, 100, 64, "#E53935"))
     b.add(clip("caption", [{"frame": 1, "place": []}, {"frame": 2, "place": [pl("boom_txt")]}], frames=2,
-               actions=[{"frame": 1, "do": "stop"}]))
+               actions=stop_at(1)))
     b.title_clip([("BTNsuper_frog_step200_150_100", 7, "Read the title"), ("BTNtheend_vq", 3, "Yay!")],
                  [pl("frog_bounce", "animation_1", x=1080, y=620), pl(tap, "animate_btn_1_s12", x=1180, y=700)])
     pages = [
@@ -304,22 +259,16 @@ def write_sources(src):
         # One book frame per text page and the closing page after them.
         if n is not None and book.get("frames", 1) != n + 1:
             sys.exit("%s/%s: the text has %d pages but the book clip %d frames" % (b.section, b.name, n, book["frames"]))
-        folder = os.path.join(src, "tovel", b.section)
-        os.makedirs(folder, exist_ok=True)
-        path = os.path.join(folder, b.stem + ".zms")
-        with open(path, "w") as f:
-            f.write("// The demo book movie %s/%s (written by content/tools/book_movies.py).\n" % (b.section, b.stem))
-            f.write(json.dumps(movie, indent=1) + "\n")
+        write(os.path.join(src, "tovel", b.section, b.stem + ".zms"),
+              ["The demo book movie %s/%s (written by content/tools/book_movies.py)." % (b.section, b.stem)], movie)
 
 
 def speak_sounds(out):
     for rel, words in TITLE_SOUNDS.items():
         dest = os.path.join(out, rel)
         os.makedirs(os.path.dirname(dest), exist_ok=True)
-        with tempfile.TemporaryDirectory() as tmp:
-            wav = os.path.join(tmp, "s.wav")
-            subprocess.run(["espeak-ng", "-v", "en-us", "-w", wav, "--", words], check=True, capture_output=True)
-            subprocess.run(["lame", "--quiet", "-b", "64", wav, dest + ".part"], check=True, capture_output=True)
+        with open(dest + ".part", "wb") as f:
+            f.write(speak(words, "en-us", rel))
         os.replace(dest + ".part", dest)
 
 

@@ -10,11 +10,10 @@ info_mc (text field copyright), a button to another section's index and the acti
 of the demo books and activities of its section. Button names follow the index's naming:
 four characters, then through the first "_", then the section and name with "_" for "-".
 """
-import json
 import os
 import sys
 
-FONT = "DejaVu Sans"
+from zms import EDGE, button, circle, clip, layer, movie, pl, rect, rrect, shape, stop_at, text, track, write
 
 # (index name as the app forms it, the name it is stored under, title, colour, activity buttons,
 #  the index its cross button leads to). An activity button is (instance name, label).
@@ -40,61 +39,15 @@ BUBBLE_WORDS = ["Hello!", "Read with me!", "Tap a book!", "What a story!", "Hoor
                 "The end?", "Hop hop!", "Yum!", "Let's read!", "Wow!", "Bye!"]
 
 
-def shape(id, figs):
-    return {"id": id, "kind": "shape", "figures": figs}
-
-
-def rrect(x, y, w, h, color, alpha=1, e=24):
-    return {"type": "roundRect", "x": x, "y": y, "width": w, "height": h, "ellipseWidth": e,
-            "fill": {"color": color, "alpha": alpha}, "line": {"thickness": 3, "color": "#FFFFFF"}}
-
-
-def circle(x, y, r, color, alpha=1):
-    return {"type": "circle", "x": x, "y": y, "radius": r, "fill": {"color": color, "alpha": alpha}}
-
-
-def text(id, t, w, h, size=22, color="#FFFFFF", align="center", bold=False):
-    return {"id": id, "kind": "text", "text": t, "font": FONT, "size": size, "color": color, "align": align,
-            "bold": bold, "bounds": {"x": 0, "y": 0, "width": w, "height": h}}
-
-
-def pl(symbol, name=None, **kw):
-    p = {"symbol": symbol}
-    if name:
-        p["name"] = name
-    p.update(kw)
-    return p
-
-
-def clip(id, keyframes, frames=1, button=False, labels=None, actions=None):
-    c = {"id": id, "kind": "clip"}
-    if frames != 1:
-        c["frames"] = frames
-    if button:
-        c["button"] = True
-    if labels:
-        c["labels"] = labels
-    c["layers"] = [{"name": "face", "keyframes": keyframes}]
-    if actions:
-        c["actions"] = actions
-    return c
-
-
-def button(S, id, label, w, h, color, size=22):
-    S.append(shape(id + "_plate", [rrect(-w / 2, -h / 2, w, h, color)]))
-    S.append(text(id + "_label", label, w - 8, h - 8, size))
-    S.append(clip(id, [{"frame": 1, "place": [pl(id + "_plate"), pl(id + "_label", x=-w / 2 + 4, y=-size * 0.75)]}],
-                  button=True))
-
-
 def common_symbols(S):
     # The looping decoration: a sun that pulses.
     S.append(shape("sun_disc", [circle(0, 0, 40, "#FFEB3B"), circle(0, 0, 28, "#FFC107")]))
-    S.append(clip("sun", [{"frame": f, "place": [pl("sun_disc", scaleX=1 + 0.04 * (f % 6), scaleY=1 + 0.04 * (f % 6))]}
-                          for f in range(1, 13)], frames=12))
+    S.append(clip("sun", [track("face", [{"frame": f, "place": [pl("sun_disc", scaleX=1 + 0.04 * (f % 6),
+                                                                  scaleY=1 + 0.04 * (f % 6))]}
+                                         for f in range(1, 13)])], frames=12))
     # A bubble: closed on frame 1; each anim<k> grows a balloon over three frames and rests on stop<k>.
     S.append(shape("bubble_dot", [circle(0, 0, 22, "#FFFFFF"), circle(0, 0, 16, "#90CAF9")]))
-    S.append(shape("balloon", [rrect(-110, -120, 220, 90, "#FFFFFF", e=40)]))
+    S.append(shape("balloon", [rrect(-110, -120, 220, 90, "#FFFFFF", e=40, line=EDGE)]))
     keys, labels = [{"frame": 1, "place": [pl("bubble_dot")]}], []
     f = 2
     for k, word in enumerate(BUBBLE_WORDS, start=1):
@@ -106,21 +59,19 @@ def common_symbols(S):
         keys.append({"frame": f + 3, "place": [pl("bubble_dot"), pl("balloon"),
                                                pl("bubble_word_%d" % k, x=-100, y=-100)]})
         f += 4
-    S.append(clip("bubble", keys, frames=f - 1, button=True, labels=labels,
-                  actions=[{"frame": 1, "do": "stop"}]))
+    S.append(clip("bubble", [track("face", keys)], frames=f - 1, button=True, labels=labels, actions=stop_at(1)))
     # The info button and its panel, with the copyright field the notice takes its format from.
     button(S, "info", "i", 60, 60, "#0097A7", size=30)
-    S.append(shape("panel", [rrect(0, 0, 700, 420, "#263238", e=40)]))
+    S.append(shape("panel", [rrect(0, 0, 700, 420, "#263238", e=40, line=EDGE)]))
     S.append(text("panel_title", "About these books", 640, 50, 30, "#FFFFFF", bold=True))
     S.append(text("copyright_txt", "Copyright Pelloway Learning", 640, 80, 18, "#ECEFF1", align="left"))
-    S.append(clip("info_panel", [{"frame": 1, "place": [pl("panel"), pl("panel_title", x=30, y=30),
-                                                         pl("copyright_txt", "copyright", x=40, y=160)]}]))
+    S.append(clip("info_panel", [layer("face", [pl("panel"), pl("panel_title", x=30, y=30),
+                                                pl("copyright_txt", "copyright", x=40, y=160)])]))
 
 
 def section_movie(index, title, color, acts, cross):
     S = []
-    S.append(shape("ground", [{"type": "rect", "x": 0, "y": 0, "width": 1024, "height": 768,
-                               "fill": {"color": color, "alpha": 0.3}}]))
+    S.append(shape("ground", [rect(0, 0, 1024, 768, color, 0.3)]))
     S.append(text("title_txt", title, 600, 70, 44, "#FFFFFF", bold=True))
     common_symbols(S)
     places = [pl("ground", "ground_mc"), pl("title_txt", "heading_txt", x=212, y=40),
@@ -138,10 +89,7 @@ def section_movie(index, title, color, acts, cross):
     places += [pl("bubble", "btnBubble1", x=140, y=560), pl("bubble", "btnBubble2", x=880, y=560),
                pl("info", "btnInfo", x=960, y=700)]
     places.append(pl("info_panel", "info_mc", x=162, y=170, visible=False))
-    frames = [{"frame": 1, "place": places}]
-    m = {"format": "zmovie", "version": 1, "width": 1024, "height": 768, "frameRate": 24, "symbols": S,
-         "root": {"frames": 1, "layers": [{"name": "index", "keyframes": frames}],
-                  "actions": [{"frame": 1, "do": "stop"}]}}
+    m = movie(S, [layer("index", places)], actions=stop_at(1))
     if index == "fnf-index":
         # Frame 2: the small-screen layout, the same parts a little larger.
         small = [dict(p, scaleX=1.15, scaleY=1.15) if p.get("name", "").startswith(("bk", "btn", "idx")) else p
@@ -169,9 +117,8 @@ def main():
     out = os.path.join(content, "site", "src", "tovel", "index")
     os.makedirs(out, exist_ok=True)
     for index, stored, title, color, acts, cross in SECTIONS:
-        with open(os.path.join(out, stored + "_v.zms"), "w", encoding="utf-8") as f:
-            f.write("// The section index %s (written by content/tools/index_movies.py).\n" % index)
-            f.write(json.dumps(section_movie(index, title, color, acts, cross), indent=1) + "\n")
+        write(os.path.join(out, stored + "_v.zms"), ["The section index %s (written by content/tools/index_movies.py)." % index],
+              section_movie(index, title, color, acts, cross))
     lists = os.path.join(content, "site", "xml", "content")
     os.makedirs(lists, exist_ok=True)
     with open(os.path.join(lists, "selected2nd.xml"), "w", encoding="utf-8") as f:

@@ -1,51 +1,16 @@
 #!/usr/bin/env python3
 """Writes the UI kit's movie sources of the common library (the nav bars and button faces, and the
 help hints) into the given folder: python3 content/tools/kit_symbols.py content/package/src/common"""
-import json, sys
+import sys
 
-def shape(id, figs, cls=None):
-    s = {"id": id, "kind": "shape", "figures": figs}
-    if cls: s["class"] = cls
-    return s
-def circle(x, y, r, color, alpha=1, line=None):
-    f = {"type": "circle", "x": x, "y": y, "radius": r, "fill": {"color": color, "alpha": alpha}}
-    if line: f["line"] = line
-    return f
-def rrect(x, y, w, h, e, color, alpha=1, line=None):
-    f = {"type": "roundRect", "x": x, "y": y, "width": w, "height": h, "ellipseWidth": e, "fill": {"color": color, "alpha": alpha}}
-    if line: f["line"] = line
-    return f
-def rect(x, y, w, h, color, alpha=1):
-    return {"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": {"color": color, "alpha": alpha}}
-def path(cmds, color, alpha=1, line=None):
-    f = {"type": "path", "commands": cmds, "fill": {"color": color, "alpha": alpha}}
-    if line: f["line"] = line
-    return f
-def pl(symbol, name=None, **kw):
-    p = {"symbol": symbol}
-    if name: p["name"] = name
-    p.update(kw)
-    return p
-def layer(name, places, frame=1):
-    return {"name": name, "keyframes": [{"frame": frame, "place": places}]}
-def clip(id, layers, cls=None, frames=1, button=False, actions=None, labels=None):
-    c = {"id": id, "kind": "clip"}
-    if cls: c["class"] = cls
-    if frames != 1: c["frames"] = frames
-    if button: c["button"] = True
-    if labels: c["labels"] = labels
-    c["layers"] = layers
-    if actions: c["actions"] = actions
-    return c
+from zms import EDGE, WHITE, circle, clip, ellipse, layer, movie, path, pl, rect, rrect, shape, stop_at, track, write
 
-WHITE = "#FFFFFF"
-EDGE = {"thickness": 3, "color": "#FFFFFF"}
 
 def navbars():
     S = []
     # Button faces: a tintable disc (clr_bg, hidden until a bar is tinted), the face, a gloss.
     S.append(shape("clr_disc", [circle(0, 0, 34, WHITE)]))
-    S.append(shape("gloss", [{"type": "ellipse", "x": -22, "y": -30, "width": 44, "height": 22, "fill": {"color": WHITE, "alpha": 0.35}}]))
+    S.append(shape("gloss", [ellipse(-22, -30, 44, 22, WHITE, 0.35)]))
     S.append(shape("close_face", [circle(0, 0, 34, "#E53935", line=EDGE),
         path([["M", -12, -16], ["L", 0, -4], ["L", 12, -16], ["L", 16, -12], ["L", 4, 0], ["L", 16, 12], ["L", 12, 16],
               ["L", 0, 4], ["L", -12, 16], ["L", -16, 12], ["L", -4, 0], ["L", -16, -12], ["Z"]], WHITE)]))
@@ -57,8 +22,8 @@ def navbars():
     S.append(shape("back_face", [circle(0, 0, 34, "#43A047", line=EDGE),
         path([[c[0], -c[1], c[2]] if len(c) == 3 else c for c in arrow], WHITE)]))
     S.append(shape("ear_face", [circle(0, 0, 34, "#FB8C00", line=EDGE),
-        {"type": "ellipse", "x": -12, "y": -20, "width": 24, "height": 36, "fill": {"color": "#FFE0BD"}, "line": {"thickness": 3, "color": "#8D6E63"}},
-        {"type": "ellipse", "x": -5, "y": -10, "width": 10, "height": 16, "fill": {"color": "#D7A27A"}}]))
+        ellipse(-12, -20, 24, 36, "#FFE0BD", line={"thickness": 3, "color": "#8D6E63"}),
+        ellipse(-5, -10, 10, 16, "#D7A27A")]))
     S.append(shape("menu_face", [circle(0, 0, 34, "#5E35B1", line=EDGE), rect(-16, -13, 32, 5, WHITE), rect(-16, -2, 32, 5, WHITE), rect(-16, 9, 32, 5, WHITE)]))
     S.append(shape("num_face", [circle(0, 0, 34, "#00897B", line=EDGE),
         path([["M", -4, -18], ["L", 6, -18], ["L", 6, 18], ["L", -4, 18], ["L", -4, -8], ["L", -10, -4], ["L", -10, -12], ["Z"]], WHITE)]))
@@ -66,12 +31,12 @@ def navbars():
     def button(id, face, cls=None, down=None):
         # frame 1 the look, frame 2 the pressed look; clr_bg is the bar tint behind the face
         layers = [
-            {"name": "tint", "keyframes": [{"frame": 1, "place": [pl("clr_disc", "clr_bg", visible=False)]}]},
-            {"name": "face", "keyframes": [{"frame": 1, "place": [pl(face)]},
-                                           {"frame": 2, "place": [pl(down or face, alpha=1 if down else 0.6)]}]},
+            track("tint", [{"frame": 1, "place": [pl("clr_disc", "clr_bg", visible=False)]}]),
+            track("face", [{"frame": 1, "place": [pl(face)]},
+                                           {"frame": 2, "place": [pl(down or face, alpha=1 if down else 0.6)]}]),
             layer("gloss", [pl("gloss")]),
         ]
-        return clip(id, layers, cls=cls, frames=2, button=True, actions=[{"frame": 1, "do": "stop"}])
+        return clip(id, layers, cls=cls, frames=2, button=True, actions=stop_at(1))
 
     S.append(button("close_btn_clip", "close_face", down="close_down"))
     S.append(button("next_plain", "next_face"))
@@ -83,23 +48,23 @@ def navbars():
     S.append(button("num_anime", "num_face", cls="btn_anime_num"))
 
     # The read-aloud control panel.
-    S.append(shape("panel_bg", [rrect(-190, -38, 380, 76, 38, "#FFFFFF", 0.9, line={"thickness": 2, "color": "#90A4AE"})]))
-    S.append(shape("panel_tint", [rrect(-190, -38, 380, 76, 38, WHITE)]))
+    S.append(shape("panel_bg", [rrect(-190, -38, 380, 76, "#FFFFFF", 0.9, e=38, line={"thickness": 2, "color": "#90A4AE"})]))
+    S.append(shape("panel_tint", [rrect(-190, -38, 380, 76, WHITE, e=38)]))
     S.append(shape("play_face", [circle(0, 0, 26, "#1E88E5"), path([["M", -8, -13], ["L", 14, 0], ["L", -8, 13], ["Z"]], WHITE)]))
     speaker = [["M", -14, -6], ["L", -6, -6], ["L", 4, -15], ["L", 4, 15], ["L", -6, 6], ["L", -14, 6], ["Z"]]
     S.append(shape("spk_on_face", [circle(0, 0, 26, "#43A047"), path(speaker, WHITE),
         {"type": "path", "commands": [["M", 9, -8], ["Q", 16, 0, 9, 8]], "line": {"thickness": 3, "color": WHITE}}]))
     S.append(shape("spk_off_face", [circle(0, 0, 26, "#9E9E9E"), path(speaker, WHITE),
         {"type": "path", "commands": [["M", 8, -8], ["L", 18, 8]], "line": {"thickness": 3, "color": "#E53935"}}]))
-    S.append(shape("track", [rrect(-70, -5, 140, 10, 10, "#CFD8DC")]))
+    S.append(shape("track", [rrect(-70, -5, 140, 10, "#CFD8DC", e=10)]))
     S.append(shape("knob", [circle(0, 0, 13, "#1E88E5", line={"thickness": 2, "color": WHITE})]))
     S.append(shape("knob_tint", [circle(0, 0, 13, WHITE)]))
     # The auto-read play button shows its face in pp_mc: frame 1 play, frame 2 pause.
     S.append(shape("pause_face", [circle(0, 0, 26, "#1E88E5"), rect(-10, -12, 7, 24, WHITE), rect(3, -12, 7, 24, WHITE)]))
-    S.append(clip("pp_clip", [{"name": "face", "keyframes": [{"frame": 1, "place": [pl("play_face")]},
-                                                          {"frame": 2, "place": [pl("pause_face")]}]}], frames=2,
-                  actions=[{"frame": 1, "do": "stop"}]))
-    S.append(clip("play_btn_clip", [layer("face", [pl("pp_clip", "pp_mc")])], frames=2, button=True, actions=[{"frame": 1, "do": "stop"}]))
+    S.append(clip("pp_clip", [track("face", [{"frame": 1, "place": [pl("play_face")]},
+                                                          {"frame": 2, "place": [pl("pause_face")]}])], frames=2,
+                  actions=stop_at(1)))
+    S.append(clip("play_btn_clip", [layer("face", [pl("pp_clip", "pp_mc")])], frames=2, button=True, actions=stop_at(1)))
     S.append(clip("spk_on_clip", [layer("face", [pl("spk_on_face")])], button=True))
     S.append(clip("spk_off_clip", [layer("face", [pl("spk_off_face")])], button=True))
     S.append(clip("slider_clip", [layer("tint", [pl("knob_tint", "clr_bg", visible=False)]), layer("face", [pl("knob")])], button=True))
@@ -113,15 +78,15 @@ def navbars():
 
     # NavMagic's show parts.
     S.append(shape("band", [rect(0, 0, 1024, 40, "#4A148C", 0.85)]))
-    S.append(shape("head", [circle(0, 0, 16, "#3E2723"), {"type": "ellipse", "x": -26, "y": 12, "width": 52, "height": 36, "fill": {"color": "#3E2723"}}]))
+    S.append(shape("head", [circle(0, 0, 16, "#3E2723"), ellipse(-26, 12, 52, 36, "#3E2723")]))
     S.append(shape("star", [path([["M", 0, -60], ["L", 14, -18], ["L", 58, -18], ["L", 22, 8], ["L", 36, 50], ["L", 0, 24],
                                   ["L", -36, 50], ["L", -22, 8], ["L", -58, -18], ["L", -14, -18], ["Z"]], "#FFD600", line={"thickness": 3, "color": "#FF6D00"})]))
     S.append(clip("audience_clip", [layer("heads", [pl("head", x=i * 60 - 270) for i in range(10)])]))
-    S.append(clip("bar_clip", [{"name": "band", "keyframes": [{"frame": 1, "place": [pl("band")]},
-                                                           {"frame": 7, "place": [pl("band", y=-4)]}]}], frames=12))
-    S.append(clip("burst_clip", [{"name": "stars", "keyframes": [
+    S.append(clip("bar_clip", [track("band", [{"frame": 1, "place": [pl("band")]},
+                                                           {"frame": 7, "place": [pl("band", y=-4)]}])], frames=12))
+    S.append(clip("burst_clip", [track("stars", [
         {"frame": 1, "place": [pl("star", "star1", scaleX=0.5, scaleY=0.5)]},
-        {"frame": 6, "place": [pl("star", "star1", scaleX=1.2, scaleY=1.2, rotation=20)]}]}], frames=12))
+        {"frame": 6, "place": [pl("star", "star1", scaleX=1.2, scaleY=1.2, rotation=20)]}])], frames=12))
     S.append(clip("explosion_clip", [layer("burst", [pl("burst_clip", "burst_mc"), pl("star", "spark_mc", x=80, y=-60, scaleX=0.4, scaleY=0.4)])]))
 
     close = pl("close_btn_clip", "close_btn", x=970, y=54)
@@ -139,7 +104,7 @@ def navbars():
 
     NEXT = (970, 714); BACK = (54, 714); EAR = (54, 600)
     def p(sym, name, at, **more): return (sym, name, at[0], at[1], more)
-    stop = [{"frame": 1, "do": "stop"}]
+    stop = stop_at(1)
     BLK = {"redMultiplier": 0.25, "greenMultiplier": 0.25, "blueMultiplier": 0.25}
     FELT = {"redMultiplier": 0.8, "greenMultiplier": 0.6, "blueMultiplier": 0.45}
     VESK = {"redMultiplier": 0.5, "greenMultiplier": 0.7, "blueMultiplier": 1.0, "blueOffset": 60}
@@ -167,24 +132,24 @@ def navbars():
         spots = {1: [(0, 0)], 2: [(-14, -14), (14, 14)], 3: [(-14, -14), (0, 0), (14, 14)],
                  4: [(-14, -14), (14, -14), (-14, 14), (14, 14)], 5: [(-14, -14), (14, -14), (0, 0), (-14, 14), (14, 14)],
                  6: [(-14, -16), (14, -16), (-14, 0), (14, 0), (-14, 16), (14, 16)]}[n]
-        return [rrect(-30, -30, 60, 60, 14, "#FFFFFF", line={"thickness": 3, "color": "#37474F"})] + [circle(x, y, 6, "#37474F") for x, y in spots]
+        return [rrect(-30, -30, 60, 60, "#FFFFFF", e=14, line={"thickness": 3, "color": "#37474F"})] + [circle(x, y, 6, "#37474F") for x, y in spots]
     for n in range(1, 7):
         S.append(shape(f"die{n}", dots(n)))
-    S.append(clip("dice_face", [{"name": "face", "keyframes": [{"frame": n, "place": [pl(f"die{n}")]} for n in range(1, 7)]}],
+    S.append(clip("dice_face", [track("face", [{"frame": n, "place": [pl(f"die{n}")]} for n in range(1, 7)])],
                   cls="DiceFaceClip", frames=6))
-    S.append(shape("num_plate", [rrect(-30, -30, 60, 60, 14, "#FFF8E1", line={"thickness": 3, "color": "#FF8F00"})]))
+    S.append(shape("num_plate", [rrect(-30, -30, 60, 60, "#FFF8E1", e=14, line={"thickness": 3, "color": "#FF8F00"})]))
     for n in range(0, 21):
         S.append({"id": f"num{n}", "kind": "text", "text": str(n), "font": "DejaVu Sans", "size": 28, "color": "#E65100",
                   "bold": True, "align": "center", "bounds": {"x": -30, "y": -18, "width": 60, "height": 36}})
     S.append(clip("number_face", [layer("plate", [pl("num_plate")]),
-                                  {"name": "digits", "keyframes": [{"frame": n + 1, "place": [pl(f"num{n}")]} for n in range(0, 21)]}],
+                                  track("digits", [{"frame": n + 1, "place": [pl(f"num{n}")]} for n in range(0, 21)])],
                   cls="NumberFaceClip", frames=21))
     S.append(shape("cube_art", [path([["M", -20, -10], ["L", 0, -22], ["L", 22, -10], ["L", 22, 16], ["L", 0, 28], ["L", -20, 16], ["Z"]], "#42A5F5", line={"thickness": 2, "color": "#0D47A1"})]))
     S.append(shape("sphere_art", [circle(0, 0, 24, "#EF5350", line={"thickness": 2, "color": "#B71C1C"})]))
     S.append(shape("cone_art", [path([["M", 0, -26], ["L", 22, 20], ["L", -22, 20], ["Z"]], "#66BB6A", line={"thickness": 2, "color": "#1B5E20"})]))
     S.append(clip("cube_clip", [layer("art", [pl("cube_art")])]))
-    S.append(clip("shape_face", [{"name": "shape", "keyframes": [
-        {"frame": 1, "place": [pl("cube_clip", "Cube1_mc")]}, {"frame": 2, "place": [pl("sphere_art")]}, {"frame": 3, "place": [pl("cone_art")]}]}],
+    S.append(clip("shape_face", [track("shape", [
+        {"frame": 1, "place": [pl("cube_clip", "Cube1_mc")]}, {"frame": 2, "place": [pl("sphere_art")]}, {"frame": 3, "place": [pl("cone_art")]}])],
         cls="ShapeFaceClip", frames=3, labels=[{"frame": 1, "name": "cube"}, {"frame": 2, "name": "sphere"}, {"frame": 3, "name": "cone"}]))
     return S
 
@@ -194,44 +159,40 @@ def hints():
     S.append(shape("spark_star", [path(star4, "#FFFFFF", line={"thickness": 2, "color": "#FFF59D"}), circle(0, 0, 8, "#FFFDE7")]))
     S.append(shape("spark_dot", [circle(0, 0, 22, "#FFFFFF", line={"thickness": 3, "color": "#FFF59D"})]))
     S.append(shape("spark_diamond", [path([["M", 0, -36], ["L", 22, 0], ["L", 0, 36], ["L", -22, 0], ["Z"]], "#FFFFFF")]))
-    S.append(clip("spark", [{"name": "look", "keyframes": [
-        {"frame": 1, "place": [pl("spark_star")]}, {"frame": 2, "place": [pl("spark_dot")]}, {"frame": 3, "place": [pl("spark_diamond")]}]}],
-        cls="Spark", frames=3, actions=[{"frame": 1, "do": "stop"}]))
+    S.append(clip("spark", [track("look", [
+        {"frame": 1, "place": [pl("spark_star")]}, {"frame": 2, "place": [pl("spark_dot")]}, {"frame": 3, "place": [pl("spark_diamond")]}])],
+        cls="Spark", frames=3, actions=stop_at(1)))
     S.append(shape("orb_glow", [circle(0, 0, 60, "#FFF9C4", 0.45), circle(0, 0, 42, "#FFF59D", 0.6), circle(0, 0, 26, "#FFFFFF", 0.9)]))
-    S.append(clip("orb", [{"name": "glow", "keyframes": [
+    S.append(clip("orb", [track("glow", [
         {"frame": 1, "place": [pl("orb_glow", "glow_mc", scaleX=0.85, scaleY=0.85, alpha=0.7)]},
         {"frame": 7, "place": [pl("orb_glow", "glow_mc", scaleX=1.1, scaleY=1.1, alpha=1)]},
-        {"frame": 13, "place": [pl("orb_glow", "glow_mc", scaleX=0.85, scaleY=0.85, alpha=0.7)]}]},
+        {"frame": 13, "place": [pl("orb_glow", "glow_mc", scaleX=0.85, scaleY=0.85, alpha=0.7)]}]),
         layer("sparkle", [pl("spark", "spark_mc", x=30, y=-30, scaleX=0.3, scaleY=0.3)])], cls="SparklesOrb", frames=18))
     SKIN = "#FFE0BD"; LINE = {"thickness": 3, "color": "#8D6E63"}
     # Drawn pointing up at rotation 0, the fingertip at the origin.
     S.append(shape("hand_art", [
-        rrect(-30, 34, 60, 62, 26, SKIN, line=LINE),
-        rrect(-30, 26, 16, 30, 14, SKIN, line=LINE),
-        rrect(-14, 28, 16, 28, 14, SKIN, line=LINE),
-        rrect(-48, 46, 26, 16, 14, SKIN, line=LINE),
-        rrect(0, 0, 16, 64, 16, SKIN, line=LINE),
-        rrect(-28, 92, 56, 22, 8, "#42A5F5", line={"thickness": 2, "color": "#1565C0"})]))
+        rrect(-30, 34, 60, 62, SKIN, e=26, line=LINE),
+        rrect(-30, 26, 16, 30, SKIN, e=14, line=LINE),
+        rrect(-14, 28, 16, 28, SKIN, e=14, line=LINE),
+        rrect(-48, 46, 26, 16, SKIN, e=14, line=LINE),
+        rrect(0, 0, 16, 64, SKIN, e=16, line=LINE),
+        rrect(-28, 92, 56, 22, "#42A5F5", e=8, line={"thickness": 2, "color": "#1565C0"})]))
     S.append(clip("hand", [layer("art", [pl("hand_art", x=-8)])], cls="Hand"))
     return S
 
-def movie(symbols, root_layers, comment):
-    return comment, {"format": "zmovie", "version": 1, "width": 1024, "height": 768, "frameRate": 24,
-                     "symbols": symbols, "root": {"frames": 1, "layers": root_layers}}
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    out = sys.argv[1]
+    write(out + "/navbars.zms", ["The nav bars and button faces of the common library: every bar class with its parts by instance name.",
+          "Bars cover the design stage at (0, 0); the app hides and shows the parts and moves them to the screen edges.",
+          "The root shows the NavGloss bar, for looking at the drawing."],
+          movie(navbars(), [layer("bar", [pl("navgloss_bar", "nav_mc")])]))
+    write(out + "/hints.zms", ["The help hints of the common library: Spark (one look per frame), SparklesOrb and Hand.",
+          "The root shows each once, for looking at the drawing."],
+          movie(hints(), [layer("hints", [pl("spark", "spark_mc", x=200, y=200), pl("orb", "orb_mc", x=500, y=200), pl("hand", "hand_mc", x=800, y=200)])]))
+    return 0
 
-def write(path, comment, m):
-    with open(path, "w") as f:
-        for line in comment:
-            f.write("// " + line + "\n")
-        f.write(json.dumps(m, indent=1) + "\n")
 
-out = sys.argv[1]
-nb = navbars()
-write(out + "/navbars.zms", ["The nav bars and button faces of the common library: every bar class with its parts by instance name.",
-      "Bars cover the design stage at (0, 0); the app hides and shows the parts and moves them to the screen edges.",
-      "The root shows the NavGloss bar, for looking at the drawing."],
-      movie(nb, [layer("bar", [pl("navgloss_bar", "nav_mc")])], None)[1])
-hs = hints()
-write(out + "/hints.zms", ["The help hints of the common library: Spark (one look per frame), SparklesOrb and Hand.",
-      "The root shows each once, for looking at the drawing."],
-      movie(hs, [layer("hints", [pl("spark", "spark_mc", x=200, y=200), pl("orb", "orb_mc", x=500, y=200), pl("hand", "hand_mc", x=800, y=200)])], None)[1])
+if __name__ == "__main__":
+    sys.exit(main())

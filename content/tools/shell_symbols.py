@@ -8,104 +8,14 @@ and the loading animation (into content/package/src/common), and the main index 
 Drawings are plain shapes and text; what matters is every instance name, label and class name
 that the code drives.
 """
-import json
 import math
 import os
 import sys
 
-FONT = "DejaVu Sans"
+from zms import (button, circle, clip, ellipse, layer, movie, pl, rect, rrect, shape, stop_at, text,
+                 track, write)
 
-
-def shape(id, figs, cls=None):
-    s = {"id": id, "kind": "shape", "figures": figs}
-    if cls:
-        s["class"] = cls
-    return s
-
-
-def rrect(x, y, w, h, color, alpha=1, e=24, line=None):
-    f = {"type": "roundRect", "x": x, "y": y, "width": w, "height": h, "ellipseWidth": e,
-         "fill": {"color": color, "alpha": alpha}}
-    if line:
-        f["line"] = line
-    return f
-
-
-def rect(x, y, w, h, color, alpha=1):
-    return {"type": "rect", "x": x, "y": y, "width": w, "height": h, "fill": {"color": color, "alpha": alpha}}
-
-
-def circle(x, y, r, color, alpha=1):
-    return {"type": "circle", "x": x, "y": y, "radius": r, "fill": {"color": color, "alpha": alpha}}
-
-
-def text(id, t, w, h, size=24, color="#FFFFFF", align="center", bold=False, cls=None):
-    s = {"id": id, "kind": "text", "text": t, "font": FONT, "size": size, "color": color, "align": align,
-         "bold": bold, "bounds": {"x": 0, "y": 0, "width": w, "height": h}}
-    if cls:
-        s["class"] = cls
-    return s
-
-
-def pl(symbol, name=None, **kw):
-    p = {"symbol": symbol}
-    if name:
-        p["name"] = name
-    p.update(kw)
-    return p
-
-
-def layer(name, places, frame=1):
-    return {"name": name, "keyframes": [{"frame": frame, "place": places}]}
-
-
-def clip(id, layers, cls=None, frames=1, button=False, actions=None, labels=None):
-    c = {"id": id, "kind": "clip"}
-    if cls:
-        c["class"] = cls
-    if frames != 1:
-        c["frames"] = frames
-    if button:
-        c["button"] = True
-    if labels:
-        c["labels"] = labels
-    c["layers"] = layers
-    if actions:
-        c["actions"] = actions
-    return c
-
-
-STOP1 = [{"frame": 1, "do": "stop"}]
-
-
-def button(S, id, label, w, h, color, cls=None, size=22, text_name=None, extra=None):
-    """A pressable clip: a plate and its label (as a named text field when text_name is given)."""
-    S.append(shape(id + "_plate", [rrect(-w / 2, -h / 2, w, h, color, line={"thickness": 3, "color": "#FFFFFF"})]))
-    S.append(text(id + "_label", label, w - 8, h - 8, size))
-    places = [pl(id + "_plate"), pl(id + "_label", text_name, x=-w / 2 + 4, y=-size * 0.75)]
-    layers = [layer("face", places)]
-    if extra:
-        layers.append(layer("parts", extra))
-    S.append(clip(id, layers, cls=cls, button=True))
-
-
-def movie(symbols, root_layers=None, frames=1, labels=None, actions=None):
-    root = {"frames": frames}
-    if labels:
-        root["labels"] = labels
-    if root_layers:
-        root["layers"] = root_layers
-    if actions:
-        root["actions"] = actions
-    return {"format": "zmovie", "version": 1, "width": 1024, "height": 768, "frameRate": 24,
-            "symbols": symbols, "root": root}
-
-
-def write(path, comment, m):
-    with open(path, "w", encoding="utf-8") as f:
-        for line in comment:
-            f.write("// " + line + "\n")
-        f.write(json.dumps(m, indent=1) + "\n")
+STOP1 = stop_at(1)
 
 
 # ---- common library: screens ----------------------------------------------------------------
@@ -153,8 +63,8 @@ def screens():
         S.append(shape(f"switch_{which}_down", [rrect(-50, -24, 100, 48, "#43A047")]))
         S.append(text(f"switch_{which}_label", label, 90, 36, 20))
         S.append(clip(f"auto_{which}", [
-            {"name": "face", "keyframes": [{"frame": 1, "place": [pl(f"switch_{which}_up")]},
-                                           {"frame": 2, "place": [pl(f"switch_{which}_down")]}]},
+            track("face", [{"frame": 1, "place": [pl(f"switch_{which}_up")]},
+                                           {"frame": 2, "place": [pl(f"switch_{which}_down")]}]),
             layer("label", [pl(f"switch_{which}_label", x=-45, y=-15)])], frames=2, button=True, actions=STOP1))
     button(S, "terms", "Terms", 150, 48, "#666666", size=18)
     button(S, "privacy", "Privacy", 150, 48, "#666666", size=18)
@@ -174,8 +84,8 @@ def screens():
 
     # mc_window_parent_gate: the sum a grown-up answers.
     S.append(shape("gate_plate", [rect(-1024, -768, 3072, 2304, "#000000", 0.6), rrect(162, 60, 700, 660, "#FFFFFF", e=40)]))
-    S.append(clip("gate_icon", [{"name": "icon", "keyframes": [
-        {"frame": f, "place": [pl("gate_icon_" + str(f))]} for f in range(1, 5)]}], frames=4, actions=STOP1))
+    S.append(clip("gate_icon", [track("icon", [
+        {"frame": f, "place": [pl("gate_icon_" + str(f))]} for f in range(1, 5)])], frames=4, actions=STOP1))
     for f, color in zip(range(1, 5), ["#333333", "#1B8E3E", "#E47911", "#0066FF"]):
         S.append(shape("gate_icon_" + str(f), [circle(0, 0, 26, color)]))
     S.append(shape("gate_close_face", [circle(0, 0, 34, "#E53935")]))
@@ -189,8 +99,8 @@ def screens():
     button(S, "gate_continue", "Continue to the App Store", 420, 56, "#0066FF", size=20, text_name="txt")
     S.append(shape("pw_bg_normal", [rrect(-110, -30, 220, 60, "#EEEEEE")]))
     S.append(shape("pw_bg_error", [rrect(-110, -30, 220, 60, "#FFCCCC")]))
-    S.append(clip("gate_pw_bg", [{"name": "bg", "keyframes": [{"frame": 1, "place": [pl("pw_bg_normal")]},
-                                                               {"frame": 2, "place": [pl("pw_bg_error")]}]}],
+    S.append(clip("gate_pw_bg", [track("bg", [{"frame": 1, "place": [pl("pw_bg_normal")]},
+                                                               {"frame": 2, "place": [pl("pw_bg_error")]}])],
                   frames=2, actions=STOP1))
     S.append(shape("gate_line", [rect(-14, 0, 28, 4, "#203040")]))
     S.append(clip("gate_line_anime", [layer("line", [pl("gate_line")])]))
@@ -201,16 +111,16 @@ def screens():
         S.append(text("key_label_" + str(f), label, 60, 50, 32, "#203040"))
         key_frames.append({"frame": f, "place": [pl("key_label_" + str(f), x=-30, y=-22)]})
     S.append(shape("key_plate", [rrect(-36, -30, 72, 60, "#DDEEFF")]))
-    S.append(clip("gate_key", [layer("plate", [pl("key_plate")]), {"name": "label", "keyframes": key_frames}],
+    S.append(clip("gate_key", [layer("plate", [pl("key_plate")]), track("label", key_frames)],
                   frames=11, button=True, actions=STOP1))
     keys = []
     for d in range(10):
         col, row = (d - 1) % 3 if d else 1, (d - 1) // 3 if d else 3
         keys.append(pl("gate_key", "btn" + str(d), x=col * 84, y=row * 70))
     keys.append(pl("gate_key", "btnX", x=168, y=210))
-    S.append(clip("gate_keyboard", [{"name": "keys", "keyframes": [
+    S.append(clip("gate_keyboard", [track("keys", [
         {"frame": 1, "place": keys},
-        {"frame": 2, "place": [dict(k, scaleX=0.8, scaleY=0.8) for k in keys]}]}], frames=2, actions=STOP1))
+        {"frame": 2, "place": [dict(k, scaleX=0.8, scaleY=0.8) for k in keys]}])], frames=2, actions=STOP1))
     S.append(clip("parent_gate", [
         layer("plate", [pl("gate_plate")]),
         layer("texts", [pl("gate_title", "title_txt", x=212, y=90), pl("gate_info", "info_txt", x=212, y=150),
@@ -226,8 +136,8 @@ def screens():
     S.append(shape("web_bg_1", [rect(0, 70, 1024, 698, "#FFFFFF")]))
     S.append(shape("web_bg_2", [rect(0, 70, 1024, 698, "#F4F4F4")]))
     S.append(shape("web_bg_3", [rect(0, 70, 1024, 698, "#FFF8F0")]))
-    S.append(clip("web_inner_bg", [{"name": "bg", "keyframes": [{"frame": f, "place": [pl("web_bg_" + str(f))]}
-                                                                 for f in (1, 2, 3)]}], frames=3, actions=STOP1))
+    S.append(clip("web_inner_bg", [track("bg", [{"frame": f, "place": [pl("web_bg_" + str(f))]}
+                                                                 for f in (1, 2, 3)])], frames=3, actions=STOP1))
     button(S, "web_settings", "Information", 180, 50, "#004FC4", size=18)
     button(S, "web_logo", "Pelloway", 160, 50, "#004FC4", size=18)
     S.append(shape("marker", [rect(-2, 0, 4, 4, "#FF0000", 0)]))
@@ -273,8 +183,8 @@ def loader():
         a = 2 * math.pi * i / 8
         dots.append(circle(round(30 * math.cos(a), 2), round(30 * math.sin(a), 2), 4 + i, "#FFFFFF", 0.4 + 0.075 * i))
     S.append(shape("glim_ring", dots))
-    S.append(clip("glim_loader", [{"name": "ring", "keyframes": [
-        {"frame": f, "place": [pl("glim_ring", rotation=30 * (f - 1))]} for f in range(1, 13)]}],
+    S.append(clip("glim_loader", [track("ring", [
+        {"frame": f, "place": [pl("glim_ring", rotation=30 * (f - 1))]} for f in range(1, 13)])],
         frames=12, cls="GlimLoader"))
     return S
 
@@ -287,8 +197,8 @@ def main_index():
     # Title, a three-frame clip played from frame 2.
     S.append(text("title_label", "Zabrel Reading", 500, 70, 48, "#FFFFFF", bold=True))
     S.append(clip("title", [layer("text", [pl("title_label", x=-250, y=-40)]),
-                            {"name": "wiggle", "keyframes": [{"frame": 2, "place": [pl("star", x=260, y=-20)]},
-                                                             {"frame": 3, "place": [pl("star", x=270, y=-30)]}]}],
+                            track("wiggle", [{"frame": 2, "place": [pl("star", x=260, y=-20)]},
+                                                             {"frame": 3, "place": [pl("star", x=270, y=-30)]}])],
                   frames=3, button=True, actions=STOP1))
     S.append(shape("star", [circle(0, 0, 10, "#FFEE55")]))
     # The three ways to the sample screens, the info and the lock buttons.
@@ -321,16 +231,15 @@ def main_index():
             f += 4
         S.append(shape("anime_face_" + key, [circle(0, 0, 34, "#FFC107"), circle(-10, -6, 5, "#333333"),
                                              circle(10, -6, 5, "#333333")]))
-        S.append(clip("anime_" + key, [{"name": "face", "keyframes": [{"frame": 1, "place": [pl("anime_face_" + key)]}] + keys}],
+        S.append(clip("anime_" + key, [track("face", [{"frame": 1, "place": [pl("anime_face_" + key)]}] + keys)],
                       frames=f - 1, labels=labels, button=True, actions=STOP1))
-        S.append(shape("shadow_" + key, [{"type": "ellipse", "x": -34, "y": -8, "width": 68, "height": 16,
-                                           "fill": {"color": "#000000", "alpha": 0.25}}]))
+        S.append(shape("shadow_" + key, [ellipse(-34, -8, 68, 16, "#000000", 0.25)]))
         x = 120 + i * 190
         anime.append(pl("shadow_" + key, key.lower() + "Shad", x=x, y=652))
         anime.append(pl("anime_" + key, "btnAnime" + key, x=x, y=610))
     S.append(shape("cloud", [circle(0, 0, 30, "#FFFFFF", 0.8), circle(30, 5, 24, "#FFFFFF", 0.8)]))
-    S.append(clip("cloud_loop", [{"name": "c", "keyframes": [{"frame": f, "place": [pl("cloud", x=4 * (f - 1))]}
-                                                             for f in range(1, 13)]}], frames=12))
+    S.append(clip("cloud_loop", [track("c", [{"frame": f, "place": [pl("cloud", x=4 * (f - 1))]}
+                                                             for f in range(1, 13)])], frames=12))
     frame1 = [pl("sky", "sky_mc"), pl("cloud_loop", "cloud_ani", x=200, y=90), pl("title", "title_btn", x=512, y=130)]
     frame1 += index_btns + anime
     frame1 += [pl("to_math2", "btn_math2", x=860, y=270), pl("to_vc", "btn_VC", x=860, y=370),
@@ -355,10 +264,10 @@ def main_index():
         if s["id"].startswith("sample_") and s["id"].endswith("_label"):
             s["color"] = "#203040"
 
-    m = movie(S, [{"name": "screen", "keyframes": [{"frame": 1, "place": frame1}] + screens}], frames=4,
+    m = movie(S, [track("screen", [{"frame": 1, "place": frame1}] + screens)], frames=4,
               labels=[{"frame": 1, "name": "main"}, {"frame": 2, "name": "math2"}, {"frame": 3, "name": "vc"},
                       {"frame": 4, "name": "math1"}],
-              actions=[{"frame": f, "do": "stop"} for f in (1, 2, 3, 4)])
+              actions=stop_at(1, 2, 3, 4))
     return m
 
 

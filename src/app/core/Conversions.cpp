@@ -11,10 +11,7 @@ Point Conversions::global_to_local(const DisplayObject& obj, Point p) { return o
 
 void Conversions::setRGB(DisplayObject& obj, std::uint32_t colour, double amount) {
     ColorTransform c = obj.colorTransform();
-    double keep = 1 - amount;
-    c.redMultiplier = keep;
-    c.greenMultiplier = keep;
-    c.blueMultiplier = keep;
+    c.redMultiplier = c.greenMultiplier = c.blueMultiplier = 1 - amount;
     c.redOffset = amount * ((colour >> 16) & 0xFF);
     c.greenOffset = amount * ((colour >> 8) & 0xFF);
     c.blueOffset = amount * (colour & 0xFF);
@@ -22,16 +19,9 @@ void Conversions::setRGB(DisplayObject& obj, std::uint32_t colour, double amount
 }
 
 void Conversions::setTransform(DisplayObject& obj, const TransformRecord& t) {
-    ColorTransform c;
-    c.redMultiplier = t.rm;
-    c.greenMultiplier = t.gm;
-    c.blueMultiplier = t.bm;
-    c.alphaMultiplier = t.am;
-    c.redOffset = t.ro;
-    c.greenOffset = t.go;
-    c.blueOffset = t.bo;
-    c.alphaOffset = t.ao;
-    obj.setColorTransform(c);
+    obj.setColorTransform(ColorTransform{.redMultiplier = t.rm, .greenMultiplier = t.gm, .blueMultiplier = t.bm,
+                                         .alphaMultiplier = t.am, .redOffset = t.ro, .greenOffset = t.go,
+                                         .blueOffset = t.bo, .alphaOffset = t.ao});
 }
 
 void Conversions::resetTransform(DisplayObject& obj) { obj.setColorTransform(ColorTransform{}); }

@@ -25,6 +25,26 @@ Mat concat(const Mat& b, const Mat& a) {
     }
     return r;
 }
+
+// The blur every filter record shares, always drawn at high quality.
+template <class Filter, class Record>
+void setBlurFields(Filter& f, const Record& r) {
+    f.blurX = r.blurX;
+    f.blurY = r.blurY;
+    f.strength = r.strength;
+    f.quality = kHigh;
+}
+
+// What a drop shadow has in common with a glow.
+template <class Filter, class Record>
+void setGlowFields(Filter& f, const Record& r) {
+    f.color = r.color;
+    f.alpha = r.alpha;
+    setBlurFields(f, r);
+    f.inner = r.inner;
+    f.knockout = r.knockout;
+}
+
 const Mat kIdentity{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 constexpr double kLr = 0.3086, kLg = 0.6094, kLb = 0.082;  // luminance weights
 }  // namespace
@@ -33,28 +53,14 @@ void Filters::dropShadow(DisplayObject& obj, const ShadowRecord& r) {
     DropShadowFilter f;
     f.distance = r.distance;
     f.angle = r.angle;
-    f.color = r.color;
-    f.alpha = r.alpha;
-    f.blurX = r.blurX;
-    f.blurY = r.blurY;
-    f.strength = r.strength;
-    f.quality = kHigh;
-    f.inner = r.inner;
-    f.knockout = r.knockout;
+    setGlowFields(f, r);
     f.hideObject = r.hideObject;
     obj.setFilters({f});
 }
 
 void Filters::glow(DisplayObject& obj, const GlowRecord& r) {
     GlowFilter f;
-    f.color = r.color;
-    f.alpha = r.alpha;
-    f.blurX = r.blurX;
-    f.blurY = r.blurY;
-    f.strength = r.strength;
-    f.quality = kHigh;
-    f.inner = r.inner;
-    f.knockout = r.knockout;
+    setGlowFields(f, r);
     obj.setFilters({f});
 }
 
@@ -66,10 +72,7 @@ void Filters::bevel(DisplayObject& obj, const BevelRecord& r) {
     f.highlightAlpha = r.hlAlpha;
     f.shadowColor = r.sColor;
     f.shadowAlpha = r.sAlpha;
-    f.blurX = r.blurX;
-    f.blurY = r.blurY;
-    f.strength = r.strength;
-    f.quality = kHigh;
+    setBlurFields(f, r);
     obj.setFilters({f});
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // A runtime with the UI kit's library symbols loaded from the demo content sources (the nav
 // bars and button faces, the help hints), a clean registry, ledger and screen.
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/support/TestFiles.h"
 #include "platform/core/Random.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
@@ -42,11 +41,7 @@ protected:
 
     // A movie source of the demo content (comment lines dropped), parsed; null with a failure.
     static std::shared_ptr<platform::MovieLibrary> contentLibrary(const std::string& name) {
-        std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/" + name + ".zms");
-        std::string line, text;
-        while (std::getline(in, line))
-            if (line.rfind("//", 0) != 0) text += line + "\n";
-        return libraryFrom(text, name);
+        return libraryFrom(app_test::commonLibrarySource(name), name);
     }
     static std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
         auto r = platform::MovieParser::parse(json, name);

@@ -9,6 +9,7 @@
 #include "app/core/AppFuncs.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
+#include "app/support/TestFiles.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/net/MemoryTransport.h"
 #include "platform/net/NetSettings.h"
@@ -65,10 +66,7 @@ protected:
         std::ofstream(p, std::ios::binary) << text;
     }
 
-    static std::string readFile(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string readFile(const std::filesystem::path& p) { return app_test::readFile(p.string()); }
 
     // A small valid movie: `frames` frames, a class-named clip symbol when a name is given.
     static std::string movieText(int frames = 3, const std::string& className = "") {

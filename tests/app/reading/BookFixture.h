@@ -2,52 +2,37 @@
 // The book viewer on the manual clock: the UI kit's library (nav bars, hints, loading animation)
 // from the demo content sources plus a click sound, a test book movie and text file served from
 // memory, real MP3s, a synthetic test face, and a ContentHost double that counts its returns.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
-#include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
-#include "app/core/LoadFile.h"
 #include "app/core/LoadFileService.h"
 #include "app/reading/AnimationControl.h"
 #include "app/reading/ZBBook.h"
 #include "app/reading/ZBBookCover.h"
 #include "app/shell/ContentHost.h"
-#include "app/text/ReadBtn.h"
-#include "app/text/TextHighlight.h"
+#include "app/support/TestFiles.h"
+#include "app/support/TextEngineFixture.h"
 #include "app/text/TextPage.h"
-#include "app/text/TextUtils.h"
 #include "app/text/WordBtn.h"
-#include "app/text/XmlParse.h"
-#include "app/text/gTextHighlight.h"
 #include "platform/core/Random.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/media/SoundChannel.h"
-#include "platform/media/SoundMixer.h"
 #include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
-#include "platform/net/MemoryTransport.h"
-#include "platform/net/NetSettings.h"
 #include "platform/system/Capabilities.h"
-#include "platform/text/FontTable.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timer/Timer.h"
 #include "platform/tween/Tween.h"
-#include "support/TestRuntime.h"
 
 namespace book_test {
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using app_test::readFile;
+
 inline std::string fixture(const std::string& name) { return readFile(std::string(ZB_BOOK_FIXTURES) + "/" + name); }
 
 class TestHost : public app::ContentHost {
@@ -126,40 +111,21 @@ inline std::string bookText(const std::string& extra = "") {
            para(5, "Bye now.", 600) + "</page>" + "</pages></name>";
 }
 
-class BookFixture : public testing_support::TestRuntime {
+class BookFixture : public app_test::TextEngineFixture {
 protected:
     static constexpr const char* SECTION = "demo";
     static constexpr const char* NAME = "testbook";
 
     void SetUp() override {
-        TestRuntime::SetUp();
-        platform::TestFaceMetrics m;
-        m.advance = 0.5;
-        m.spaceAdvance = 0.3;
-        m.ascent = 0.8;
-        m.descent = 0.2;
-        for (const char* f : {"TestSerif", "TestSerifBold", "TestSerifItal"})
-            platform::FontTable::instance().addTestFace(f, m);
-        app::TextUtils::resetAll();
-        app::TextUtils::setMeasure(nullptr);
-        app::TextUtils::setFontClassCheck([](const std::string& c) { return c.rfind("TestSerif", 0) == 0; });
-        memory = std::make_shared<platform::MemoryTransport>();
-        memory->setExclusive(true);
-        platform::NetSettings::get().memory = memory;
+        TextEngineFixture::SetUp();
         app::AppFuncs::reset();
-        app::AppFuncs::moreURL.clear();
-        app::LoadFile::resetForTests();
-        app::GlobalVars::obj.clear();
         app::GlobalVars::obj.set("loadFile", app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
-        app::XmlParse::pages_arr.clear();
-        app::ReadBtn::setTarget(nullptr);
-        app::gTextHighlight::setGTextMc(nullptr);
         app::AnimationControl::resetAll();
         app::Basic::killAll();
         platform::ClassSpace::get().clear();
         platform::Capabilities::reset();
         platform::Random::seed(7);
-        for (const char* n : {"navbars", "hints", "loader"}) addLibrary(contentSource(n), n);
+        for (const char* n : {"navbars", "hints", "loader"}) addLibrary(app_test::commonLibrarySource(n), n);
         std::string click = fixture("click.mp3");
         addLibrary(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[
             {"id":"s","kind":"sound","class":"switchToggle","mp3":")" +
@@ -170,29 +136,12 @@ protected:
     void TearDown() override {
         if (book && !book->closed()) book->close();
         book = nullptr;
-        platform::SoundMixer::stopAll();
-        app::EventHandler::removeAllEvents();
         app::AnimationControl::resetAll();
-        app::LoadFile::resetForTests();
-        app::XmlParse::pages_arr.clear();
-        app::TextHighlight::HLreset(nullptr, nullptr);
-        app::TextUtils::resetAll();
-        app::GlobalVars::obj.clear();
         app::Basic::killAll();
         platform::ClassSpace::get().clear();
-        platform::NetSettings::get().memory.reset();
-        for (const char* f : {"TestSerif", "TestSerifBold", "TestSerifItal"})
-            platform::FontTable::instance().removeTestFace(f);
-        TestRuntime::TearDown();
+        TextEngineFixture::TearDown();
     }
 
-    static std::string contentSource(const std::string& name) {
-        std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/" + name + ".zms");
-        std::string line, text;
-        while (std::getline(in, line))
-            if (line.rfind("//", 0) != 0) text += line + "\n";
-        return text;
-    }
     static void addLibrary(const std::string& json, const std::string& name) {
         auto r = platform::MovieParser::parse(json, name);
         ASSERT_TRUE(r) << name << ": " << r.error;
@@ -272,7 +221,6 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<platform::MemoryTransport> memory;
     TestHost host;
     platform::Ref<app::ZBBook> book;
 };

@@ -4,7 +4,6 @@
 // switchToggle) plus the demo nav bars; a site at http://site answered from memory; the host
 // (document class) faked; the activity host made and kept under "app_system".
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "app/core/Tracking.h"
 #include "app/shell/AppHost.h"
 #include "app/shell/AppSystem.h"
+#include "app/support/TestFiles.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
@@ -103,10 +103,7 @@ protected:
         platform::Random::seed(7);
     }
 
-    static std::string readFile(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string readFile(const std::filesystem::path& p) { return app_test::readFile(p.string()); }
 
     static std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
         auto r = platform::MovieParser::parse(json, name);
@@ -127,11 +124,8 @@ protected:
         if (withCloseSound) json += R"(,{"id":"tog","kind":"sound","class":"switchToggle","mp3":")" + b64 + R"("})";
         json += R"(],"root":{"frames":1}})";
         if (auto lib = libraryFrom(json, "common")) platform::ClassSpace::get().add(lib);
-        std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/navbars.zms");
-        std::string line, text;
-        while (std::getline(in, line))
-            if (line.rfind("//", 0) != 0) text += line + "\n";
-        if (auto lib = libraryFrom(text, "navbars")) platform::ClassSpace::get().add(lib);
+        if (auto lib = libraryFrom(app_test::commonLibrarySource("navbars"), "navbars"))
+            platform::ClassSpace::get().add(lib);
     }
 
     // A movie's root clip, made straight from its text.

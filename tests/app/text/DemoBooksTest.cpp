@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "TextFixture.h"
 #include "app/core/ContentPath.h"
+#include "app/support/TestFiles.h"
 #include "app/text/BookText.h"
 #include "app/text/PageSegmenter.h"
 
 namespace {
 
+using app_test::readFile;
 using DemoBooksTest = apptext_test::TextFixture;
 
 const char* const kBooks[] = {
@@ -18,13 +19,6 @@ const char* const kBooks[] = {
     "folk-tales/little-red-hen_v.xml",
     "comics/super-frog_v.xml",
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::size_t cues(const std::string& list) {
     return list.empty() ? 0 : static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1;

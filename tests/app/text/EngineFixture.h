@@ -1,86 +1,38 @@
 #pragma once
-// The text engine on the manual clock: a synthetic test face with round numbers (size 20: every
-// character 10 px, a space 6 px, a line 20 px; fields add a 2 px gutter each side), the content
-// site in memory, real MP3s decoded by the platform, and every class-level state of the engine
-// reset around each test.
-#include <fstream>
-#include <iterator>
-#include <memory>
+// The text engine with a page reader as its host, the test faces (fields add a 2 px gutter each
+// side of the text), and real MP3s decoded by the platform.
 #include <string>
 
-#include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
-#include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
-#include "app/core/LoadFile.h"
+#include "app/support/TestFiles.h"
+#include "app/support/TextEngineFixture.h"
 #include "app/text/BuildPage.h"
 #include "app/text/BookText.h"
 #include "app/text/PageReader.h"
-#include "app/text/ReadBtn.h"
-#include "app/text/TextHighlight.h"
 #include "app/text/TextPage.h"
-#include "app/text/TextUtils.h"
 #include "app/text/WordBtn.h"
-#include "app/text/XmlParse.h"
-#include "app/text/gTextHighlight.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/media/Sound.h"
-#include "platform/media/SoundMixer.h"
-#include "platform/net/MemoryTransport.h"
-#include "platform/net/NetSettings.h"
-#include "platform/text/FontTable.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
-#include "support/TestRuntime.h"
 
 namespace engine_test {
 
+using app_test::readFile;
+
 inline std::string fixture(const std::string& name) { return std::string(ZB_TEXT_FIXTURES) + "/" + name; }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class EngineFixture : public testing_support::TestRuntime {
+class EngineFixture : public app_test::TextEngineFixture {
 protected:
     void SetUp() override {
-        TestRuntime::SetUp();
-        platform::TestFaceMetrics m;
-        m.advance = 0.5;
-        m.spaceAdvance = 0.3;
-        m.ascent = 0.8;
-        m.descent = 0.2;
-        for (const char* f : {"TestSerif", "TestSerifBold", "TestSerifItal"})
-            platform::FontTable::instance().addTestFace(f, m);
-        app::TextUtils::resetAll();
-        app::TextUtils::setMeasure(nullptr);
-        app::TextUtils::setFontClassCheck([](const std::string& c) { return c.rfind("TestSerif", 0) == 0; });
-        memory = std::make_shared<platform::MemoryTransport>();
-        memory->setExclusive(true);
-        platform::NetSettings::get().memory = memory;
-        app::AppFuncs::moreURL.clear();
-        app::LoadFile::resetForTests();
-        app::GlobalVars::obj.clear();
-        app::XmlParse::pages_arr.clear();
-        app::ReadBtn::setTarget(nullptr);
-        app::gTextHighlight::setGTextMc(nullptr);
+        TextEngineFixture::SetUp();
         reader = platform::make<app::PageReader>();
     }
     void TearDown() override {
-        platform::SoundMixer::stopAll();
         app::Basic::rmvGlimLoader();
-        app::EventHandler::removeAllEvents();
-        app::LoadFile::resetForTests();
-        app::XmlParse::pages_arr.clear();
-        app::TextHighlight::HLreset(nullptr, nullptr);
-        app::TextUtils::resetAll();
-        app::GlobalVars::obj.clear();
-        platform::NetSettings::get().memory.reset();
-        for (const char* f : {"TestSerif", "TestSerifBold", "TestSerifItal"})
-            platform::FontTable::instance().removeTestFace(f);
+        // The pages hold the reader weakly.
         reader.reset();
-        TestRuntime::TearDown();
+        TextEngineFixture::TearDown();
     }
 
     // A book of the given pages (inner XML of `pages`) in the test face at size 20.
@@ -114,7 +66,6 @@ protected:
     }
     void advance(double ms) { rt().advance(ms); }
 
-    std::shared_ptr<platform::MemoryTransport> memory;
     platform::Ref<app::PageReader> reader;
 };
 

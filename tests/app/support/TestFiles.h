@@ -1,0 +1,25 @@
+#pragma once
+// Files the app tests read: whole files, and the demo content's movie sources as movie text.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace app_test {
+
+// The whole file, or an empty text when it cannot be read.
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A group of the demo common library (content/package/src/common/<name>.zms) with its comment
+// lines dropped, as the movie parser takes it.
+inline std::string commonLibrarySource(const std::string& name) {
+    std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/" + name + ".zms");
+    std::string line, text;
+    while (std::getline(in, line))
+        if (line.rfind("//", 0) != 0) text += line + "\n";
+    return text;
+}
+
+}  // namespace app_test
