@@ -56,7 +56,8 @@ def navbars():
         {"type": "path", "commands": [["M", 9, -8], ["Q", 16, 0, 9, 8]], "line": {"thickness": 3, "color": WHITE}}]))
     S.append(shape("spk_off_face", [circle(0, 0, 26, "#9E9E9E"), path(speaker, WHITE),
         {"type": "path", "commands": [["M", 8, -8], ["L", 18, 8]], "line": {"thickness": 3, "color": "#E53935"}}]))
-    S.append(shape("track", [rrect(-70, -5, 140, 10, "#CFD8DC", e=10)]))
+    # The knob is dragged from x 0 (silent) to 100 (full volume): the track spans just that.
+    S.append(shape("track", [rrect(0, -5, 100, 10, "#CFD8DC", e=10)]))
     S.append(shape("knob", [circle(0, 0, 13, "#1E88E5", line={"thickness": 2, "color": WHITE})]))
     S.append(shape("knob_tint", [circle(0, 0, 13, WHITE)]))
     # The auto-read play button shows its face in pp_mc: frame 1 play, frame 2 pause.
