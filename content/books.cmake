@@ -1,56 +1,64 @@
-# The demo book movies (sources written by tools/book_movies.py, kept in the tree) and the title
-# sounds their covers speak, into the package (the reading index's content base) and the site.
+# The demo book movies (sources written by tools/book_movies.py, kept in the tree), the title
+# sounds their covers speak, and the narration (tools/narration.cmake), all built into the site;
+# the package gets a copy of each, since the reading index opens books with the package as
+# content base.
 set(_book_src ${CMAKE_CURRENT_SOURCE_DIR}/site/src/tovel)
-foreach(section comics fiction-nonfiction folk-tales)
+set(_book_sections comics fiction-nonfiction folk-tales)
+foreach(section IN LISTS _book_sections)
   file(GLOB _books CONFIGURE_DEPENDS ${_book_src}/${section}/*.zms)
   if(_books)
     list(SORT _books)
-    zb_movies(OUT_DIR ${ZB_PACKAGE_OUT}/mi/tovel/${section} SOURCES ${_books})
-    zb_movies(OUT_DIR ${PROJECT_BINARY_DIR}/content/site/mi/tovel/${section} SOURCES ${_books})
+    zb_movies(OUT_DIR ${ZB_SITE_OUT}/mi/tovel/${section} COPY_TO ${ZB_PACKAGE_OUT}/mi/tovel/${section}
+              SOURCES ${_books})
   endif()
 endforeach()
 
+set(_sound_stamps)
 find_program(ZB_BOOK_ESPEAK espeak-ng)
 find_program(ZB_BOOK_LAME lame)
 if(ZB_BOOK_ESPEAK AND ZB_BOOK_LAME)
-  set(_title_stamps)
-  foreach(out ${ZB_PACKAGE_OUT} ${PROJECT_BINARY_DIR}/content/site)
-    string(MAKE_C_IDENTIFIER ${out} _id)
-    set(_stamp ${PROJECT_BINARY_DIR}/content/title-sounds-${_id}.stamp)
-    add_custom_command(
-      OUTPUT ${_stamp}
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py sounds ${out} --stamp ${_stamp}
-      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py
-      COMMENT "Title sounds of the demo books in ${out}"
-      VERBATIM)
-    list(APPEND _title_stamps ${_stamp})
-  endforeach()
-  add_custom_target(book_title_sounds DEPENDS ${_title_stamps})
+  set(_title_stamp ${PROJECT_BINARY_DIR}/content/title-sounds.stamp)
+  add_custom_command(
+    OUTPUT ${_title_stamp}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py sounds ${ZB_SITE_OUT}
+            --stamp ${_title_stamp}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py
+    COMMENT "Title sounds of the demo books"
+    VERBATIM)
+  add_custom_target(book_title_sounds DEPENDS ${_title_stamp})
   add_dependencies(demo_content book_title_sounds)
+  list(APPEND _sound_stamps ${_title_stamp})
 else()
   message(WARNING "espeak-ng or lame missing: the demo books' title buttons stay silent")
 endif()
-
-# Books open with the app package as their content base, so the package carries their text files
-# and narration too, copied from the demo site once the narration is made.
 if(TARGET demo_narration)
-  set(_site ${PROJECT_BINARY_DIR}/content/site)
+  list(APPEND _sound_stamps ${ZB_SITE_OUT}/narration.stamp)
+endif()
+
+# The package's copy of the books' text files (with the narration's cue times) and of every
+# sound under ms/ (narration, title and word sounds), once the site has them.
+if(_sound_stamps)
   set(_book_copy_stamp ${PROJECT_BINARY_DIR}/content/book-package-files.stamp)
-  set(_copy_cmds)
-  foreach(section comics fiction-nonfiction folk-tales)
-    list(APPEND _copy_cmds
-         COMMAND ${CMAKE_COMMAND} -E copy_directory ${_site}/xml/${section} ${ZB_PACKAGE_OUT}/xml/${section}
-         COMMAND ${CMAKE_COMMAND} -E copy_directory ${_site}/ms/${section} ${ZB_PACKAGE_OUT}/ms/${section})
-  endforeach()
+  set(_copy_cmds COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZB_SITE_OUT}/ms ${ZB_PACKAGE_OUT}/ms)
+  if(TARGET demo_narration)
+    foreach(section IN LISTS _book_sections)
+      list(APPEND _copy_cmds
+           COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZB_SITE_OUT}/xml/${section} ${ZB_PACKAGE_OUT}/xml/${section})
+    endforeach()
+  endif()
   add_custom_command(
     OUTPUT ${_book_copy_stamp}
     ${_copy_cmds}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${_site}/ms/words ${ZB_PACKAGE_OUT}/ms/words
     COMMAND ${CMAKE_COMMAND} -E touch ${_book_copy_stamp}
-    DEPENDS ${_site}/narration.stamp
-    COMMENT "Demo books' text files and narration into the package"
+    DEPENDS ${_sound_stamps}
+    COMMENT "Demo books' text files and sounds into the package"
     VERBATIM)
   add_custom_target(book_package_files DEPENDS ${_book_copy_stamp})
-  add_dependencies(book_package_files demo_narration)
+  if(TARGET book_title_sounds)
+    add_dependencies(book_package_files book_title_sounds)
+  endif()
+  if(TARGET demo_narration)
+    add_dependencies(book_package_files demo_narration)
+  endif()
   add_dependencies(demo_content book_package_files)
 endif()
