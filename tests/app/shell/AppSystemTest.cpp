@@ -156,7 +156,9 @@ TEST_F(AppSystemTest, RateCodeRules) {
         int sent = 0;  // a failed send of an earlier report is traced later: count the reports
         for (const auto& l : traces()) sent += l.rfind("/cgi-bin/inside-flash-ok2?", 0) == 0;
         EXPECT_EQ(sent, c.report ? 1 : 0);
-        if (c.report) EXPECT_TRUE(traced(std::string("&an=") + c.code + "&"));
+        if (c.report) {
+            EXPECT_TRUE(traced(std::string("&an=") + c.code + "&"));
+        }
         as->setIndex();
         EXPECT_EQ(Tracking::__rateCode, "");
         EXPECT_EQ(as->ratePrefix(), "m_");

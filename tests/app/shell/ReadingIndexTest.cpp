@@ -57,7 +57,9 @@ TEST(IndexRulesTest, ButtonTyping) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IndexRules::isButtonName(c.name), c.button);
-        if (c.button) EXPECT_EQ(IndexRules::typeOf(c.name), c.type) << IndexRules::typeName(IndexRules::typeOf(c.name));
+        if (c.button) {
+            EXPECT_EQ(IndexRules::typeOf(c.name), c.type) << IndexRules::typeName(IndexRules::typeOf(c.name));
+        }
     }
 }
 
