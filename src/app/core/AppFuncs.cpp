@@ -22,6 +22,8 @@ constexpr double kDesignW = 1024, kDesignH = 768;
 bool is(double w, double h, double W, double H) { return w == W && h == H; }
 // The scale at which the platform shows the design stage on this screen.
 double screenScale() { return std::min(AppFuncs::stageWidth() / kDesignW, AppFuncs::stageHeight() / kDesignH); }
+// The spare room d at a screen edge, corrected for the scale s the design stage is shown at.
+double scaledRoom(double d, double s) { return s <= 1 ? d + d * (1 - s) : d - d * (1 - 1 / s); }
 }  // namespace
 
 std::string AppFuncs::os() {
@@ -86,11 +88,7 @@ void AppFuncs::shiftObjX(DisplayObject& obj, const std::string& direction, doubl
     if (is(W, H, 1024, 768)) return;
     double s = screenScale();
     if (is(W, H, 1624, 750)) offset = 75;
-    double d = W - kDesignW * s - offset;
-    if (s <= 1)
-        d = d + d * (1 - s);
-    else
-        d = d - d * (1 - 1 / s);
+    double d = scaledRoom(W - kDesignW * s - offset, s);
     obj.setX(direction == "right" ? obj.x() + d / 2 : obj.x() - d / 2);
 }
 
@@ -126,11 +124,7 @@ void AppFuncs::shiftObjVer(DisplayObject& obj, const std::string& direction, dou
     double W = stageWidth(), H = stageHeight();
     if (is(W, H, 1024, 768)) return;
     double s = screenScale();
-    double d = H - kDesignH * s - offset;
-    if (s <= 1)
-        d = d + d * (1 - s);
-    else
-        d = d - d * (1 - 1 / s);
+    double d = scaledRoom(H - kDesignH * s - offset, s);
     obj.setY(direction == "down" ? obj.y() + d / 2 : obj.y() - d / 2);
 }
 

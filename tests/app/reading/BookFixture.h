@@ -161,12 +161,16 @@ protected:
             memory->serveBytes(w, std::vector<std::uint8_t>(word.begin(), word.end()));
     }
 
-    // Opens the book and runs until it shows its cover (false when it never opens).
-    bool open(bool autoRead = false, const std::string& name = NAME) {
+    // Makes the book and puts it on the stage, where it starts loading.
+    void start(bool autoRead = false, const std::string& name = NAME) {
         app::GlobalVars::obj.set("auto_read", autoRead);
         book = platform::make<app::ZBBook>(&host, SECTION, name);
         host.viewer = platform::WeakRef<platform::DisplayObject>(book.get());
         stage().addChild(book);
+    }
+    // Opens the book and runs until it shows its cover (false when it never opens).
+    bool open(bool autoRead = false, const std::string& name = NAME) {
+        start(autoRead, name);
         bool ok = runUntil([&] { return book->opened(); }, 60);
         if (!ok)
             for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";

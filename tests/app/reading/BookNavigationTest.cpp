@@ -34,10 +34,7 @@ TEST_F(BookNavigationTest, PathsAndBackgrounds) {
 TEST_F(BookNavigationTest, OpensOnTheCoverAfterMovieThenText) {
     serveBook();
     memory->setHeld(true);
-    app::GlobalVars::obj.set("auto_read", false);
-    book = make<ZBBook>(&host, SECTION, NAME);
-    host.viewer = WeakRef<DisplayObject>(book.get());
-    stage().addChild(book);
+    start();
     // The background is tinted and the loading animation is up at once.
     EXPECT_DOUBLE_EQ(host.bg->colorTransform().redOffset, 0xFF);
     EXPECT_NE(app::Basic::currentLoader(), nullptr);
@@ -155,10 +152,7 @@ TEST_F(BookNavigationTest, NextAndBackPlayTheClickThatThePageCloseLetsThrough) {
 TEST_F(BookNavigationTest, CloseWhileLoadingReturnsAtOnce) {
     serveBook();
     memory->setHeld(true);
-    app::GlobalVars::obj.set("auto_read", false);
-    book = make<ZBBook>(&host, SECTION, NAME);
-    host.viewer = WeakRef<DisplayObject>(book.get());
-    stage().addChild(book);
+    start();
     press(part("close_btn"));
     EXPECT_EQ(host.resets, 1);
     EXPECT_EQ(app::Basic::currentLoader(), nullptr);
@@ -173,10 +167,7 @@ TEST_F(BookNavigationTest, CloseWhileLoadingReturnsAtOnce) {
 TEST_F(BookNavigationTest, FailedMovieLeavesTheLoaderAndCloseStillWorks) {
     serveBook();
     memory->remove(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension());
-    app::GlobalVars::obj.set("auto_read", false);
-    book = make<ZBBook>(&host, SECTION, NAME);
-    host.viewer = WeakRef<DisplayObject>(book.get());
-    stage().addChild(book);
+    start();
     rt().advance(1000);
     EXPECT_TRUE(traced("ioErrorHandler: "));
     EXPECT_FALSE(book->opened());
