@@ -1,13 +1,17 @@
 #include "app/shell/ZabrelManifest.h"
 
 #include "app/reading/ZBBook.h"
-#include "app/reading/ZBIntro.h"
+#include "app/reading/ZBChinese.h"
+#include "app/reading/ZBMaze.h"
+#include "app/reading/ZBRace.h"
 
 namespace app {
 
 void ZabrelManifest::exportAll() {
     ZBBook::registerClass();
-    ZBIntro::registerClass();
+    ZBRace::registerClass();
+    ZBMaze::registerClass();
+    ZBChinese::registerClass();
 }
 
 }  // namespace app
