@@ -200,18 +200,34 @@ Ref<LoadFile> LoadFile::begin(const std::string& url, const File& cacheFile, Loa
 void LoadFile::killAll() {
     std::vector<Ref<LoadFile>> list = std::move(gFiles);
     gFiles.clear();
-    for (const Ref<LoadFile>& f : list) {
-        f->kill();
-        if (f->kind_ != Kind::Movie) continue;
-        if (f->loaded_ == f->total_ && !f->content() && contains(f->url_, movieExtension())) {
-            // Its bytes may all be in and its build under way: unload it when it completes.
-            f->unload_ = true;
-            if (!f->finished_ && std::find(gDeferred.begin(), gDeferred.end(), f) == gDeferred.end())
-                gDeferred.push_back(f);
-        } else {
-            f->unloadMovie();
-        }
+    for (const Ref<LoadFile>& f : list) f->cancel();
+}
+
+void LoadFile::cancel() {
+    Ref<LoadFile> self(this);
+    kill();
+    if (kind_ != Kind::Movie) return;
+    if (loaded_ == total_ && !content() && contains(url_, movieExtension())) {
+        // Its bytes may all be in and its build under way: unload it when it completes.
+        unload_ = true;
+        if (!finished_ && std::find(gDeferred.begin(), gDeferred.end(), self) == gDeferred.end())
+            gDeferred.push_back(self);
+    } else {
+        unloadMovie();
     }
+}
+
+Ref<LoadFile> LoadFile::startUnlisted(const std::string& url, const File& cacheFile, LoadRequest& request,
+                                      std::string errorLine) {
+    request.bytes.clear();
+    Ref<LoadFile> f = make<LoadFile>(kindOf(url, request.writeFile), url, cacheFile, request);
+    f->errorLine_ = std::move(errorLine);
+    f->errorHook_ = false;
+    if (f->kind_ == Kind::Movie)
+        f->startMovie();
+    else
+        f->startTransfer();
+    return f;
 }
 
 std::uint64_t LoadFile::fullTotalBytes() {
@@ -417,7 +433,7 @@ void LoadFile::completed() {
 void LoadFile::fail(const NetError& error) {
     Ref<LoadFile> hold(this);
     finished_ = true;
-    trace("loaderError: " + error.text);
+    trace(errorLine_ + error.text);
     if (!killed_ && callbacks_.onError) {
         IOErrorEvent ev(error);
         auto cb = callbacks_.onError;
@@ -425,7 +441,7 @@ void LoadFile::fail(const NetError& error) {
     }
     kill();
     dropFrom(gDeferred, this);
-    if (GlobalVars::obj["viewer"] && error.errorID != NetError::NEVER_COMPLETED && error.errorID != Loader::BAD_MOVIE) {
+    if (errorHook_ && GlobalVars::obj["viewer"] && error.errorID != NetError::NEVER_COMPLETED && error.errorID != Loader::BAD_MOVIE) {
         if (auto* show = GlobalVars::obj["showError"].function<void(bool)>()) (*show)(true);
     }
 }

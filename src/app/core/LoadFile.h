@@ -83,8 +83,16 @@ public:
     // Forgets the list and the cache folder (tests).
     static void resetForTests();
 
+    // A loader that is not in this class's list (the pre-cache list keeps its own), started at
+    // once. Its failure line begins with `errorLine` and it never calls the registry's error hook.
+    static platform::Ref<LoadFile> startUnlisted(const std::string& url, const platform::File& cacheFile,
+                                                 LoadRequest& request, std::string errorLine);
+
     // Per loader.
     void kill();
+    // What killAll() does to each loader: kills it and unloads its movie, at once or, when the
+    // movie's build may still be under way, as soon as it completes.
+    void cancel();
     Kind kind() const { return kind_; }
     const std::string& url() const { return url_; }
     // The cache file (invalid when the key was refused).
@@ -132,6 +140,8 @@ private:
     std::shared_ptr<platform::Transfer> transfer_;
     std::uint64_t loaded_ = 0;
     std::uint64_t total_ = 0;
+    std::string errorLine_ = "loaderError: ";
+    bool errorHook_ = true;
     bool killed_ = false;
     bool unload_ = false;
     bool finished_ = false;

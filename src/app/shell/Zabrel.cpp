@@ -15,6 +15,9 @@
 #include "app/shell/AppSystem.h"
 #include "app/shell/FocusLossAware.h"
 #include "app/shell/OnlineMonitor.h"
+#include "app/shell/PrivacyPolicy.h"
+#include "app/shell/TermsOfService.h"
+#include "app/shell/ZBLPreLoader.h"
 #include "app/shell/ZBIndexApp.h"
 #include "app/shell/ZabrelManifest.h"
 #include "platform/core/Trace.h"
@@ -89,6 +92,8 @@ Zabrel::~Zabrel() {
     app.removeEventListener(Event::ACTIVATE, onActivate_);
     app.removeEventListener(Event::DEACTIVATE, onDeactivate_);
     if (online_monitor) online_monitor->destroy();
+    if (pre_loader) pre_loader->destroy();
+    if (privacy_mc) privacy_mc->release();
 }
 
 void Zabrel::openStore() {
@@ -329,6 +334,78 @@ void Zabrel::deactivateHandler(Event&) {
     if (AppFuncs::os() != "android" || !content_mc) return;
     if (auto* f = dynamic_cast<FocusLossAware*>(content_mc.get())) guarded("appLostFocus", [f] { f->appLostFocus(); });
 }
+
+void Zabrel::initPreLoader() {
+    if (pre_loader) pre_loader->destroy();
+    pre_loader = make<ZBLPreLoader>(*this, AppFuncs::siteBase);
+    Ref<ZBLPreLoader> p = pre_loader;
+    p->start();
+}
+
+void Zabrel::destroyPreLoader() {
+    if (pre_loader) {
+        Ref<ZBLPreLoader> p = std::move(pre_loader);
+        p->destroy();
+    }
+    preLoadComplete_ = false;
+    if (store_) {
+        store_->set("preLoadComplete", false);
+        store_->flush();
+    }
+}
+
+void Zabrel::clearPreLoader() {
+    if (online_monitor) {
+        Ref<OnlineMonitor> m = std::move(online_monitor);
+        m->destroy();
+    }
+    if (pre_loader) {
+        Ref<ZBLPreLoader> p = std::move(pre_loader);
+        p->destroy();
+    }
+    preLoadComplete_ = true;
+    if (store_) {
+        store_->set("preLoadComplete", true);
+        store_->flush();
+    }
+}
+
+void Zabrel::infoBtnHandler(Event*) {
+    if (!GlobalVars::obj["infoBtnPress"]) return;
+    EventHandler::removeAllEvents();
+    playSound(closeWebWindow() ? "switchToggle" : "Beep");
+    setIndex();
+}
+
+void Zabrel::privacyBtnHandler(Event*) { openWebWindow("privacy"); }
+
+void Zabrel::termsBtnHandler(Event*) { openWebWindow("terms"); }
+
+void Zabrel::openWebWindow(const std::string& type) {
+    EventHandler::removeAllEvents();
+    playSound("Beep");
+    if (info_mc) {
+        Ref<DisplayObject> info = std::move(info_mc);
+        removeIfChild(info.get(), "info screen");
+    }
+    closeWebWindow();
+    infoType = type;
+    AppFuncs::moreURL = AppFuncs::siteBase;
+    if (type == "privacy")
+        privacy_mc = make<PrivacyPolicy>(*this);
+    else
+        privacy_mc = make<TermsOfService>(*this);
+    addChild(privacy_mc);
+}
+
+bool Zabrel::closeWebWindow() {
+    if (!privacy_mc) return false;
+    Ref<WebLicenseWindow> w = std::move(privacy_mc);
+    removeIfChild(w.get(), "web window");
+    return true;
+}
+
+void Zabrel::privacyLoadError() { trace("Zabrel: the page could not be loaded; the window stays"); }
 
 void Zabrel::tint(MovieClip& clip, std::uint32_t colour) {
     ColorTransform c = clip.colorTransform();

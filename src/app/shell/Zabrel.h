@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/shell/AppHost.h"
+#include "app/shell/PreLoadHost.h"
 #include "app/shell/SampleHost.h"
+#include "app/shell/WebWindowHost.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/timeline/MovieClip.h"
@@ -26,8 +28,14 @@ namespace app {
 
 class LoadEvent;
 class OnlineMonitor;
+class WebLicenseWindow;
+class ZBLPreLoader;
 
-class Zabrel : public platform::MovieClip, public SampleHost, public AppHost {
+class Zabrel : public platform::MovieClip,
+               public SampleHost,
+               public AppHost,
+               public PreLoadHost,
+               public WebWindowHost {
 public:
     static constexpr const char* STORE_NAME = "pelloway_common";
     static constexpr const char* COMMON_MOVIE = "mi/common/app-common";
@@ -65,6 +73,24 @@ public:
     platform::Ref<platform::SoundChannel> playSound(const std::string& className);
     void setStageOrientation(bool autoOrients);
 
+    // The sample-content pre-loader, started and stopped by the online watch.
+    void initPreLoader() override;
+    void destroyPreLoader() override;
+    void clearPreLoader() override;
+    ZBLPreLoader* preLoader() const { return pre_loader.get(); }
+
+    // The privacy and terms windows, opened from the info screen ("privacy" or "terms").
+    void privacyBtnHandler(platform::Event* press = nullptr);
+    void termsBtnHandler(platform::Event* press = nullptr);
+    void openWebWindow(const std::string& type);
+    // Takes the open privacy or terms window off the screen; false when none was open.
+    bool closeWebWindow();
+    WebLicenseWindow* webWindow() const { return privacy_mc.get(); }
+    // A window's page could not be loaded: a trace line; the window stays usable.
+    void privacyLoadError() override;
+    // Reopens the info screen; a window calls it with no press.
+    void infoBtnHandler(platform::Event* press = nullptr) override;
+
     const std::string& version() const { return version_; }
     bool rotateLock() const { return rotateLock_; }
     bool preLoadComplete() const { return preLoadComplete_; }
@@ -79,12 +105,16 @@ public:
     platform::Ref<platform::MovieClip> nav_mc;
     // The MainIndexBtn of a sample or info screen.
     platform::Ref<platform::MovieClip> main_btn;
+    // The tail of the referral code: where the grown-up came from.
+    std::string infoType;
 
 protected:
     // The running sample viewer, and the running talking book or coin sample.
     platform::Ref<platform::DisplayObject> geometry_mc;
     platform::Ref<platform::DisplayObject> act_mc;
     platform::Ref<platform::Object> numbers_core;
+    // The info screen while it shows.
+    platform::Ref<platform::DisplayObject> info_mc;
     // The index controller while the main index is built.
     platform::Ref<platform::DisplayObject> content_mc;
 
@@ -107,6 +137,8 @@ private:
     platform::Ref<platform::MovieClip> main_index;
     platform::Ref<platform::MovieClip> splash_mc;
     platform::Ref<OnlineMonitor> online_monitor;
+    platform::Ref<ZBLPreLoader> pre_loader;
+    platform::Ref<WebLicenseWindow> privacy_mc;
     platform::Ref<platform::SharedObject> store_;
     platform::BoundMethod onActivate_, onDeactivate_;
     std::string version_;

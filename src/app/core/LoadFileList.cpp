@@ -1,0 +1,93 @@
+#include "app/core/LoadFileList.h"
+
+#include <cstdint>
+
+#include "platform/Runtime.h"
+#include "platform/core/Trace.h"
+#include "platform/net/IOErrorEvent.h"
+#include "platform/net/NetError.h"
+#include "platform/storage/SafePath.h"
+
+using namespace platform;
+
+namespace app {
+namespace {
+
+// Never destroyed, like LoadFile's own list: loaders still listed at exit must not outlive the
+// event system's statics.
+std::vector<Ref<LoadFile>>& gFiles = *new std::vector<Ref<LoadFile>>;
+std::string& gBase = *new std::string;
+File gStorageDir;
+// Bumped by killAll(): a refusal still queued is then dropped.
+std::uint64_t gGeneration = 0;
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isMovie(const std::string& path) {
+    return path.find(".xml") == std::string::npos && path.find(".json") == std::string::npos &&
+           path.find(".vtt") == std::string::npos && path.find(".mp3") == std::string::npos;
+}
+
+}  // namespace
+
+void LoadFileList::init(const std::string& base) {
+    gBase = base;
+    gStorageDir = File::cacheDirectory().resolvePath(LoadFile::CACHE_FOLDER);
+}
+
+const std::string& LoadFileList::base() { return gBase; }
+const File& LoadFileList::storageDir() { return gStorageDir; }
+const std::vector<Ref<LoadFile>>& LoadFileList::files() { return gFiles; }
+
+void LoadFileList::resetForTests() {
+    for (auto& f : gFiles) f->kill();
+    gFiles.clear();
+    gBase.clear();
+    gStorageDir = File();
+    ++gGeneration;
+}
+
+Ref<LoadFile> LoadFileList::load(const std::string& given, LoadRequest& request) {
+    std::string path = given;
+    // The same key LoadFile will look for later: movie paths get the movie extension.
+    if (isMovie(path) && !endsWith(path, LoadFile::movieExtension())) path += LoadFile::movieExtension();
+    const std::string key = path.empty() ? path : path.substr(1);
+    const std::string url = gBase + path;
+
+    PathError keyError = SafePath::check(key);
+    File cacheFile = keyError == PathError::None && gStorageDir.valid() ? gStorageDir.resolvePath(key) : File();
+    if (!cacheFile.valid()) {
+        // Nothing could be kept for it, and its name must not reach the disk: refuse it the way a
+        // refused transfer fails, later, never inside load().
+        std::string why = keyError != PathError::None ? SafePath::describe(keyError) : "no file cache";
+        NetError err = NetError::make(NetErrorKind::Refused, SafePath::printable(url), why);
+        auto onError = request.onError;
+        std::uint64_t generation = gGeneration;
+        Runtime::get().post([err, onError, generation] {
+            if (generation != gGeneration) return;
+            trace(std::string(ERROR_LINE) + err.text);
+            if (onError) onError(IOErrorEvent(err));
+        });
+        return nullptr;
+    }
+
+    if (cacheFile.exists() && !cacheFile.isDirectory()) {
+        if (request.onComplete) request.onComplete(nullptr, LoadRequest::Bytes(), std::string());
+        return nullptr;
+    }
+
+    Ref<LoadFile> f = LoadFile::startUnlisted(url, cacheFile, request, ERROR_LINE);
+    gFiles.push_back(f);
+    return f;
+}
+
+void LoadFileList::killAll() {
+    ++gGeneration;
+    std::vector<Ref<LoadFile>> list = std::move(gFiles);
+    gFiles.clear();
+    for (const Ref<LoadFile>& f : list) f->cancel();
+}
+
+}  // namespace app
