@@ -1,5 +1,6 @@
 #include "app/shell/ZabrelManifest.h"
 
+#include "app/reading/VCBook.h"
 #include "app/reading/ZBBook.h"
 #include "app/reading/ZBChinese.h"
 #include "app/reading/ZBMaze.h"
@@ -9,6 +10,7 @@ namespace app {
 
 void ZabrelManifest::exportAll() {
     ZBBook::registerClass();
+    VCBook::registerClass();
     ZBRace::registerClass();
     ZBMaze::registerClass();
     ZBChinese::registerClass();
