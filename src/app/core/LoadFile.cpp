@@ -217,10 +217,10 @@ void LoadFile::cancel() {
     }
 }
 
-Ref<LoadFile> LoadFile::startUnlisted(const std::string& url, const File& cacheFile, LoadRequest& request,
+Ref<LoadFile> LoadFile::startUnlisted(Kind kind, const std::string& url, const File& cacheFile, LoadRequest& request,
                                       std::string errorLine) {
     request.bytes.clear();
-    Ref<LoadFile> f = make<LoadFile>(kindOf(url, request.writeFile), url, cacheFile, request);
+    Ref<LoadFile> f = make<LoadFile>(kind, url, cacheFile, request);
     f->errorLine_ = std::move(errorLine);
     f->errorHook_ = false;
     if (f->kind_ == Kind::Movie)

@@ -83,9 +83,10 @@ public:
     // Forgets the list and the cache folder (tests).
     static void resetForTests();
 
-    // A loader that is not in this class's list (the pre-cache list keeps its own), started at
-    // once. Its failure line begins with `errorLine` and it never calls the registry's error hook.
-    static platform::Ref<LoadFile> startUnlisted(const std::string& url, const platform::File& cacheFile,
+    // A loader of the given kind that is not in this class's list (the pre-cache list keeps its
+    // own), started at once. Its failure line begins with `errorLine` and it never calls the
+    // registry's error hook.
+    static platform::Ref<LoadFile> startUnlisted(Kind kind, const std::string& url, const platform::File& cacheFile,
                                                  LoadRequest& request, std::string errorLine);
 
     // Per loader.

@@ -25,9 +25,12 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool isMovie(const std::string& path) {
-    return path.find(".xml") == std::string::npos && path.find(".json") == std::string::npos &&
-           path.find(".vtt") == std::string::npos && path.find(".mp3") == std::string::npos;
+// Only ".xml" is text here: a ".json" or ".vtt" path is fetched as a movie.
+LoadFile::Kind kindOf(const std::string& url, bool writeFile) {
+    if (url.find(".xml") != std::string::npos) return LoadFile::Kind::Text;
+    if (url.find(".mp3") != std::string::npos)
+        return writeFile ? LoadFile::Kind::BinarySound : LoadFile::Kind::StreamSound;
+    return LoadFile::Kind::Movie;
 }
 
 }  // namespace
@@ -52,7 +55,9 @@ void LoadFileList::resetForTests() {
 Ref<LoadFile> LoadFileList::load(const std::string& given, LoadRequest& request) {
     std::string path = given;
     // The same key LoadFile will look for later: movie paths get the movie extension.
-    if (isMovie(path) && !endsWith(path, LoadFile::movieExtension())) path += LoadFile::movieExtension();
+    const LoadFile::Kind kind = kindOf(gBase + path, request.writeFile);
+    if (kind == LoadFile::Kind::Movie && !endsWith(path, LoadFile::movieExtension()))
+        path += LoadFile::movieExtension();
     const std::string key = path.empty() ? path : path.substr(1);
     const std::string url = gBase + path;
 
@@ -78,7 +83,7 @@ Ref<LoadFile> LoadFileList::load(const std::string& given, LoadRequest& request)
         return nullptr;
     }
 
-    Ref<LoadFile> f = LoadFile::startUnlisted(url, cacheFile, request, ERROR_LINE);
+    Ref<LoadFile> f = LoadFile::startUnlisted(kind, url, cacheFile, request, ERROR_LINE);
     gFiles.push_back(f);
     return f;
 }
