@@ -1,6 +1,7 @@
 #include "app/shell/ZabrelManifest.h"
 
 #include "app/reading/VCBook.h"
+#include "app/reading/WShapes.h"
 #include "app/reading/ZBBook.h"
 #include "app/reading/ZBChinese.h"
 #include "app/reading/ZBMaze.h"

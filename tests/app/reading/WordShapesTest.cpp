@@ -1,0 +1,275 @@
+// Word shapes: the choice of the four words, landing tiles on their boxes, the word-by-word and
+// whole reading with the stars, the missed drop, and the roads back to the index.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "BookFixture.h"
+#include "app/core/LoadFile.h"
+#include "app/core/SparkleGenerator.h"
+#include "app/reading/WShapes.h"
+#include "app/text/ReadBtn.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+
+namespace {
+
+using namespace book_test;
+using app::WShapes;
+using platform::MovieClip;
+
+const std::vector<std::string> kWords = {"Big", "dogs", "can", "run"};
+
+std::string clip(const std::string& id, int frames, const std::string& keyframes) {
+    return R"({"id":")" + id + R"(","kind":"clip","frames":)" + std::to_string(frames) +
+           R"(,"layers":[{"keyframes":[)" + keyframes + "]}]}";
+}
+std::string place(const std::string& symbol, const std::string& name, double x = 0, double y = 0) {
+    return R"({"symbol":")" + symbol + R"(","name":")" + name + R"(","x":)" + std::to_string(x) + R"(,"y":)" +
+           std::to_string(y) + "}";
+}
+std::string at(int frame, const std::string& places) {
+    return R"({"frame":)" + std::to_string(frame) + R"(,"place":[)" + places + "]}";
+}
+
+// One page: boxes w_<word> in mcSents frame 2, sent with words + 2 frames in sents frame 2,
+// four tiles whose frame n + 1 holds n letter fields.
+std::string shapesMovie() {
+    std::string s = R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-35,"y":-20,"width":70,"height":40,"fill":{"color":"#336699"}}]},
+ {"id":"field","kind":"text","text":"","size":20,"color":"#000000","bounds":{"x":-30,"y":-15,"width":60,"height":30}})";
+    s += "," + clip("box", 3, at(1, place("dot", "shape") + "," + place("field", "txt")));
+    s += "," + clip("btnclip", 1, at(1, place("dot", "face")));
+    std::string tileFrames = at(1, place("btnclip", "btn") + "," + place("field", "txt1"));
+    for (int n = 1; n <= 5; ++n) {
+        std::string p = place("btnclip", "btn");
+        for (int i = 1; i <= n; ++i) p += "," + place("field", "txt" + std::to_string(i), i * 5.0);
+        tileFrames += "," + at(n + 1, p);
+    }
+    s += "," + clip("tile", 6, tileFrames);
+    s += "," + clip("sent", static_cast<int>(kWords.size()) + 2, at(1, place("dot", "d")));
+    std::string boxes;
+    for (const auto& w : kWords) boxes += (boxes.empty() ? "" : ",") + place("box", "w_" + w);
+    s += "," + clip("mcSents", 2, at(1, "") + "," + at(2, boxes));
+    s += "," + clip("sents", 2, at(1, "") + "," + at(2, place("sent", "sent")));
+    s += "," + clip("look", 4, at(1, place("dot", "d")));
+    s += "," + clip("stars", 5, at(1, place("dot", "d")));
+    std::string root = place("mcSents", "mcSents") + "," + place("sents", "sents") + "," +
+                       place("look", "boxUp") + "," + place("look", "boxDown") + "," +
+                       place("btnclip", "btnSent", 640, 700) + "," + place("stars", "stars", 100, 50);
+    for (int k = 1; k <= 4; ++k) root += "," + place("tile", "w" + std::to_string(k), 150.0 * k, 650);
+    return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + s +
+           R"(],"root":{"frames":1,"layers":[{"keyframes":[)" + at(1, root) + "]}]}}";
+}
+
+std::string shapesText() {
+    return R"(<name><pages rateVal="WStest" fontFace="TestSerif" fontSize="20"><page>)"
+           R"(<paragraph xPos="100" yPos="500" sndFile="/ms/word-shapes/ws-test-1.mp3" sndTime="0,0.4,0.8,1.2">)"
+           R"(Big dogs can run.</paragraph></page></pages></name>)";
+}
+
+class WordShapesTest : public BookFixture {
+protected:
+    void TearDown() override {
+        if (ws && !ws->closed()) ws->close(false);
+        ws = nullptr;
+        BookFixture::TearDown();
+    }
+    void serve() {
+        memory->serve(std::string("/mi/tovel/word-shapes/ws-test_v") + app::LoadFile::movieExtension(), shapesMovie());
+        memory->serve("/xml/word-shapes/ws-test_v.xml", shapesText());
+        std::string para = fixture("para2.mp3"), word = fixture("word.mp3"), click = fixture("click.mp3");
+        auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+        memory->serveBytes("/ms/word-shapes/ws-test-1.mp3", bytes(para));
+        for (const char* w : {"/ms/words/b/big.mp3", "/ms/words/d/dogs.mp3", "/ms/words/c/can.mp3", "/ms/words/r/run.mp3"})
+            memory->serveBytes(w, bytes(word));
+        for (const char* p : {"/ms/word-shapes/words_begin.mp3", "/ms/word-shapes/words_oops.mp3"})
+            memory->serveBytes(p, bytes(click));
+    }
+    bool start() {
+        ws = platform::make<WShapes>(&host, "word-shapes", "ws-test");
+        host.viewer = platform::WeakRef<platform::DisplayObject>(ws.get());
+        stage().addChild(ws);
+        bool ok = runUntil([&] { return ws->started(); }, 60);
+        if (!ok)
+            for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
+        return ok;
+    }
+    MovieClip* rootClip(const std::string& n) const {
+        return dynamic_cast<MovieClip*>(ws->movieRoot()->getChildByName(n));
+    }
+    MovieClip* box(const std::string& word) const {
+        return dynamic_cast<MovieClip*>(rootClip("mcSents")->getChildByName("w_" + word));
+    }
+    MovieClip* tileOf(const std::string& word) const {
+        for (int k = 1; k <= 4; ++k) {
+            auto* t = rootClip("w" + std::to_string(k));
+            auto* f = dynamic_cast<platform::TextField*>(t->getChildByName("txt1"));
+            if (f && f->text() == word) return t;
+        }
+        return nullptr;
+    }
+    MovieClip* sent() const { return dynamic_cast<MovieClip*>(rootClip("sents")->getChildByName("sent")); }
+    void pointerAt(double x, double y) {
+        platform::Point g = ws->movieRoot()->localToGlobal({x, y});
+        stage().pointerMove(g.x, g.y);
+    }
+    // Presses the word's tile and moves the pointer onto its box; the landing follows next frame.
+    void drop(const std::string& word) {
+        MovieClip* t = tileOf(word);
+        ASSERT_NE(t, nullptr) << word;
+        press(t->getChildByName("btn"));
+        pointerAt(box(word)->x(), box(word)->y());
+        rt().runFrames(1);
+    }
+    void untilWordEnds() {
+        ASSERT_TRUE(runUntil([&] { return ws->wordNow().empty(); }, 100));
+    }
+
+    platform::Ref<WShapes> ws;
+};
+
+TEST_F(WordShapesTest, WordChoiceKeepsTheLastWordAndDropsByTheRule) {
+    std::vector<std::string> dropped;
+    EXPECT_EQ(WShapes::chooseWords({"Big", "dogs", "can", "run", "."}, "ws-cookies", &dropped),
+              (std::vector<std::string>{"run", "can", "dogs", "Big"}));
+    EXPECT_TRUE(dropped.empty());
+    for (int seed = 1; seed <= 40; ++seed) {
+        platform::Random::seed(seed);
+        auto six = WShapes::chooseWords({"a", "b", "c", "d", "e", "f", "!"}, "ws-dog-and-cat");
+        ASSERT_EQ(six.size(), 4u);
+        EXPECT_EQ(six.front(), "f") << "seed " << seed;
+        dropped.clear();
+        auto guess = WShapes::chooseWords({"a", "b", "c", "d", "e", "?"}, "ws-guess", &dropped);
+        ASSERT_EQ(dropped.size(), 1u);
+        EXPECT_TRUE(dropped[0] == "d" || dropped[0] == "c") << "seed " << seed << ": " << dropped[0];
+        EXPECT_EQ(guess.front(), "e");
+    }
+}
+
+TEST_F(WordShapesTest, FourWordsLandThenTheSentenceReadsAndTheStarsPlay) {
+    serve();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(ws->openedReport(), "WStest");
+    EXPECT_EQ(ws->words(), (std::vector<std::string>{"run", "can", "dogs", "Big"}));
+    EXPECT_FALSE(ws->navBar()->getChildByName("next_btn")->visible());
+    EXPECT_FALSE(rootClip("sents")->visible());
+    std::set<std::string> numbers;
+    for (int i = 0; i < 4; ++i) {
+        auto* b = rootClip("mcSents")->getChildAt(i)->asContainer();
+        numbers.insert(dynamic_cast<platform::TextField*>(b->getChildByName("txt"))->text());
+    }
+    EXPECT_EQ(numbers, (std::set<std::string>{"1.", "2.", "3.", "4."}));
+
+    for (const auto& w : kWords) {
+        drop(w);
+        EXPECT_EQ(box(w)->currentFrame(), 2) << w;
+        EXPECT_EQ(ws->wordNow(), w);
+        // While the word sounds, close takes no presses.
+        EXPECT_FALSE(ws->navBar()->getChildByName("close_btn")->mouseEnabled());
+        untilWordEnds();
+        EXPECT_EQ(box(w)->currentFrame(), 3) << w;
+    }
+    EXPECT_EQ(ws->wordCount(), 4);
+    EXPECT_TRUE(rootClip("sents")->visible());
+    // Word by word: sent steps through frames 2.. while the word buttons sound.
+    ASSERT_TRUE(runUntil([&] { return ws->wordNow() == "wordInSent1"; }, 60));
+    EXPECT_EQ(sent()->currentFrame(), 2);
+    ASSERT_TRUE(runUntil([&] { return ws->wordNow() == "wordInSent4"; }, 200));
+    EXPECT_EQ(sent()->currentFrame(), 5);
+    ASSERT_TRUE(runUntil([&] { return sent()->currentFrame() == sent()->totalFrames(); }, 100));
+    EXPECT_EQ(rootClip("stars")->currentFrame(), 1);
+    ASSERT_TRUE(runUntil([&] { return ws->navBar()->getChildByName("next_btn")->visible(); }, 300));
+    EXPECT_EQ(sent()->currentFrame(), 1);
+    EXPECT_EQ(rootClip("stars")->currentFrame(), rootClip("stars")->totalFrames());
+
+    // Reading again by btnSent does not replay the stars.
+    press(rootClip("btnSent"));
+    rt().runFrames(2);
+    EXPECT_EQ(sent()->currentFrame(), sent()->totalFrames());
+    ASSERT_TRUE(runUntil([&] { return sent()->currentFrame() == 1; }, 300));
+    rt().runFrames(3);
+    EXPECT_EQ(rootClip("stars")->currentFrame(), rootClip("stars")->totalFrames());
+
+    // The next hint follows 10 s after the stars; next gives the finished report.
+    rt().advance(10100);
+    EXPECT_NE(ws->nextHint(), nullptr);
+    press(ws->navBar()->getChildByName("next_btn"));
+    EXPECT_TRUE(ws->closed());
+    EXPECT_EQ(ws->finishedReport(), "WStest");
+    EXPECT_EQ(host.resets, 1);
+    EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+}
+
+TEST_F(WordShapesTest, ReleaseAwayFromTheBoxReturnsTheTileAndSaysOops) {
+    serve();
+    ASSERT_TRUE(start());
+    MovieClip* t = tileOf("dogs");
+    const double x = t->x(), y = t->y();
+    press(t->getChildByName("btn"));
+    EXPECT_EQ(t->currentFrame(), 5);
+    pointerAt(1000, 100);
+    rt().runFrames(1);
+    EXPECT_EQ(ws->dragged(), t);
+    EXPECT_NE(t->x(), x);
+    platform::MouseEvent up(platform::MouseEvent::MOUSE_UP);
+    ws->movieRoot()->dispatchEvent(up);
+    EXPECT_EQ(ws->dragged(), nullptr);
+    EXPECT_DOUBLE_EQ(t->x(), x);
+    EXPECT_DOUBLE_EQ(t->y(), y);
+    EXPECT_EQ(t->currentFrame(), 1);
+    EXPECT_EQ(dynamic_cast<platform::TextField*>(t->getChildByName("txt1"))->text(), "dogs");
+    EXPECT_EQ(ws->lastPrompt(), "words_oops");
+    EXPECT_EQ(box("dogs")->currentFrame(), 1);
+    EXPECT_EQ(ws->wordCount(), 0);
+    // Near another word's box nothing lands either.
+    press(t->getChildByName("btn"));
+    pointerAt(box("run")->x(), box("run")->y());
+    rt().runFrames(1);
+    EXPECT_EQ(ws->wordCount(), 0);
+    EXPECT_EQ(ws->dragged(), t);
+}
+
+TEST_F(WordShapesTest, TilePressWhileAWordSoundsEndsThatWord) {
+    serve();
+    ASSERT_TRUE(start());
+    drop("can");
+    rt().runFrames(2);
+    EXPECT_EQ(ws->wordNow(), "can");
+    EXPECT_EQ(box("can")->currentFrame(), 2);
+    MovieClip* run = tileOf("run");
+    press(run->getChildByName("btn"));
+    EXPECT_EQ(box("can")->currentFrame(), 3);
+    EXPECT_EQ(ws->wordNow(), "");
+    EXPECT_EQ(ws->dragged(), run);
+}
+
+TEST_F(WordShapesTest, TileHintAfterTenSecondsAndCloseSendsNoFinishedReport) {
+    serve();
+    ASSERT_TRUE(start());
+    rt().advance(9000);
+    EXPECT_EQ(ws->tileHint(), nullptr);
+    rt().advance(1500);
+    EXPECT_NE(ws->tileHint(), nullptr);
+    press(tileOf("Big")->getChildByName("btn"));
+    EXPECT_EQ(ws->tileHint(), nullptr);
+    press(ws->navBar()->getChildByName("close_btn"));
+    EXPECT_TRUE(ws->closed());
+    EXPECT_EQ(ws->finishedReport(), "");
+    EXPECT_EQ(host.resets, 1);
+}
+
+TEST_F(WordShapesTest, MissingMovieKeepsTheLoaderAndCloseWorks) {
+    memory->serve("/xml/word-shapes/ws-test_v.xml", shapesText());
+    ws = platform::make<WShapes>(&host, "word-shapes", "ws-test");
+    host.viewer = platform::WeakRef<platform::DisplayObject>(ws.get());
+    stage().addChild(ws);
+    rt().runFrames(10);
+    EXPECT_FALSE(ws->started());
+    EXPECT_GE(tracedCount("ioErrorHandler: "), 1);
+    EXPECT_NE(app::Basic::currentLoader(), nullptr);
+    press(ws->navBar()->getChildByName("close_btn"));
+    EXPECT_TRUE(ws->closed());
+    EXPECT_EQ(host.resets, 1);
+}
+
+}  // namespace
