@@ -4,6 +4,7 @@
 #include "app/reading/WShapes.h"
 #include "app/reading/ZBBook.h"
 #include "app/reading/ZBChinese.h"
+#include "app/reading/ZBIntro.h"
 #include "app/reading/ZBMaze.h"
 #include "app/reading/ZBRace.h"
 
@@ -15,6 +16,8 @@ void ZabrelManifest::exportAll() {
     ZBRace::registerClass();
     ZBMaze::registerClass();
     ZBChinese::registerClass();
+    ZBIntro::registerClass();
+    WShapes::registerClass();
 }
 
 }  // namespace app
