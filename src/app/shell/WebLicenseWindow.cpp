@@ -109,7 +109,7 @@ void WebLicenseWindow::settingsHandler(MouseEvent&) {
     if (settings_btn)
         settings_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &WebLicenseWindow::settingsHandler);
     removeLoader();
-    if (host_) host_->infoBtnHandler(nullptr);
+    if (host_) host_->infoBtnHandler();
     release();
 }
 

@@ -370,7 +370,7 @@ void Zabrel::clearPreLoader() {
     }
 }
 
-void Zabrel::infoBtnHandler(Event*) {
+void Zabrel::infoBtnHandler() {
     if (!GlobalVars::obj["infoBtnPress"]) return;
     EventHandler::removeAllEvents();
     playSound(closeWebWindow() ? "switchToggle" : "Beep");

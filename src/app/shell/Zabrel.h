@@ -88,8 +88,8 @@ public:
     WebLicenseWindow* webWindow() const { return privacy_mc.get(); }
     // A window's page could not be loaded: a trace line; the window stays usable.
     void privacyLoadError() override;
-    // Reopens the info screen; a window calls it with no press.
-    void infoBtnHandler(platform::Event* press = nullptr) override;
+    // A web window's way back: the info screen reopens (no press).
+    void infoBtnHandler() override;
 
     const std::string& version() const { return version_; }
     bool rotateLock() const { return rotateLock_; }
