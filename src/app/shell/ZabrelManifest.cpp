@@ -6,6 +6,7 @@
 #include "app/reading/ZBChinese.h"
 #include "app/reading/ZBIntro.h"
 #include "app/reading/ZBMaze.h"
+#include "app/reading/ZBPuzzle.h"
 #include "app/reading/ZBRace.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void ZabrelManifest::exportAll() {
     ZBChinese::registerClass();
     ZBIntro::registerClass();
     WShapes::registerClass();
+    ZBPuzzle::registerClass();
 }
 
 }  // namespace app
