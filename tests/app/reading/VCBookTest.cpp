@@ -105,14 +105,15 @@ TEST_F(VCBookTest, NextDingsBackDoesNotAndBackOnPageOneHidesBack) {
     EXPECT_EQ(book->movie()->currentFrame(), 1);
 }
 
-TEST_F(VCBookTest, APageChangeBeforeTheEnableCancelsTheNarrationStart) {
+TEST_F(VCBookTest, ACloseBeforeTheEnableCancelsTheNarrationStart) {
     serveBook();
     ASSERT_TRUE(open());
     settle();
     next();  // page 1; its enable is pending
     rt().runFrames(1);
     rt().advance(200);
-    // Next does not take presses yet; back is the close's neighbour and is blocked as well.
+    // Until the enable neither next nor back takes presses: only the close can come between.
+    EXPECT_FALSE(part("next_btn")->mouseEnabled());
     EXPECT_FALSE(part("back_btn")->mouseEnabled());
     book->closeBook();
     rt().advance(2000);
