@@ -20,7 +20,8 @@ from zms import EDGE, button, circle, clip, layer, movie, pl, rect, rrect, shape
 SECTIONS = [
     ("pfn-index", "pfn-index1.34", "Phonics", "#FF66CC", [], "folk-tales-index"),
     ("fnf-index", "fnf-index", "Fiction & Facts", "#FF9800",
-     [("bk1_btn_fiction_nonfiction_icandoit", "I Can Do It")], "comics-index"),
+     [("bk1_btn_fiction_nonfiction_icandoit", "I Can Do It"), ("bk1_btn_fiction_nonfiction_game_day", "Game Day")],
+     "comics-index"),
     ("plays-index", "plays-index", "Plays", "#8BC34A", [], "folk-tales-index"),
     ("puzzles-index", "puzzles-index", "Puzzles", "#E2AE67",
      [("pz1_btn_puzzles_little_red_hen", "Hen Puzzle")], "word-shapes-index"),

@@ -41,14 +41,16 @@ ZBChinese::ZBChinese(Ref<MovieClip> clip, Options options)
 MovieClip* ZBChinese::c(const std::string& name) const {
     return mc_ ? dynamic_cast<MovieClip*>(mc_->getChildByName(name)) : nullptr;
 }
+// Formulas and covers may be plain pictures or text rather than clips.
+DisplayObject* ZBChinese::part(const std::string& name) const { return mc_ ? mc_->getChildByName(name) : nullptr; }
 void ZBChinese::show(const std::string& name, bool v) const {
-    if (auto* m = c(name)) m->setVisible(v);
+    if (auto* m = part(name)) m->setVisible(v);
 }
 void ZBChinese::setAlpha(const std::string& name, double a) const {
-    if (auto* m = c(name)) m->setAlpha(a);
+    if (auto* m = part(name)) m->setAlpha(a);
 }
 void ZBChinese::fade(const std::string& name, double to, double seconds, double delay) const {
-    if (auto* m = c(name)) Tween::to(m, seconds, {.alpha = to, .delay = delay});
+    if (auto* m = part(name)) Tween::to(m, seconds, {.alpha = to, .delay = delay});
 }
 void ZBChinese::playFrom1(const std::string& name) const {
     if (auto* m = c(name)) m->gotoAndPlay(1);

@@ -43,6 +43,7 @@ public:
 
 private:
     platform::MovieClip* c(const std::string& name) const;
+    platform::DisplayObject* part(const std::string& name) const;
     void show(const std::string& name, bool v) const;
     void setAlpha(const std::string& name, double a) const;
     void fade(const std::string& name, double to, double seconds, double delay = 0) const;
