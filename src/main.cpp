@@ -21,6 +21,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/system/Capabilities.h"
 #include "platform/media/SoundMixer.h"
+#include "platform/core/Random.h"
 #include "platform/net/NetSettings.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/StorageLocations.h"
@@ -50,6 +51,8 @@ void applySettings(const ProgramSettings& s) {
     if (!s.dataDir.empty()) StorageLocations::setStorageDirectory(s.dataDir);
     // A scripted run opens no browser; the request is only recorded.
     NetSettings::get().recordBrowser = s.headless;
+    // A scripted run draws the same numbers every time, so a script can answer what it is asked.
+    if (s.headless) Random::seed(1);
 }
 
 // The screen size the app sees: the stage takes the window's (or the posed screen's) size,

@@ -102,6 +102,8 @@ void SampleScreens::demoBtnHandler(Event& e) {
         z.removeIfChild(c.get(), "index controller");
     }
     LibrarySound::play("Beep");
+    // Ending the activity host cancels every load, which takes the start movies off the screen.
+    z.showMainIndex();
     z.main_index->gotoAndStop(frame);
     MovieClip::stopAll(*z.main_index);
 

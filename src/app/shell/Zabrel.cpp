@@ -14,7 +14,12 @@
 #include "app/core/LoadFileService.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/FocusLossAware.h"
+#include "app/shell/InfoScreen.h"
+#include "app/shell/LibrarySound.h"
 #include "app/shell/OnlineMonitor.h"
+#include "app/shell/ParentalGate.h"
+#include "app/shell/SampleScreens.h"
+#include "app/shell/StoreLinks.h"
 #include "app/shell/PrivacyPolicy.h"
 #include "app/shell/TermsOfService.h"
 #include "app/shell/ZBLPreLoader.h"
@@ -30,6 +35,7 @@
 #include "platform/net/URLRequestDefaults.h"
 #include "platform/system/AppDescriptor.h"
 #include "platform/system/NativeApplication.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
 
@@ -52,6 +58,8 @@ void guarded(const char* what, F&& f) {
 
 Zabrel::Zabrel() {
     ZabrelManifest::exportAll();
+    screens_ = make<SampleScreens>(*this);
+    infoScreen_ = make<InfoScreen>(*this);
 
     version_ = AppDescriptor::load().versionNumber();
     trace("app version: " + version_);
@@ -93,7 +101,7 @@ Zabrel::~Zabrel() {
     app.removeEventListener(Event::DEACTIVATE, onDeactivate_);
     if (online_monitor) online_monitor->destroy();
     if (pre_loader) pre_loader->destroy();
-    if (privacy_mc) privacy_mc->release();
+    if (WebLicenseWindow* w = webWindow()) w->release();
 }
 
 void Zabrel::openStore() {
@@ -226,7 +234,7 @@ void Zabrel::setIndex() {
         Ref<DisplayObject> viewer = std::move(geometry_mc);
         if (auto* d = dynamic_cast<Destroyable*>(viewer.get())) guarded("destroy", [d] { d->destroy(); });
         removeIfChild(viewer.get(), "sample viewer");
-        // The sample screen's buttons are wired again here once the sample screens exist.
+        setSampleBtns();
         showMainIndex();
         return;
     }
@@ -238,7 +246,7 @@ void Zabrel::setIndex() {
             Ref<MovieClip> nav = std::move(nav_mc);
             removeIfChild(nav.get(), "nav bar");
         }
-        // The sample screen's buttons are wired again here once the sample screens exist.
+        setSampleBtns();
         showMainIndex();
         return;
     }
@@ -258,7 +266,8 @@ void Zabrel::buildMainIndex() {
     content_mc = make<ZBIndexApp>(this, main_index.get());
     addChildAt(content_mc, getChildIndex(main_index.get()) + 1);
     if (auto* title = dynamic_cast<MovieClip*>(main_index->getChildByName("title_btn"))) title->gotoAndStop(1);
-    // checkRotation() and setDemoBtns() (info, lock and sample-screen buttons) follow here.
+    checkRotation();
+    setDemoBtns();
 }
 
 void Zabrel::resetMainIndex() {
@@ -323,6 +332,46 @@ void Zabrel::setStageOrientation(bool autoOrients) {
     AppFuncs::stage->setOrientation(noted);
 }
 
+void Zabrel::checkRotation() { screens_->checkRotation(); }
+void Zabrel::setDemoBtns() { screens_->setDemoBtns(); }
+void Zabrel::setSampleBtns() { screens_->setSampleBtns(); }
+
+void Zabrel::openInfo(bool pressed) { infoScreen_->open(pressed); }
+
+void Zabrel::pgBtnHandler(Event&) {
+    // One gate at a time: a second press while it shows would stack another.
+    if (gate_mc) return;
+    infoType = StoreLinks::formInfoType(infoType, info_mc ? 0 : screens_->screen());
+    gate_mc = make<ParentalGate>(this, "the App Store");
+    addChild(gate_mc);
+    LibrarySound::play("Beep");
+}
+
+void Zabrel::removeGate() {
+    LibrarySound::play("Beep");
+    if (!gate_mc) return;
+    Ref<ParentalGate> gate = std::move(gate_mc);
+    gate->destroy();
+    removeIfChild(gate.get(), "parental gate");
+}
+
+void Zabrel::gotoStore() {
+    removeGate();
+    Tween::delayedCall(0.25, bind(this, &Zabrel::openStoreLink));
+}
+
+void Zabrel::openStoreLink() {
+    StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj["deviceInfo"].text(), infoType);
+}
+
+void Zabrel::restartOnlineMonitor() {
+    if (online_monitor) {
+        Ref<OnlineMonitor> old = std::move(online_monitor);
+        old->destroy();
+    }
+    online_monitor = make<OnlineMonitor>(*this);
+}
+
 void Zabrel::activateHandler(Event&) {
     AppFuncs::keepAppAwake(AppFuncs::idleMode, false);
     SoundMixer::setSoundTransform(SoundTransform(1));
@@ -370,12 +419,9 @@ void Zabrel::clearPreLoader() {
     }
 }
 
-void Zabrel::infoBtnHandler() {
-    if (!GlobalVars::obj["infoBtnPress"]) return;
-    EventHandler::removeAllEvents();
-    playSound(closeWebWindow() ? "switchToggle" : "Beep");
-    setIndex();
-}
+void Zabrel::infoBtnHandler() { openInfo(false); }
+
+WebLicenseWindow* Zabrel::webWindow() const { return dynamic_cast<WebLicenseWindow*>(privacy_mc.get()); }
 
 void Zabrel::privacyBtnHandler(Event*) { openWebWindow("privacy"); }
 
@@ -400,7 +446,7 @@ void Zabrel::openWebWindow(const std::string& type) {
 
 bool Zabrel::closeWebWindow() {
     if (!privacy_mc) return false;
-    Ref<WebLicenseWindow> w = std::move(privacy_mc);
+    Ref<DisplayObject> w = std::move(privacy_mc);
     removeIfChild(w.get(), "web window");
     return true;
 }

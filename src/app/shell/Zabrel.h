@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/shell/AppHost.h"
+#include "app/shell/GateHost.h"
 #include "app/shell/PreLoadHost.h"
 #include "app/shell/SampleHost.h"
 #include "app/shell/WebWindowHost.h"
@@ -26,8 +27,11 @@ class Sound;
 
 namespace app {
 
+class InfoScreen;
 class LoadEvent;
 class OnlineMonitor;
+class ParentalGate;
+class SampleScreens;
 class WebLicenseWindow;
 class ZBLPreLoader;
 
@@ -35,7 +39,8 @@ class Zabrel : public platform::MovieClip,
                public SampleHost,
                public AppHost,
                public PreLoadHost,
-               public WebWindowHost {
+               public WebWindowHost,
+               public GateHost {
 public:
     static constexpr const char* STORE_NAME = "pelloway_common";
     static constexpr const char* COMMON_MOVIE = "mi/common/app-common";
@@ -73,6 +78,20 @@ public:
     platform::Ref<platform::SoundChannel> playSound(const std::string& className);
     void setStageOrientation(bool autoOrients);
 
+    // The main index's info and lock buttons, its three ways to the sample screens, and the
+    // buttons of the sample screen main_index shows.
+    void checkRotation();
+    void setDemoBtns();
+    void setSampleBtns();
+    // The parental gate before a store link, asked from a sample screen or the info screen.
+    void pgBtnHandler(platform::Event& e);
+    // Opens the info screen (pressed: from the main index's info_btn).
+    void openInfo(bool pressed);
+    void removeGate() override;
+    void gotoStore() override;
+    // Ends the running online watch and starts a new one (the offline window's retry).
+    void restartOnlineMonitor();
+
     // The sample-content pre-loader, started and stopped by the online watch.
     void initPreLoader() override;
     void destroyPreLoader() override;
@@ -85,7 +104,7 @@ public:
     void openWebWindow(const std::string& type);
     // Takes the open privacy or terms window off the screen; false when none was open.
     bool closeWebWindow();
-    WebLicenseWindow* webWindow() const { return privacy_mc.get(); }
+    WebLicenseWindow* webWindow() const;
     // A window's page could not be loaded: a trace line; the window stays usable.
     void privacyLoadError() override;
     // A web window's way back: the info screen reopens (no press).
@@ -98,6 +117,10 @@ public:
     platform::MovieClip* splash() const { return splash_mc.get(); }
     OnlineMonitor* onlineMonitor() const { return online_monitor.get(); }
     platform::SharedObject* store() const { return store_.get(); }
+    platform::DisplayObject* infoMc() const { return info_mc.get(); }
+    ParentalGate* gateMc() const { return gate_mc.get(); }
+    platform::MovieClip* iconGetApp() const { return icon_get_app.get(); }
+    platform::MovieClip* offlineMc() const { return offline_mc.get(); }
 
     // The full-screen background that screens and viewers tint.
     platform::Ref<platform::MovieClip> main_bg;
@@ -113,13 +136,22 @@ protected:
     platform::Ref<platform::DisplayObject> geometry_mc;
     platform::Ref<platform::DisplayObject> act_mc;
     platform::Ref<platform::Object> numbers_core;
-    // The info screen while it shows.
-    platform::Ref<platform::DisplayObject> info_mc;
     // The index controller while the main index is built.
     platform::Ref<platform::DisplayObject> content_mc;
+    // The info screen while it shows, and the open privacy or terms window.
+    platform::Ref<platform::DisplayObject> info_mc;
+    platform::Ref<platform::DisplayObject> privacy_mc;
+    // The open parental gate, the sample screen's store badge and the offline window.
+    platform::Ref<ParentalGate> gate_mc;
+    platform::Ref<platform::MovieClip> icon_get_app;
+    platform::Ref<platform::MovieClip> offline_mc;
 
 private:
+    friend class InfoScreen;
+    friend class SampleScreens;
+
     void openStore();
+    void openStoreLink();
     void onAddedToStage(platform::Event& e);
     void init();
     void writeRegistry();
@@ -137,8 +169,9 @@ private:
     platform::Ref<platform::MovieClip> main_index;
     platform::Ref<platform::MovieClip> splash_mc;
     platform::Ref<OnlineMonitor> online_monitor;
+    platform::Ref<SampleScreens> screens_;
+    platform::Ref<InfoScreen> infoScreen_;
     platform::Ref<ZBLPreLoader> pre_loader;
-    platform::Ref<WebLicenseWindow> privacy_mc;
     platform::Ref<platform::SharedObject> store_;
     platform::BoundMethod onActivate_, onDeactivate_;
     std::string version_;
