@@ -80,7 +80,8 @@ def screens():
         layer("texts", [pl("info_version", "version_txt", x=160, y=120), pl("info_date", "date_txt", x=160, y=160),
                         pl("info_about", "info_txt", x=160, y=220), pl("info_auto_label", x=160, y=380)]),
         layer("switch", [pl("auto_on", "autoRead_on", x=400, y=395), pl("auto_off", "autoRead_off", x=520, y=395)]),
-        layer("links", [pl("app_pp_info", "app_pp_info")])], cls="ZBL_info"))
+        layer("links", [pl("app_pp_info", "app_pp_info")])],
+        frames=2, actions=stop_at(1, 2), cls="ZBL_info"))  # the app shows frame 2
 
     # mc_window_parent_gate: the sum a grown-up answers.
     S.append(shape("gate_plate", [rect(-1024, -768, 3072, 2304, "#000000", 0.6), rrect(162, 60, 700, 660, "#FFFFFF", e=40)]))
@@ -129,7 +130,7 @@ def screens():
                         pl("gate_line_anime", "line_anime", x=512, y=290)]),
         layer("keys", [pl("gate_keyboard", "keyboard_mc", x=428, y=350)]),
         layer("buttons", [pl("gate_continue", "continue_btn", x=512, y=660), pl("gate_close", "close_btn", x=820, y=100)])],
-        cls="mc_window_parent_gate"))
+        frames=2, actions=stop_at(1, 2), cls="mc_window_parent_gate"))  # the app shows frame 2
 
     # mc_window_web_license: the frame around the privacy and terms pages.
     S.append(shape("web_bar", [rect(0, 0, 1024, 70, "#0066FF")]))

@@ -231,6 +231,7 @@ TEST_F(ScreensTest, InfoScreenShowsVersionAndYearsAndLeavesToTheIndex) {
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(app->mainIndex()->visible());
     EXPECT_EQ(app->infoType, "viai");
+    EXPECT_EQ(info->currentFrame(), 2);
     EXPECT_EQ(textOf(info, "version_txt"), "version 1.34.05");
     EXPECT_EQ(textOf(info, "date_txt"), "2014-2031");
     EXPECT_FALSE(find(info, "info_txt")->visible());
@@ -295,6 +296,7 @@ TEST_F(ScreensTest, GateTextsAndKeypad) {
     EXPECT_EQ(app->infoType, "VC");
     auto* w = gateWindow();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gate()->window()->currentFrame(), 2);
     EXPECT_EQ(textOf(w, "title_txt"), "the App Store is for grown ups.");
     EXPECT_EQ(textOf(w, "continue_btn/txt"), "Continue to the App Store");
     EXPECT_EQ(textOf(w, "info_txt"), "Please enter the sum of");
