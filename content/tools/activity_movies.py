@@ -180,7 +180,8 @@ def shapes_movie():
     S.append(clip("mcSents", [track("boxes", box_keys)], frames=len(SHAPES) + 1))
     S.append(clip("sents", [track("sentence", sent_keys)], frames=len(SHAPES) + 1))
     # Tiles: frame 1 the whole word in txt1, frame n + 1 one letter in each of txt1..txtn.
-    S.append(shape("tile_plate", [rrect(-35, -30, 70, 60, "#FF7043", e=16, line=EDGE)]))
+    # The code stretches the button to the word's length / 7: the plate is seven letters wide.
+    S.append(shape("tile_plate", [rrect(-119, -30, 238, 60, "#FF7043", e=16, line=EDGE)]))
     S.append(clip("tile_btn", [layer("plate", [pl("tile_plate")])], button=True))
     S.append(text("tile_word", "", 180, 44, 30, "#FFFFFF", centred=True))
     S.append(text("tile_letter", "", 34, 44, 30, "#FFFFFF", centred=True))

@@ -58,6 +58,13 @@ void cancel(Ref<Tween>& t) {
 TextField* field(DisplayObjectContainer* c, const std::string& name) {
     return c ? dynamic_cast<TextField*>(c->getChildByName(name)) : nullptr;
 }
+
+// A tile's word and letter fields lie over its button: presses must reach the button.
+void fieldsTakeNoPresses(DisplayObjectContainer* tile) {
+    if (!tile) return;
+    for (int i = 0; i < tile->numChildren(); ++i)
+        if (auto* f = dynamic_cast<TextField*>(tile->getChildAt(i))) f->setMouseEnabled(false);
+}
 }  // namespace
 
 void WShapes::registerClass() {
@@ -253,6 +260,7 @@ void WShapes::setupPage(int p) {
                 EventHandler::addEvent(b, MouseEvent::MOUSE_DOWN, bind(this, &WShapes::onTileDown));
         }
         t->setMouseEnabled(false);
+        fieldsTakeNoPresses(t);
         t->setVisible(!word.empty());
         const int n = mcSents->numChildren();
         if (n > 0) {
@@ -430,6 +438,7 @@ void WShapes::onTileDown(MouseEvent& e) {
     t->gotoAndStop(static_cast<int>(word.size()) + 1);
     for (std::size_t i = 0; i < word.size(); ++i)
         if (auto* letter = field(t, "txt" + std::to_string(i + 1))) letter->setText(word.substr(i, 1));
+    fieldsTakeNoPresses(t);
     EventHandler::addEvent(this, Event::ENTER_FRAME, bind(this, &WShapes::onDragTick));
     if (!root_->hasEventListener(MouseEvent::MOUSE_UP))
         EventHandler::addEvent(root_.get(), MouseEvent::MOUSE_UP, bind(this, &WShapes::onDragUp));
@@ -477,6 +486,7 @@ void WShapes::onDragUp(MouseEvent&) {
     for (int k = 1; k <= TILES; ++k)
         if (tile(k) == t.get() && k <= static_cast<int>(words_.size())) whole = words_[static_cast<std::size_t>(k - 1)];
     if (auto* f = field(t.get(), "txt1")) f->setText(whole.empty() ? word : whole);
+    fieldsTakeNoPresses(t.get());
     playPrompt("words_oops");
     scheduleTileHint();
 }
