@@ -267,6 +267,30 @@ TEST_F(PuzzleTest, BabyPuzzleUsesOneHalfPerOpening) {
     EXPECT_EQ(seen, (std::set<int>{1, 2}));
 }
 
+TEST_F(PuzzleTest, StartsOnceWhenTheLastLoadArrives) {
+    serve("ps-test", {"Cats can nap.", "Dogs can run.", "Hens can peck."});
+    memory->setHeld(true);
+    pz = platform::make<ZBPuzzle>(&host, "puzzles", "ps-test");
+    host.viewer = platform::WeakRef<platform::DisplayObject>(pz.get());
+    stage().addChild(pz);
+    // One answer at a time: the movie, the text, the sentence sounds and the word chain.
+    int answers = 0;
+    for (int i = 0; i < 100 && !pz->started(); ++i) {
+        rt().runFrames(2);
+        if (memory->heldCount() == 0) continue;
+        EXPECT_FALSE(pz->started()) << "before answer " << answers + 1;
+        answers += static_cast<int>(memory->release(1));
+        rt().runFrames(2);
+    }
+    ASSERT_TRUE(pz->started());
+    // 1 movie, 1 text, 3 sentences, 9 words.
+    EXPECT_EQ(answers, 14);
+    EXPECT_EQ(pz->startCount(), 1);
+    rt().runFrames(30);
+    EXPECT_EQ(pz->startCount(), 1);
+    EXPECT_EQ(pz->pageNumber(), 1);
+}
+
 TEST_F(PuzzleTest, MissingWordSoundHoldsTheStartAndCloseStillWorks) {
     serve("ps-test", {"Cats can nap.", "Dogs can run.", "Hens can peck."}, false, {"run"});
     pz = platform::make<ZBPuzzle>(&host, "puzzles", "ps-test");
