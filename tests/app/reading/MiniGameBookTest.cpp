@@ -65,6 +65,7 @@ protected:
 
 TEST_F(MiniGameBookTest, TheBoysWinShowsHisHalfOfTheNextPage) {
     ASSERT_TRUE(race());
+    EXPECT_FALSE(race()->takesSentenceCalls());
     runRace(5);
     ASSERT_EQ(raceClip()->currentFrame(), 2);
     next();
@@ -103,6 +104,7 @@ TEST_F(MiniGameBookTest, EachGameClipMakesItsClassAndTheLastOneIsCurrent) {
     auto* game = dynamic_cast<app::ZBChinese*>(book->miniGame());
     ASSERT_TRUE(game);
     EXPECT_TRUE(game->numberGame());
+    EXPECT_TRUE(game->takesSentenceCalls());
     EXPECT_FALSE(book->pageRecord());
     // Back applies no record and keeps the winner.
     back();
