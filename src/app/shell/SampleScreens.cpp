@@ -199,6 +199,7 @@ void SampleScreens::startViewer(const std::string& cls, bool noArgs) {
     Ref<DisplayObject> viewer = refCast<DisplayObject>(ClassRegistry::instance().create(cls, args));
     if (!viewer) {
         trace("Zabrel: no sample class " + cls + "; the sample screen stays");
+        GlobalVars::obj.set("viewer", false);
         z.main_index->setVisible(true);
         setSampleBtns();
         return;

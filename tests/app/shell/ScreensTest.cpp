@@ -106,10 +106,10 @@ TEST_F(ScreensTest, SamplePressBeforeThePreLoadShowsOneOfflineWindow) {
     press(idx("btn_sample2"));
     ASSERT_NE(app->offlineMc(), nullptr);
     EXPECT_TRUE(app->mainIndex()->visible()) << "the sample screen stays behind it";
-    MovieClip* first = app->offlineMc();
+    Ref<MovieClip> first(app->offlineMc());
     press(idx("btn_sample1"));
-    EXPECT_EQ(app->offlineMc(), first) << "no second window";
-    EXPECT_EQ(app->numChildren() - app->getChildIndex(first), 1);
+    EXPECT_EQ(app->offlineMc(), first.get()) << "no second window";
+    EXPECT_EQ(app->numChildren() - app->getChildIndex(first.get()), 1);
 
     Ref<OnlineMonitor> before(app->onlineMonitor());
     press(find(app->offlineMc(), "btn_retry"));
@@ -205,9 +205,9 @@ TEST_F(ScreensTest, CoinSampleClosedBeforeItsMovieArrives) {
     press(idx("btn_math"));
     press(idx("btn_sample1"));
     ASSERT_NE(app->nav_mc, nullptr);
-    MovieClip* bar = app->nav_mc.get();
+    Ref<MovieClip> bar = app->nav_mc;
     EXPECT_NE(Basic::currentLoader(), nullptr);
-    press(find(bar, "close_btn"));
+    press(find(bar.get(), "close_btn"));
     EXPECT_EQ(app->nav_mc, nullptr);
     EXPECT_EQ(bar->parent(), nullptr);
     EXPECT_EQ(Basic::currentLoader(), nullptr);
@@ -239,9 +239,10 @@ TEST_F(ScreensTest, InfoScreenShowsVersionAndYearsAndLeavesToTheIndex) {
     EXPECT_TRUE(find(info, "app_pp_info/icon_get_app/btn_google")->visible());
     EXPECT_FALSE(find(info, "app_pp_info/icon_get_app/btn_apple")->visible());
 
+    Ref<MovieClip> held(info);
     press(find(info, "bg_mc"));
     EXPECT_EQ(app->infoMc(), nullptr);
-    EXPECT_EQ(info->parent(), nullptr);
+    EXPECT_EQ(held->parent(), nullptr);
     EXPECT_TRUE(app->mainIndex()->visible());
     EXPECT_TRUE(listens(idx("info_btn")));
     platform::Today::useSystem();
