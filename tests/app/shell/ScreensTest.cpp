@@ -221,6 +221,33 @@ TEST_F(ScreensTest, CoinSampleClosedBeforeItsMovieArrives) {
     EXPECT_EQ(app->numChildren(), children) << "a late movie is not shown";
 }
 
+TEST_F(ScreensTest, CoinSampleGetsItsMovieBarAndNextButton) {
+    startToIndex(true);
+    int made = 0;
+    platform::ClassRegistry::instance().add("math.money.CoinMonkeyAct", [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
+        Ref<MovieClip> root, next;
+        EXPECT_EQ(a.size(), 4u);
+        EXPECT_TRUE(platform::ClassRegistry::arg(a, 1, root) && root);
+        EXPECT_TRUE(platform::ClassRegistry::arg(a, 2, next) && next && next->name() == "next_btn");
+        ++made;
+        return platform::make<platform::Object>();
+    });
+    memory->serve("http://site/mi/math/money/coin-monkey_v.zmv", movieText(1, "CoinThing"));
+    press(idx("btn_math"));
+    press(idx("btn_sample1"));
+    ASSERT_TRUE(runUntil([&] { return made == 1; }, 20));
+    EXPECT_EQ(Basic::currentLoader(), nullptr);
+    ASSERT_NE(app->nav_mc, nullptr);
+    EXPECT_EQ(app->getChildIndex(app->nav_mc.get()), app->numChildren() - 1) << "the bar above the movie";
+    EXPECT_EQ(find(app->nav_mc.get(), "back_btn")->y(), 538);
+    app->closeBtnHandler();  // the coin sample's last Next
+    EXPECT_EQ(app->nav_mc, nullptr);
+    EXPECT_EQ(app->mainIndex()->currentFrame(), 4);
+    EXPECT_TRUE(app->mainIndex()->visible());
+    EXPECT_TRUE(listens(idx("btn_sample2")));
+    platform::ClassRegistry::instance().remove("math.money.CoinMonkeyAct");
+}
+
 // ---- info screen -----------------------------------------------------------------------------
 
 TEST_F(ScreensTest, InfoScreenShowsVersionAndYearsAndLeavesToTheIndex) {
