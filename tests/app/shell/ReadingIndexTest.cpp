@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/reading/ZBIntro.h"
 #include "app/shell/IndexRules.h"
 #include "app/shell/ZBIndex.h"
 #include "app/shell/ZBIndexApp.h"
@@ -301,6 +302,10 @@ TEST_F(ReadingIndexTest, ActivityOpensAndReturnsLeavingItsColour) {
 }
 
 TEST_F(ReadingIndexTest, ActivitiesThatCannotOpen) {
+    // Another test in this program may have registered the intro through the manifest.
+    auto& registry = platform::ClassRegistry::instance();
+    const bool hadIntro = registry.has(app::ZBIntro::CLASS_NAME);
+    registry.remove(app::ZBIntro::CLASS_NAME);
     openSection();
     struct Case {
         const char* button;
@@ -319,6 +324,7 @@ TEST_F(ReadingIndexTest, ActivitiesThatCannotOpen) {
         EXPECT_TRUE(sectionChild("bk1_btn_comics_super_frog")->mouseEnabled());
     }
     EXPECT_TRUE(FakeActivity::made.empty());
+    if (hadIntro) app::ZBIntro::registerClass();
 }
 
 TEST_F(ReadingIndexTest, BubblesOpenOneAtATime) {
