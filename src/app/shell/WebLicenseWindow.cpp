@@ -47,7 +47,7 @@ WebLicenseWindow::WebLicenseWindow(WebWindowHost& host, bool privacy) : host_(&h
 WebLicenseWindow::~WebLicenseWindow() {
     if (settings_btn)
         settings_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &WebLicenseWindow::settingsHandler);
-    release();
+    releaseWebView();
 }
 
 std::string WebLicenseWindow::pageURL() const {
@@ -72,7 +72,7 @@ void WebLicenseWindow::rebuild() {
     web_->addEventListener(ErrorEvent::ERROR, this, &WebLicenseWindow::pageError);
 }
 
-void WebLicenseWindow::release() {
+void WebLicenseWindow::releaseWebView() {
     if (!web_) return;
     Ref<WebView> web = std::move(web_);
     web->removeEventListener(Event::COMPLETE, this, &WebLicenseWindow::pageLoaded);
@@ -100,7 +100,7 @@ void WebLicenseWindow::pageError(ErrorEvent& e) {
     trace("ErrorHandler: " + e.text());
     // The animation would otherwise spin over the frame for good.
     removeLoader();
-    release();
+    releaseWebView();
     if (host_) host_->privacyLoadError();
 }
 
@@ -110,7 +110,7 @@ void WebLicenseWindow::settingsHandler(MouseEvent&) {
         settings_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &WebLicenseWindow::settingsHandler);
     removeLoader();
     if (host_) host_->infoBtnHandler();
-    release();
+    releaseWebView();
 }
 
 }  // namespace app

@@ -32,8 +32,8 @@ public:
     // Makes a new web view if there is none.
     void rebuild();
     // Listeners off, view port cleared, web view disposed.
-    void release();
-    void destroy() override { release(); }
+    void releaseWebView();
+    void destroy() override { releaseWebView(); }
 
     platform::MovieClip* frame() const { return window_.get(); }
     platform::WebView* webView() const { return web_.get(); }

@@ -50,7 +50,7 @@ public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     Ref(T* p) noexcept : p_(p) {
-        if (p_) p_->retain();
+        if (p_) p_->Object::retain();  // qualified: a subclass may have a release() of its own
     }
     Ref(const Ref& o) noexcept : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -59,7 +59,7 @@ public:
     template <class U>
     Ref(Ref<U>&& o) noexcept : p_(static_cast<T*>(o.detach())) {}
     ~Ref() {
-        if (p_) p_->release();
+        if (p_) p_->Object::release();
     }
     Ref& operator=(Ref o) noexcept {
         std::swap(p_, o.p_);

@@ -129,3 +129,17 @@ TEST(Object, ADyingObjectIsGoneToWeakRefsAndSurvivesRefsFromItsDestructor) {
     make<LateWeak>();
     EXPECT_TRUE(g_lateNull) << "a weak ref first made by a destructor is null too";
 }
+
+namespace {
+struct OwnRelease : Object {
+    static inline int alive = 0;
+    OwnRelease() { ++alive; }
+    ~OwnRelease() override { --alive; }
+    void release() {}  // hides Object::release for plain calls
+};
+}  // namespace
+
+TEST(Object, ARefFreesASubclassThatHasAReleaseOfItsOwn) {
+    { Ref<OwnRelease> w = make<OwnRelease>(); }
+    EXPECT_EQ(OwnRelease::alive, 0);
+}
