@@ -17,6 +17,7 @@
 #include "app/core/LoadFileService.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
+#include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/SoundLoad.h"
@@ -145,28 +146,11 @@ WShapes::WShapes(ContentHost* host, std::string section, std::string name)
 }
 
 void WShapes::buildNav() {
-    nav_ = AppClassSpace::createClip("NavTovel");
-    if (!nav_) return;
-    if (auto* c = navPart("ctrl_mc")) c->setVisible(false);
-    if (auto* b = navPart("back_btn")) b->setVisible(false);
-    if (auto* n = navPart("next_btn")) {
-        n->setVisible(false);
-        if (auto* c = n->asContainer()) c->setMouseChildren(false);
-        EventHandler::addEvent(n, MouseEvent::MOUSE_DOWN, bind(this, &WShapes::onNextDown));
-        AppFuncs::shiftObjX(*n, "right", 0);
-    }
-    if (auto* c = navPart("close_btn")) {
-        if (auto* cc = c->asContainer()) cc->setMouseChildren(false);
-        EventHandler::addEvent(c, MouseEvent::MOUSE_DOWN, bind(this, &WShapes::onCloseDown));
-        AppFuncs::shiftObjX(*c, "right", 20);
-        AppFuncs::shiftObjY(*c);
-    }
-    addChild(nav_);
+    nav_ = TovelBar::build(bind(this, &WShapes::onNextDown), bind(this, &WShapes::onCloseDown), {});
+    if (nav_) addChild(nav_);
 }
 
-DisplayObject* WShapes::navPart(const std::string& name) const {
-    return nav_ ? nav_->getChildByName(name) : nullptr;
-}
+DisplayObject* WShapes::navPart(const std::string& name) const { return TovelBar::part(nav_.get(), name); }
 MovieClip* WShapes::rootClip(const std::string& name) const {
     return root_ ? dynamic_cast<MovieClip*>(root_->getChildByName(name)) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "app/core/LoadFile.h"
 #include "app/core/LoadFileService.h"
 #include "app/core/Tracking.h"
+#include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Trace.h"
@@ -66,29 +67,11 @@ ZBIntro::ZBIntro(ContentHost* host, std::string section, std::string name)
 }
 
 void ZBIntro::buildNav() {
-    nav_ = AppClassSpace::createClip("NavTovel");
-    if (!nav_) return;
-    if (auto* b = navPart("back_btn")) b->setVisible(false);
-    if (auto* c = navPart("ctrl_mc")) c->setVisible(false);
-    if (auto* n = navPart("next_btn")) {
-        n->setVisible(false);
-        n->setAlpha(0);
-        if (auto* c = n->asContainer()) c->setMouseChildren(false);
-        EventHandler::addEvent(n, MouseEvent::MOUSE_DOWN, bind(this, &ZBIntro::onNextDown));
-        AppFuncs::shiftObjX(*n, "right", 0);
-    }
-    if (auto* c = navPart("close_btn")) {
-        if (auto* cc = c->asContainer()) cc->setMouseChildren(false);
-        EventHandler::addEvent(c, MouseEvent::MOUSE_DOWN, bind(this, &ZBIntro::onCloseDown));
-        AppFuncs::shiftObjX(*c, "right", 20);
-        AppFuncs::shiftObjY(*c);
-    }
-    addChild(nav_);
+    nav_ = TovelBar::build(bind(this, &ZBIntro::onNextDown), bind(this, &ZBIntro::onCloseDown), {.transparentNext = true});
+    if (nav_) addChild(nav_);
 }
 
-DisplayObject* ZBIntro::navPart(const std::string& name) const {
-    return nav_ ? nav_->getChildByName(name) : nullptr;
-}
+DisplayObject* ZBIntro::navPart(const std::string& name) const { return TovelBar::part(nav_.get(), name); }
 
 MovieClip* ZBIntro::rootClip(const std::string& name) const {
     return root_ ? dynamic_cast<MovieClip*>(root_->getChildByName(name)) : nullptr;

@@ -17,6 +17,7 @@
 #include "app/core/LoadFileService.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
+#include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/SoundLoad.h"
@@ -136,25 +137,11 @@ ZBPuzzle::ZBPuzzle(ContentHost* host, std::string, std::string name) : host_(hos
 }
 
 void ZBPuzzle::buildNav() {
-    nav_ = AppClassSpace::createClip("NavTovel");
-    if (!nav_) return;
-    if (auto* b = navPart("back_btn")) b->setVisible(false);
-    if (auto* n = navPart("next_btn")) {
-        n->setVisible(false);
-        if (auto* c = n->asContainer()) c->setMouseChildren(false);
-        EventHandler::addEvent(n, MouseEvent::MOUSE_DOWN, bind(this, &ZBPuzzle::onNextDown));
-        AppFuncs::shiftObjX(*n, "right", 0);
-    }
-    if (auto* c = navPart("close_btn")) {
-        if (auto* cc = c->asContainer()) cc->setMouseChildren(false);
-        EventHandler::addEvent(c, MouseEvent::MOUSE_DOWN, bind(this, &ZBPuzzle::onCloseDown));
-        AppFuncs::shiftObjX(*c, "right", 20);
-        AppFuncs::shiftObjY(*c);
-    }
-    addChild(nav_);
+    nav_ = TovelBar::build(bind(this, &ZBPuzzle::onNextDown), bind(this, &ZBPuzzle::onCloseDown), {.hideCtrl = false});
+    if (nav_) addChild(nav_);
 }
 
-DisplayObject* ZBPuzzle::navPart(const std::string& name) const { return nav_ ? nav_->getChildByName(name) : nullptr; }
+DisplayObject* ZBPuzzle::navPart(const std::string& name) const { return TovelBar::part(nav_.get(), name); }
 MovieClip* ZBPuzzle::rootClip(const std::string& name) const { return childClip(root_.get(), name); }
 MovieClip* ZBPuzzle::piece(int k) const { return childClip(rootClip("pieces"), "piece" + std::to_string(k)); }
 MovieClip* ZBPuzzle::slot(int k) const { return childClip(rootClip("puzzlebar"), "pBar" + std::to_string(k)); }
