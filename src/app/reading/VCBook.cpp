@@ -9,8 +9,8 @@
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/LoadFileService.h"
 #include "app/core/SparkGenPt.h"
+#include "app/reading/ActivityLoader.h"
 #include "app/shell/SampleHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextHost.h"
@@ -35,11 +35,6 @@ namespace app {
 using namespace platform;
 
 namespace {
-Ref<LoadFile> loadThroughRegistry(const std::string& path, LoadRequest& request) {
-    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>()) return service->load(path, request);
-    return LoadFile::load(path, request);
-}
-
 bool viewerMode() { return GlobalVars::obj["viewer"].truthy(); }
 
 void listen(EventDispatcher* d, const char* type, const BoundMethod& fn) {
@@ -137,24 +132,12 @@ VCBook::VCBook(SampleHost* host, VCBookRequest request) : host_(host), datestamp
             if (auto* me = self.get()) me->onMovieError("no movie path");
         });
     } else {
-        movieLoad_ = loadThroughRegistry(moviePath, movieRequest);
+        movieLoad_ = ActivityLoader::load(moviePath, movieRequest);
     }
 
-    TextHost textHost;
-    textHost.btnCtrl = [self](bool on, WordBtn* w) {
-        if (auto* me = self.get()) me->btnCtrl(on, w);
-    };
-    textHost.readCtrl = [self](bool on, ReadBtn* rb) {
-        if (auto* me = self.get()) me->readCtrl(on, rb);
-    };
     const std::string textPath = requestPath(prefix, request.xmlStr);
     if (!textPath.empty())
-        parser_ = make<XmlParse>(
-            textPath,
-            [self]() {
-                if (auto* me = self.get()) me->onXMLparsed();
-            },
-            textHost);
+        parser_ = ActivityLoader::parseText(textPath, self, &VCBook::btnCtrl, &VCBook::readCtrl, &VCBook::onXMLparsed);
     TextUtils::HLbg = true;
 }
 

@@ -10,13 +10,12 @@
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
 #include "app/core/HandToggle.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/LoadFileService.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
+#include "app/reading/ActivityLoader.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
@@ -121,28 +120,11 @@ WShapes::WShapes(ContentHost* host, std::string section, std::string name)
     addChild(Basic::addUIGlimLoader(LOADER_COLOUR));
     buildNav();
 
-    TextHost textHost;
-    textHost.btnCtrl = [self](bool on, WordBtn* w) {
-        if (auto* me = self.get()) me->onWordDown(on, w);
-    };
-    textHost.readCtrl = [self](bool on, ReadBtn* rb) {
-        if (auto* me = self.get()) me->onSentDown(on, rb);
-    };
     std::string movie = ContentPath::accept(moviePath(section_, name_));
     std::string text = ContentPath::accept(textPath(section_, name_));
-    if (!movie.empty()) {
-        if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>())
-            movieLoad_ = service->load(movie, request);
-        else
-            movieLoad_ = LoadFile::load(movie, request);
-    }
+    if (!movie.empty()) movieLoad_ = ActivityLoader::load(movie, request);
     if (!text.empty() && !closed_)
-        parser_ = make<XmlParse>(
-            text,
-            [self]() {
-                if (auto* me = self.get()) me->onXMLparsed();
-            },
-            textHost);
+        parser_ = ActivityLoader::parseText(text, self, &WShapes::onWordDown, &WShapes::onSentDown, &WShapes::onXMLparsed);
 }
 
 void WShapes::buildNav() {

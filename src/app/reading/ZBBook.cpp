@@ -14,9 +14,9 @@
 #include "app/core/HandToggle.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/LoadFileService.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
+#include "app/reading/ActivityLoader.h"
 #include "app/reading/AnimationControl.h"
 #include "app/reading/BookMiniGame.h"
 #include "app/reading/ZBBookCover.h"
@@ -45,12 +45,6 @@ namespace app {
 using namespace platform;
 
 namespace {
-Ref<LoadFile> loadThroughRegistry(const std::string& path, LoadRequest& request) {
-    if (path.empty()) return nullptr;
-    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>()) return service->load(path, request);
-    return LoadFile::load(path, request);
-}
-
 void cancel(Ref<Tween>& t) {
     if (t) t->kill();
     t = nullptr;
@@ -121,7 +115,8 @@ ZBBook::ZBBook(ContentHost* host, std::string section, std::string name)
     };
     request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
     request.writeFile = true;
-    movieLoad_ = loadThroughRegistry(ContentPath::accept(moviePath(section_, name_)), request);
+    if (std::string movie = ContentPath::accept(moviePath(section_, name_)); !movie.empty())
+        movieLoad_ = ActivityLoader::load(movie, request);
 
     AnimationControl::onStartAnimation = [self](AnimationControl* c) {
         if (auto* me = self.get()) me->startAnimation(c);
@@ -195,21 +190,9 @@ void ZBBook::onSwfLoaded(LoadEvent& e) {
     AppFuncs::resizeObject(*root_, 1280, 800);
     addChildAt(root_, 0);
     WeakRef<ZBBook> self(this);
-    TextHost textHost;
-    textHost.btnCtrl = [self](bool on, WordBtn* w) {
-        if (auto* me = self.get()) me->onWordDown(on, w);
-    };
-    textHost.readCtrl = [self](bool on, ReadBtn* rb) {
-        if (auto* me = self.get()) me->onSentDown(on, rb);
-    };
     std::string path = ContentPath::accept(textPath(section_, name_));
     if (path.empty()) return;
-    parser_ = make<XmlParse>(
-        path,
-        [self]() {
-            if (auto* me = self.get()) me->onXMLparsed();
-        },
-        textHost);
+    parser_ = ActivityLoader::parseText(path, self, &ZBBook::onWordDown, &ZBBook::onSentDown, &ZBBook::onXMLparsed);
 }
 
 void ZBBook::onXMLparsed() {

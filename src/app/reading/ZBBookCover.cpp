@@ -3,10 +3,9 @@
 #include "app/core/Basic.h"
 #include "app/core/ContentPath.h"
 #include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/LoadFileService.h"
+#include "app/reading/ActivityLoader.h"
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/MouseEvent.h"
@@ -20,11 +19,6 @@ namespace app {
 using namespace platform;
 
 namespace {
-Ref<LoadFile> loadThroughRegistry(const std::string& path, LoadRequest& request) {
-    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>()) return service->load(path, request);
-    return LoadFile::load(path, request);
-}
-
 void replaceAll(std::string& s, char from, char to) {
     for (char& c : s)
         if (c == from) c = to;
@@ -117,7 +111,7 @@ void ZBBookCover::onTitleDown(MouseEvent& e) {
             auto* me = self.get();
             if (me && id == me->loadId_) me->failed(err.text());
         };
-        loader_ = loadThroughRegistry(path, request);
+        loader_ = ActivityLoader::load(path, request);
     } else {
         failed("no title sound for " + btn->name());
     }

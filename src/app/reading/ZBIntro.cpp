@@ -7,11 +7,10 @@
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/LoadFileService.h"
 #include "app/core/Tracking.h"
+#include "app/reading/ActivityLoader.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "platform/core/ClassRegistry.h"
@@ -60,10 +59,7 @@ ZBIntro::ZBIntro(ContentHost* host, std::string section, std::string name)
     buildNav();
     std::string path = ContentPath::accept(moviePath(section_, name_));
     if (path.empty()) return;
-    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>())
-        movieLoad_ = service->load(path, request);
-    else
-        movieLoad_ = LoadFile::load(path, request);
+    movieLoad_ = ActivityLoader::load(path, request);
 }
 
 void ZBIntro::buildNav() {

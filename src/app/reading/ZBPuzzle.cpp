@@ -10,13 +10,12 @@
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
 #include "app/core/HandToggle.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/LoadFileService.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
+#include "app/reading/ActivityLoader.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
@@ -114,26 +113,9 @@ ZBPuzzle::ZBPuzzle(ContentHost* host, std::string, std::string name) : host_(hos
     request.writeFile = true;
     std::string movie = ContentPath::accept(moviePath(name_));
     std::string text = ContentPath::accept(textPath(name_));
-    if (!movie.empty()) {
-        if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>())
-            movieLoad_ = service->load(movie, request);
-        else
-            movieLoad_ = LoadFile::load(movie, request);
-    }
-    TextHost textHost;
-    textHost.btnCtrl = [self](bool on, WordBtn* w) {
-        if (auto* me = self.get()) me->onWordDown(on, w);
-    };
-    textHost.readCtrl = [self](bool on, ReadBtn* rb) {
-        if (auto* me = self.get()) me->onSentDown(on, rb);
-    };
+    if (!movie.empty()) movieLoad_ = ActivityLoader::load(movie, request);
     if (!text.empty() && !closed_)
-        parser_ = make<XmlParse>(
-            text,
-            [self]() {
-                if (auto* me = self.get()) me->onXMLparsed();
-            },
-            textHost);
+        parser_ = ActivityLoader::parseText(text, self, &ZBPuzzle::onWordDown, &ZBPuzzle::onSentDown, &ZBPuzzle::onXMLparsed);
 }
 
 void ZBPuzzle::buildNav() {

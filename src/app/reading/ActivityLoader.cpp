@@ -1,0 +1,14 @@
+#include "app/reading/ActivityLoader.h"
+
+#include "app/core/GlobalVars.h"
+#include "app/core/LoadFileService.h"
+
+namespace app {
+using namespace platform;
+
+Ref<LoadFile> ActivityLoader::load(const std::string& path, LoadRequest& request) {
+    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>()) return service->load(path, request);
+    return LoadFile::load(path, request);
+}
+
+}  // namespace app

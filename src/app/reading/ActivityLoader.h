@@ -1,0 +1,39 @@
+#pragma once
+// How a reading activity fetches its content: files through the registry's loader (key
+// "loadFile") when one is registered, else the file loader itself; the book text through
+// XmlParse with the word and read buttons' calls forwarded to the activity while it lives.
+#include <string>
+
+#include "app/core/LoadFile.h"
+#include "app/text/TextHost.h"
+#include "app/text/XmlParse.h"
+#include "platform/core/Object.h"
+
+namespace app {
+
+class ActivityLoader {
+public:
+    static platform::Ref<LoadFile> load(const std::string& path, LoadRequest& request);
+
+    // The activity is held weakly: a closed one is simply not called.
+    template <class A>
+    static platform::Ref<XmlParse> parseText(const std::string& path, platform::WeakRef<A> self,
+                                             void (A::*onWord)(bool, WordBtn*), void (A::*onRead)(bool, ReadBtn*),
+                                             void (A::*onParsed)()) {
+        TextHost host;
+        host.btnCtrl = [self, onWord](bool on, WordBtn* w) {
+            if (A* me = self.get()) (me->*onWord)(on, w);
+        };
+        host.readCtrl = [self, onRead](bool on, ReadBtn* rb) {
+            if (A* me = self.get()) (me->*onRead)(on, rb);
+        };
+        return platform::make<XmlParse>(
+            path,
+            [self, onParsed]() {
+                if (A* me = self.get()) (me->*onParsed)();
+            },
+            host);
+    }
+};
+
+}  // namespace app
