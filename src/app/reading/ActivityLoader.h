@@ -4,6 +4,7 @@
 // XmlParse with the word and read buttons' calls forwarded to the activity while it lives.
 #include <string>
 
+#include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/text/TextHost.h"
 #include "app/text/XmlParse.h"
@@ -14,6 +15,19 @@ namespace app {
 class ActivityLoader {
 public:
     static platform::Ref<LoadFile> load(const std::string& path, LoadRequest& request);
+
+    // The request for an activity's movie: stored on disk, the loaded movie handed to the
+    // activity while it lives, a failure only traced. The caller adds its own onInit.
+    template <class A>
+    static LoadRequest movieRequest(platform::WeakRef<A> self, void (A::*onLoaded)(LoadEvent&)) {
+        LoadRequest request;
+        request.onComplete = [self, onLoaded](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
+            if (A* me = self.get(); me && e) (me->*onLoaded)(*e);
+        };
+        request.onError = traceError;
+        request.writeFile = true;
+        return request;
+    }
 
     // The activity is held weakly: a closed one is simply not called.
     template <class A>
@@ -34,6 +48,9 @@ public:
             },
             host);
     }
+
+private:
+    static void traceError(const platform::IOErrorEvent& e);
 };
 
 }  // namespace app

@@ -105,18 +105,13 @@ WShapes::WShapes(ContentHost* host, std::string section, std::string name)
         if (MovieClip* bg = host_->main_bg()) Conversions::setRGB(*bg, BACKGROUND);
 
     WeakRef<WShapes> self(this);
-    LoadRequest request;
+    LoadRequest request = ActivityLoader::movieRequest(self, &WShapes::onMovieLoaded);
     request.onInit = [](LoadEvent& e) {
         if (MovieClip* root = e.content()) {
             DisplayInfo::stopAll(*root);
             if (auto* sents = root->getChildByName("sents")) sents->setVisible(false);
         }
     };
-    request.onComplete = [self](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
-        if (auto* me = self.get(); me && e) me->onMovieLoaded(*e);
-    };
-    request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
-    request.writeFile = true;
     addChild(Basic::addUIGlimLoader(LOADER_COLOUR));
     buildNav();
 

@@ -105,16 +105,11 @@ ZBBook::ZBBook(ContentHost* host, std::string section, std::string name)
     autoRead_ = GlobalVars::obj["auto_read"].truthy();
     cover_ = make<ZBBookCover>(section_, this);
 
-    LoadRequest request;
     WeakRef<ZBBook> self(this);
+    LoadRequest request = ActivityLoader::movieRequest(self, &ZBBook::onSwfLoaded);
     request.onInit = [self](LoadEvent& e) {
         if (auto* me = self.get()) me->onMovieInit(e);
     };
-    request.onComplete = [self](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
-        if (auto* me = self.get(); me && e) me->onSwfLoaded(*e);
-    };
-    request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
-    request.writeFile = true;
     if (std::string movie = ContentPath::accept(moviePath(section_, name_)); !movie.empty())
         movieLoad_ = ActivityLoader::load(movie, request);
 

@@ -45,16 +45,11 @@ ZBIntro::ZBIntro(ContentHost* host, std::string section, std::string name)
     setName("ZBIntro");
     if (host_)
         if (MovieClip* bg = host_->main_bg()) Conversions::setRGB(*bg, backgroundColour(section_));
-    LoadRequest request;
     WeakRef<ZBIntro> self(this);
+    LoadRequest request = ActivityLoader::movieRequest(self, &ZBIntro::onMovieLoaded);
     request.onInit = [](LoadEvent& e) {
         if (MovieClip* root = e.content()) DisplayInfo::stopAll(*root);
     };
-    request.onComplete = [self](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
-        if (auto* me = self.get(); me && e) me->onMovieLoaded(*e);
-    };
-    request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
-    request.writeFile = true;
     addChild(Basic::addUIGlimLoader(LOADER_COLOUR));
     buildNav();
     std::string path = ContentPath::accept(moviePath(section_, name_));
@@ -87,14 +82,7 @@ void ZBIntro::onMovieLoaded(LoadEvent& e) {
     if (MovieClip* title = rootClip("title")) {
         watch(title);
     } else {
-        if (MovieClip* btn = rootClip("btn")) {
-            btn->setVisible(false);
-            btn->setAlpha(0);
-        }
-        if (MovieClip* mc = rootClip("mc"))
-            watch(mc);
-        else
-            trace("ZBIntro: the movie has no mc clip");
+        watchMain();
     }
     AppFuncs::keepAppAwake(true);
 }
@@ -107,6 +95,18 @@ void ZBIntro::watch(MovieClip* clip) {
         EventHandler::addEvent(this, Event::ENTER_FRAME, bind(this, &ZBIntro::onTick));
 }
 
+// The main clip plays with the replay button out of sight until it ends.
+void ZBIntro::watchMain() {
+    if (MovieClip* btn = rootClip("btn")) {
+        btn->setVisible(false);
+        btn->setAlpha(0);
+    }
+    if (MovieClip* mc = rootClip("mc"))
+        watch(mc);
+    else
+        trace("ZBIntro: the movie has no mc clip");
+}
+
 void ZBIntro::onTick(Event&) {
     if (!watched_ || watched_->currentFrame() < watched_->totalFrames()) return;
     Ref<MovieClip> ended = std::exchange(watched_, nullptr);
@@ -114,14 +114,7 @@ void ZBIntro::onTick(Event&) {
     EventHandler::removeEvent(this, Event::ENTER_FRAME, bind(this, &ZBIntro::onTick));
     if (ended->name() == "title") {
         root_->gotoAndStop(2);
-        if (MovieClip* btn = rootClip("btn")) {
-            btn->setVisible(false);
-            btn->setAlpha(0);
-        }
-        if (MovieClip* mc = rootClip("mc"))
-            watch(mc);
-        else
-            trace("ZBIntro: the movie has no mc clip");
+        watchMain();
         return;
     }
     mainEnded();

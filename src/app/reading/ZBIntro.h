@@ -57,6 +57,7 @@ private:
     void onMovieLoaded(LoadEvent& e);
     void buildNav();
     void watch(platform::MovieClip* clip);
+    void watchMain();
     void mainEnded();
     platform::MovieClip* rootClip(const std::string& name) const;
     platform::DisplayObject* navPart(const std::string& name) const;

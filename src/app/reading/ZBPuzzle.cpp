@@ -102,15 +102,10 @@ ZBPuzzle::ZBPuzzle(ContentHost* host, std::string, std::string name) : host_(hos
     buildNav();
 
     WeakRef<ZBPuzzle> self(this);
-    LoadRequest request;
+    LoadRequest request = ActivityLoader::movieRequest(self, &ZBPuzzle::onMovieLoaded);
     request.onInit = [](LoadEvent& e) {
         if (MovieClip* root = e.content()) DisplayInfo::stopAtFrame1(*root);
     };
-    request.onComplete = [self](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
-        if (auto* me = self.get(); me && e) me->onMovieLoaded(*e);
-    };
-    request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
-    request.writeFile = true;
     std::string movie = ContentPath::accept(moviePath(name_));
     std::string text = ContentPath::accept(textPath(name_));
     if (!movie.empty()) movieLoad_ = ActivityLoader::load(movie, request);
