@@ -11,6 +11,7 @@
 #include "app/core/LoadFile.h"
 #include "app/core/SparkGenPt.h"
 #include "app/reading/ActivityLoader.h"
+#include "app/reading/SparkleHint.h"
 #include "app/shell/SampleHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextHost.h"
@@ -357,11 +358,7 @@ void VCBook::kill() {
 
 void VCBook::destroyDemo() {
     Tween::killAll();
-    if (Ref<SparkGenPt> h = std::exchange(hint_, nullptr)) {
-        h->clearSparkles();
-        h->clearHandToggle();
-        if (h->parent()) h->parent()->removeChild(h.get());
-    }
+    SparkleHint::remove(hint_);
 }
 
 void VCBook::onNextDown(MouseEvent&) {

@@ -16,6 +16,7 @@
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
+#include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
@@ -339,11 +340,7 @@ void WShapes::showTileHand() {
 void WShapes::removeTileHint() {
     cancel(tileCall_);
     cancel(handCall_);
-    if (Ref<SparkleGenerator> h = std::exchange(tileHint_, nullptr)) {
-        h->clearSparkles();
-        h->clearHandToggle();
-        if (h->parent()) h->parent()->removeChild(h.get());
-    }
+    SparkleHint::remove(tileHint_);
 }
 
 void WShapes::showNextHint() {
@@ -360,11 +357,7 @@ void WShapes::showNextHint() {
 
 void WShapes::removeNextHint() {
     cancel(nextCall_);
-    if (Ref<SparkleGenerator> h = std::exchange(nextHint_, nullptr)) {
-        h->clearSparkles();
-        h->clearHandToggle();
-        if (h->parent()) h->parent()->removeChild(h.get());
-    }
+    SparkleHint::remove(nextHint_);
 }
 
 // --- dragging ------------------------------------------------------------------------------

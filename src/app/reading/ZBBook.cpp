@@ -19,6 +19,7 @@
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/AnimationControl.h"
 #include "app/reading/BookMiniGame.h"
+#include "app/reading/SparkleHint.h"
 #include "app/reading/ZBBookCover.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
@@ -388,11 +389,7 @@ void ZBBook::showCoverHint() {
 void ZBBook::cancelCoverHint() {
     cancel(hintCall_);
     Tween::killDelayedCallsTo(bind(this, &ZBBook::showCoverHint));
-    if (Ref<SparkleGenerator> h = std::exchange(hint_, nullptr)) {
-        h->clearSparkles();
-        h->clearHandToggle();
-        if (h->parent()) h->parent()->removeChild(h.get());
-    }
+    SparkleHint::remove(hint_);
 }
 
 void ZBBook::startRenderWait() {

@@ -16,6 +16,7 @@
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
+#include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
 #include "app/text/ReadBtn.h"
@@ -272,11 +273,7 @@ void ZBPuzzle::onPromptEnd(Event&) {
 
 void ZBPuzzle::clearHint() {
     cancel(hintCall_);
-    if (Ref<SparkleGenerator> h = std::exchange(hint_, nullptr)) {
-        h->clearSparkles();
-        h->clearHandToggle();
-        if (h->parent()) h->parent()->removeChild(h.get());
-    }
+    SparkleHint::remove(hint_);
 }
 
 void ZBPuzzle::showPieceHint() {
