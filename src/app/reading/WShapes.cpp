@@ -16,6 +16,7 @@
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
+#include "app/reading/PromptSound.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
@@ -278,27 +279,18 @@ void WShapes::playPrompt(const std::string& prompt) {
         WShapes* me = self.get();
         if (!me || me->closed_) return;
         me->promptLoad_ = nullptr;
-        Ref<Sound> s = SoundLoad::soundOf(e, bytes);
-        if (!s) return;
-        me->prompt_ = s->play();
-        if (me->prompt_)
-            EventHandler::addEvent(me->prompt_.get(), Event::SOUND_COMPLETE, bind(me, &WShapes::onPromptEnd));
+        PromptSound::play(e, bytes, me->prompt_, bind(me, &WShapes::onPromptEnd));
     };
     request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
     promptLoad_ = SoundLoad::load(path, request);
 }
 
 void WShapes::stopPrompt() {
-    if (Ref<LoadFile> l = std::exchange(promptLoad_, nullptr)) l->kill();
-    if (Ref<SoundChannel> c = std::exchange(prompt_, nullptr)) {
-        EventHandler::removeEvent(c.get(), Event::SOUND_COMPLETE, bind(this, &WShapes::onPromptEnd));
-        c->stop();
-    }
+    PromptSound::stop(promptLoad_, prompt_, bind(this, &WShapes::onPromptEnd));
 }
 
 void WShapes::onPromptEnd(Event&) {
-    if (prompt_) EventHandler::removeEvent(prompt_.get(), Event::SOUND_COMPLETE, bind(this, &WShapes::onPromptEnd));
-    prompt_ = nullptr;
+    PromptSound::ended(prompt_, bind(this, &WShapes::onPromptEnd));
     // Only a shown hint goes; a pending one still comes.
     if (tileHint_) removeTileHint();
 }

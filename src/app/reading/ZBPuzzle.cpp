@@ -16,6 +16,7 @@
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
+#include "app/reading/PromptSound.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
 #include "app/shell/ContentHost.h"
@@ -245,11 +246,7 @@ void ZBPuzzle::playPrompt() {
         ZBPuzzle* me = self.get();
         if (!me || me->closed_) return;
         me->promptLoad_ = nullptr;
-        Ref<Sound> s = SoundLoad::soundOf(e, bytes);
-        if (!s) return;
-        me->prompt_ = s->play();
-        if (me->prompt_)
-            EventHandler::addEvent(me->prompt_.get(), Event::SOUND_COMPLETE, bind(me, &ZBPuzzle::onPromptEnd));
+        PromptSound::play(e, bytes, me->prompt_, bind(me, &ZBPuzzle::onPromptEnd));
     };
     request.onError = [](const IOErrorEvent& e) { trace("ioErrorHandler: " + e.text()); };
     promptLoad_ = SoundLoad::load(PROMPT, request);
@@ -257,16 +254,11 @@ void ZBPuzzle::playPrompt() {
 
 void ZBPuzzle::stopPrompt() {
     cancel(promptCall_);
-    if (Ref<LoadFile> l = std::exchange(promptLoad_, nullptr)) l->kill();
-    if (Ref<SoundChannel> c = std::exchange(prompt_, nullptr)) {
-        EventHandler::removeEvent(c.get(), Event::SOUND_COMPLETE, bind(this, &ZBPuzzle::onPromptEnd));
-        c->stop();
-    }
+    PromptSound::stop(promptLoad_, prompt_, bind(this, &ZBPuzzle::onPromptEnd));
 }
 
 void ZBPuzzle::onPromptEnd(Event&) {
-    if (prompt_) EventHandler::removeEvent(prompt_.get(), Event::SOUND_COMPLETE, bind(this, &ZBPuzzle::onPromptEnd));
-    prompt_ = nullptr;
+    PromptSound::ended(prompt_, bind(this, &ZBPuzzle::onPromptEnd));
     cancel(hintCall_);
     hintCall_ = Tween::delayedCall(FIRST_HINT_S, bind(this, &ZBPuzzle::showPieceHint));
 }
