@@ -318,22 +318,11 @@ void VCBook::showPage() {
 
 void VCBook::startRenderWait() {
     cancelRenderWait();
-    Runtime* rt = Runtime::current();
-    if (!rt) return;
-    WeakRef<VCBook> self(this);
-    renderHook_ = rt->addFrameHook(FramePhase::Draw, [self]() {
-        VCBook* me = self.get();
-        if (!me || !me->renderHook_) return;
-        if (Runtime* r = Runtime::current()) r->removeFrameHook(me->renderHook_);
-        me->renderHook_ = 0;
-        Tween::delayedCall(ENABLE_S, bind(me, &VCBook::enable));
-    });
+    renderWait_.start(this, [this]() { Tween::delayedCall(ENABLE_S, bind(this, &VCBook::enable)); });
 }
 
 void VCBook::cancelRenderWait() {
-    if (renderHook_)
-        if (Runtime* rt = Runtime::current()) rt->removeFrameHook(renderHook_);
-    renderHook_ = 0;
+    renderWait_.cancel();
 }
 
 void VCBook::enable() {

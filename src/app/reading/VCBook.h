@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reading/DrawnFrameWait.h"
 #include "app/reading/VCBookRequest.h"
 #include "platform/display/Sprite.h"
 
@@ -148,7 +149,7 @@ private:
     platform::Ref<platform::MovieClip> slider_;
     platform::Ref<platform::Sound> ding_;
     platform::Ref<SparkGenPt> hint_;
-    int renderHook_ = 0;
+    DrawnFrameWait renderWait_;
 };
 
 }  // namespace app

@@ -125,10 +125,7 @@ ZBBook::ZBBook(ContentHost* host, std::string section, std::string name)
     buildNav();
 }
 
-ZBBook::~ZBBook() {
-    if (renderHook_)
-        if (Runtime* rt = Runtime::current()) rt->removeFrameHook(renderHook_);
-}
+ZBBook::~ZBBook() = default;
 
 void ZBBook::buildNav() {
     nav_ = AppClassSpace::createClip("NavTovel");
@@ -394,22 +391,13 @@ void ZBBook::cancelCoverHint() {
 
 void ZBBook::startRenderWait() {
     cancelRenderWait();
-    Runtime* rt = Runtime::current();
-    if (!rt) return;
-    WeakRef<ZBBook> self(this);
-    renderHook_ = rt->addFrameHook(FramePhase::Draw, [self]() {
-        ZBBook* me = self.get();
-        if (!me || !me->renderHook_) return;
-        if (Runtime* r = Runtime::current()) r->removeFrameHook(me->renderHook_);
-        me->renderHook_ = 0;
-        me->renderCall_ = Tween::delayedCall(RENDER_WAIT_S, bind(me, &ZBBook::renderDone));
+    renderWait_.start(this, [this]() {
+        renderCall_ = Tween::delayedCall(RENDER_WAIT_S, bind(this, &ZBBook::renderDone));
     });
 }
 
 void ZBBook::cancelRenderWait() {
-    if (renderHook_)
-        if (Runtime* rt = Runtime::current()) rt->removeFrameHook(renderHook_);
-    renderHook_ = 0;
+    renderWait_.cancel();
     cancel(renderCall_);
 }
 

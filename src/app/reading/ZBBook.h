@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reading/DrawnFrameWait.h"
 #include "app/reading/PageRecord.h"
 #include "platform/display/Sprite.h"
 
@@ -185,7 +186,7 @@ private:
     platform::Ref<platform::Tween> pendingStart_, pendingRetry_, hintCall_, renderCall_;
     platform::Ref<SparkleGenerator> hint_;
     platform::Ref<platform::MovieClip> theEnd_, counting_, countingClip_;
-    int renderHook_ = 0;
+    DrawnFrameWait renderWait_;
     bool opened_ = false;
     bool closed_ = false;
 };
