@@ -1,5 +1,6 @@
 #include "app/shell/ZabrelManifest.h"
 
+#include "app/math/MathManifest.h"
 #include "app/reading/VCBook.h"
 #include "app/reading/WShapes.h"
 #include "app/reading/ZBBook.h"
@@ -20,6 +21,7 @@ void ZabrelManifest::exportAll() {
     ZBIntro::registerClass();
     WShapes::registerClass();
     ZBPuzzle::registerClass();
+    MathManifest::exportAll();
 }
 
 }  // namespace app

@@ -1,0 +1,7 @@
+#include "app/math/MathManifest.h"
+
+namespace app {
+
+void MathManifest::exportAll() {}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/math/SoundClip.h"
+
+#include "app/core/EventHandler.h"
+#include "platform/core/BoundMethod.h"
+#include "platform/events/Event.h"
+
+namespace app {
+using namespace platform;
+
+SoundClip::SoundClip(MovieClip* clip) : clip_(clip) {}
+
+SoundClip::~SoundClip() = default;
+
+void SoundClip::play() {
+    MovieClip* c = clip_.get();
+    if (!c) return;
+    c->gotoAndPlay(2);
+    playing_ = true;
+    // The ledger keeps one watch per clip and type: a replay restarts under the same watch.
+    EventHandler::addEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));
+}
+
+void SoundClip::stop() {
+    unwatch();
+    if (MovieClip* c = clip_.get()) c->gotoAndStop(1);
+    playing_ = false;
+}
+
+void SoundClip::unwatch() {
+    if (MovieClip* c = clip_.get()) EventHandler::removeEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));
+}
+
+void SoundClip::frameHandler(Event&) {
+    MovieClip* c = clip_.get();
+    if (!c) return;
+    if (c->currentFrame() != c->totalFrames()) return;
+    stop();
+    if (onEnd) {
+        Ref<SoundClip> keep(this);  // the callback may drop the last owner
+        onEnd();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/math/SoundStrip.h"
+
+#include "app/core/EventHandler.h"
+#include "platform/core/BoundMethod.h"
+#include "platform/core/Trace.h"
+#include <utility>
+
+#include "platform/events/Event.h"
+
+namespace app {
+using namespace platform;
+
+SoundStrip::SoundStrip(MovieClip* strip, EndLabel form) : strip_(strip), form_(form) {}
+
+SoundStrip::~SoundStrip() = default;
+
+bool SoundStrip::play(const std::string& name) {
+    MovieClip* s = strip_.get();
+    if (!s) return false;
+    unwatch();
+    current_.clear();
+    const int frame = s->frameOfLabel(name);
+    if (frame <= 0) {
+        trace("SoundStrip: no sound " + name + " on " + s->name());
+        return false;
+    }
+    current_ = name;
+    startFrame_ = frame;
+    s->gotoAndPlay(frame);
+    EventHandler::addEvent(s, Event::ENTER_FRAME, bind(this, &SoundStrip::frameHandler));
+    return true;
+}
+
+void SoundStrip::stop() {
+    unwatch();
+    current_.clear();
+    if (MovieClip* s = strip_.get()) s->gotoAndStop(1);
+}
+
+void SoundStrip::unwatch() {
+    if (MovieClip* s = strip_.get()) EventHandler::removeEvent(s, Event::ENTER_FRAME, bind(this, &SoundStrip::frameHandler));
+}
+
+bool SoundStrip::isEnd(const std::string& label) const {
+    if (form_ == EndLabel::Named) return label == "end_" + current_;
+    return label.size() >= 3 && label.compare(0, 3, "end") == 0;
+}
+
+void SoundStrip::frameHandler(Event&) {
+    MovieClip* s = strip_.get();
+    if (!s || current_.empty()) return;
+    // Only a label on this very frame ends the sound, so the sound's own start label never does.
+    const std::string label = s->currentFrameLabel();
+    const bool wrapped = s->currentFrame() < startFrame_;
+    if (!wrapped && (label.empty() || !isEnd(label))) return;
+    unwatch();
+    const std::string ended = std::exchange(current_, std::string());
+    if (form_ == EndLabel::Named) s->stop();
+    else s->gotoAndStop(1);
+    if (onEnd) {
+        Ref<SoundStrip> keep(this);
+        onEnd(ended);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/math/StagedActivityHost.h"
+
+#include "app/core/SparkleGenerator.h"
+#include "platform/display/DisplayObject.h"
+
+namespace app {
+using namespace platform;
+
+namespace {
+// The hand comes from the right of the target and points at it.
+constexpr const char* HAND_SIDE = "right";
+}  // namespace
+
+StagedActivityHost::StagedActivityHost() = default;
+
+StagedActivityHost::~StagedActivityHost() { clearSparkles(); }
+
+Ref<SparkleGenerator> StagedActivityHost::newHint() {
+    clearSparkles();
+    DisplayObjectContainer* layer = hintLayer();
+    if (!layer) return nullptr;
+    hint_ = make<SparkleGenerator>();
+    layer->addChild(hint_);
+    return hint_;
+}
+
+void StagedActivityHost::addSparkles(DisplayObject* target, double scale, std::uint32_t colour, double radius,
+                                     bool withHand, int sparkType) {
+    if (!target) return;
+    Ref<SparkleGenerator> g = newHint();
+    if (!g) return;
+    g->addSparkles(target, scale, colour, radius, sparkType);
+    if (withHand) g->handToggle(target, nullptr, HAND_SIDE, 0, 0);
+}
+
+void StagedActivityHost::addSparklesOrb(DisplayObject* target, double scale, bool withHand) {
+    if (!target) return;
+    Ref<SparkleGenerator> g = newHint();
+    if (!g) return;
+    g->addSparklesOrb(target, scale);
+    if (withHand) g->handToggle(target, nullptr, HAND_SIDE, 0, 0);
+}
+
+void StagedActivityHost::clearSparkles() {
+    Ref<SparkleGenerator> g = std::move(hint_);
+    if (!g) return;
+    g->clearSparkles();
+    g->clearHandToggle();
+    if (g->parent()) g->parent()->removeChild(g.get());
+}
+
+void StagedActivityHost::insertStage(DisplayObjectContainer& container, DisplayObject& movie) {
+    container.addChildAt(Ref<DisplayObject>(&movie), 0);
+}
+
+bool StagedActivityHost::takeFinalPing() {
+    if (pinged_) return false;
+    pinged_ = true;
+    return true;
+}
+
+}  // namespace app
