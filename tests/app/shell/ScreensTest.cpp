@@ -130,6 +130,7 @@ public:
 TEST_F(ScreensTest, SampleViewersStartByTheTableAndReturnToTheirScreen) {
     auto& reg = platform::ClassRegistry::instance();
     std::vector<std::string> made;
+    startToIndex(true);  // the app's manifest registers the real viewers: the stand-ins replace them
     for (const char* cls : {"math.selected_2nd.monkeymash.MonkeyMashViewer", "viewer.math.multiply_divide.DividePizza",
                             "viewer.math.selected_2nd.RobotViewer", "math.measure.MatchClocksViewer"})
         reg.add(cls, [&made, cls](const platform::ClassArgs& a) -> Ref<platform::Object> {
@@ -137,7 +138,6 @@ TEST_F(ScreensTest, SampleViewersStartByTheTableAndReturnToTheirScreen) {
                            (GlobalVars::obj["viewer"].truthy() ? "/viewer" : ""));
             return platform::make<FakeViewer>(static_cast<int>(a.size()));
         });
-    startToIndex(true);
     struct Case { const char* way; const char* sample; const char* expected; };
     for (const Case& c : {Case{"btn_math2", "btn_sample1", "math.selected_2nd.monkeymash.MonkeyMashViewer/0"},
                           Case{"btn_math2", "btn_sample2", "viewer.math.multiply_divide.DividePizza/2"},

@@ -1,0 +1,53 @@
+#pragma once
+// The viewer of the match-clocks sample: tints the background, builds the nav bar (close only)
+// and a loading animation, loads the match-clocks movie, draws today's clock theme and the three
+// turns, loads the theme's clock movie, then the reward movie 10 s after the game has started.
+// The game finds the movies, the bar and this viewer in the registry (clock_* keys).
+#include <string>
+
+#include "app/math/ActivityViewer.h"
+#include "app/math/ClockTurnList.h"
+
+namespace platform {
+class Event;
+}
+
+namespace app {
+
+class MatchClocksViewer : public ActivityViewer {
+public:
+    static constexpr const char* CLASS_NAME = "math.measure.MatchClocksViewer";
+    static constexpr const char* RATE_CODE = "m_measure_matchClocks";
+    static constexpr std::uint32_t TINT = 0xC2C2F6;
+
+    MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj);
+
+    // The finished usage report; the game sends it once, after the third turn.
+    void sendNRate();
+
+    const std::string& holiday() const { return holiday_; }
+    const ClockTurnList& clockObj() const { return clockObj_; }
+    bool turnsDrawn() const { return turnsDrawn_; }
+    platform::MovieClip* loader() const { return loader_.get(); }
+    // The game's stage is ready: both movies are in and the loading animation is gone.
+    bool ready() const { return ready_; }
+
+protected:
+    void tearDown() override;
+
+private:
+    void actArrived(platform::Ref<platform::MovieClip> root);
+    void clocksArrived(platform::Ref<platform::MovieClip> root);
+    void loadReward();
+    void closeHandler(platform::Event& e);
+    void removeLoader();
+
+    platform::Ref<platform::MovieClip> loader_;
+    platform::MovieClip* closeBtn_ = nullptr;
+    std::string holiday_;
+    ClockTurnList clockObj_;
+    bool turnsDrawn_ = false;
+    bool ready_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,154 @@
+// The match-clocks viewer: its loading order, the registry keys it hands the game, and closing.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/core/LoadFixture.h"
+#include "app/math/MatchClocksViewer.h"
+#include "app/support/TestFiles.h"
+#include "platform/core/Random.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+
+namespace {
+
+using namespace platform;
+using app::GlobalVars;
+using app::MatchClocksViewer;
+
+class FakeHost : public app::SampleHost {
+public:
+    FakeHost() : bg(make<MovieClip>()) {}
+    void setIndex() override {
+        ++indexCalls;
+        if (viewer && viewer->parent()) viewer->parent()->removeChild(viewer);
+    }
+    void closeBtnHandler() override {}
+    void closeDownHandler() override {}
+    void sendInsideFlash(const std::string&) override {}
+    void sendNRate(const std::string&) override {}
+    void resizeObject(DisplayObject&, double, double) override {}
+    void shiftObjX(DisplayObject& obj, const std::string&, double) override { obj.setX(1000); }
+    MovieClip* mainBg() const override { return bg.get(); }
+    MovieClip* navMc() const override { return nullptr; }
+
+    Ref<MovieClip> bg;
+    DisplayObject* viewer = nullptr;
+    int indexCalls = 0;
+};
+
+class MatchClocksViewerTest : public testing_support::LoadFixture {
+protected:
+    static constexpr const char* ACT = "http://site/mi/math/measure/match-clocks_v";
+    static constexpr const char* REWARD = "http://site/mi/math/measure/match-clocks-reward_v";
+
+    void SetUp() override {
+        LoadFixture::SetUp();
+        initCache();
+        app::AppFuncs::moreURL = SITE;
+        for (const char* n : {"navbars", "loader"}) {
+            auto r = MovieParser::parse(app_test::commonLibrarySource(n), n);
+            ASSERT_TRUE(r) << n << ": " << r.error;
+            ClassSpace::get().add(MovieLibrary::create(r.movie));
+        }
+        Random::seed(3);
+    }
+    void TearDown() override {
+        viewer = nullptr;
+        Today::useSystem();
+        LoadFixture::TearDown();
+    }
+
+    static std::string url(const std::string& base) { return base + app::LoadFile::movieExtension(); }
+    bool requested(const std::string& base) const {
+        for (const URLRequest& r : memory->requests())
+            if (r.url() == url(base)) return true;
+        return false;
+    }
+
+    void open(int month, int day) {
+        Date d;
+        d.month = month;
+        d.day = day;
+        Today::set(d);
+        viewer = make<MatchClocksViewer>(&host, &host);
+        host.viewer = viewer.get();
+        stage().addChild(viewer);
+    }
+
+    FakeHost host;
+    Ref<MatchClocksViewer> viewer;
+};
+
+TEST_F(MatchClocksViewerTest, LoadsTheMoviesInTurnAndHandsThemToTheGame) {
+    memory->serve(url(ACT), movieText());
+    memory->serve(url("http://site/mi/math/objects/clock-spring_v"), movieText(3));
+    memory->serve(url(REWARD), movieText());
+    open(5, 1);
+
+    ASSERT_TRUE(viewer->navBar());
+    EXPECT_EQ(GlobalVars::obj["clock_nav_mc"].object().get(), viewer->navBar());
+    EXPECT_EQ(GlobalVars::obj["clock_main_obj"].object().get(), viewer.get());
+    ASSERT_TRUE(viewer->loader());
+    EXPECT_EQ(viewer->loader()->x(), 512);
+    EXPECT_EQ(viewer->loader()->y(), 384);
+
+    ASSERT_TRUE(runUntil([&] { return viewer->ready(); }, 60));
+    EXPECT_EQ(viewer->holiday(), "spring");
+    EXPECT_EQ(viewer->clockObj().turn(1).clock, "S");
+    EXPECT_EQ(viewer->clockObj().turn(3).type, 3);
+    EXPECT_FALSE(GlobalVars::obj["clock_act_mc"].isNone());
+    EXPECT_FALSE(GlobalVars::obj["clock_anime_mc"].isNone());
+    EXPECT_FALSE(viewer->loader());
+
+    // The reward waits 10 s after the game's start.
+    rt().advance(9000);
+    rt().runFrames(1);
+    EXPECT_FALSE(requested(REWARD));
+    rt().advance(1100);
+    ASSERT_TRUE(runUntil([&] { return !GlobalVars::obj["clock_reward_mc"].isNone(); }, 60));
+}
+
+TEST_F(MatchClocksViewerTest, PlainClocksInMidSummer) {
+    memory->serve(url(ACT), movieText());
+    memory->serve(url("http://site/mi/math/objects/clocks_v"), movieText(8));
+    open(7, 4);
+    ASSERT_TRUE(runUntil([&] { return viewer->ready(); }, 60));
+    EXPECT_EQ(viewer->holiday(), "");
+    EXPECT_EQ(viewer->clockObj().value("clock1"), "");
+    EXPECT_EQ(viewer->clockObj().value("color2"), "4");
+}
+
+TEST_F(MatchClocksViewerTest, CloseWhileTheClockMovieLoadsNeverStartsTheGame) {
+    memory->serve(url(ACT), movieText());
+    memory->serve(url("http://site/mi/math/objects/clock-pumpkin_v"), movieText());
+    memory->setHeld(true);
+    open(10, 10);
+    ASSERT_TRUE(runUntil([&] { 
+        if (!viewer->turnsDrawn()) memory->release();
+        return viewer->turnsDrawn();
+    }, 60));
+    rt().runFrames(2);
+    ASSERT_TRUE(requested("http://site/mi/math/objects/clock-pumpkin_v"));
+
+    auto* close = dynamic_cast<MovieClip*>(viewer->navBar()->getChildByName("close_btn"));
+    ASSERT_TRUE(close);
+    MouseEvent press(MouseEvent::MOUSE_DOWN);
+    close->dispatchEvent(press);
+    ASSERT_TRUE(runUntil([&] { return host.indexCalls == 1; }, 60));
+    EXPECT_FALSE(viewer->ready());
+    EXPECT_FALSE(viewer->loader());
+    EXPECT_FALSE(viewer->navBar()->visible());
+
+    // The clock movie arriving now changes nothing; a second press does nothing.
+    memory->release();
+    rt().runFrames(5);
+    close->dispatchEvent(press);
+    rt().runFrames(5);
+    EXPECT_FALSE(viewer->ready());
+    EXPECT_EQ(host.indexCalls, 1);
+}
+
+}  // namespace
