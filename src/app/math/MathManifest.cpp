@@ -1,7 +1,6 @@
 #include "app/math/MathManifest.h"
 
 #include "app/math/MatchClocksViewer.h"
-#include "app/math/RobotViewer.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace app {
@@ -9,7 +8,6 @@ namespace app {
 void MathManifest::exportAll() {
     auto& reg = platform::ClassRegistry::instance();
     reg.add<MatchClocksViewer, SampleHost*, SampleHost*>(MatchClocksViewer::CLASS_NAME);
-    RobotViewer::registerClass();
 }
 
 }  // namespace app
