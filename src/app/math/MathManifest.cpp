@@ -1,5 +1,6 @@
 #include "app/math/MathManifest.h"
 
+#include "app/math/CoinMonkeyAct.h"
 #include "app/math/MatchClocksViewer.h"
 #include "platform/core/ClassRegistry.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void MathManifest::exportAll() {
     auto& reg = platform::ClassRegistry::instance();
+    CoinMonkeyAct::registerClass();
     reg.add<MatchClocksViewer, SampleHost*, SampleHost*>(MatchClocksViewer::CLASS_NAME);
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
+#include "app/math/CalDate.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/InfoScreen.h"
 #include "app/shell/LibrarySound.h"
@@ -303,8 +304,7 @@ void SampleScreens::coinArrived(LoadEvent& e) {
     static constexpr const char* CLS = "math.money.CoinMonkeyAct";
     Ref<MovieClip> next = z.nav_mc ? Ref<MovieClip>(clipChild(z.nav_mc.get(), "next_btn")) : Ref<MovieClip>();
     SampleHost* host = host_;
-    // The season comes from the date rules of the math activities, which this build lacks.
-    z.numbers_core = ClassRegistry::instance().create(CLS, {host, movie, next, std::string()});
+    z.numbers_core = ClassRegistry::instance().create(CLS, {host, movie, next, CalDate::getHolidaySet()});
     if (!z.numbers_core) trace(std::string("Zabrel: no sample class ") + CLS + "; only the bar's close works");
     Basic::rmvGlimLoader();
 }
