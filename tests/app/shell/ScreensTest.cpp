@@ -162,8 +162,8 @@ TEST_F(ScreensTest, SampleViewersStartByTheTableAndReturnToTheirScreen) {
 }
 
 TEST_F(ScreensTest, UnknownSampleClassLeavesTheScreenUsable) {
-    platform::ClassRegistry::instance().remove("viewer.math.selected_2nd.RobotViewer");
     startToIndex(true);
+    platform::ClassRegistry::instance().remove("viewer.math.selected_2nd.RobotViewer");
     press(idx("btn_math2"));
     press(idx("btn_sample3"));
     EXPECT_TRUE(traced("no sample class viewer.math.selected_2nd.RobotViewer"));

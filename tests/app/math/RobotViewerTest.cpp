@@ -1,0 +1,200 @@
+// The robot viewer: its loading order, the shared Next across the stages, the finished report
+// and the close road.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/core/LoadFixture.h"
+#include "app/math/RobotMain.h"
+#include "app/math/RobotViewer.h"
+#include "app/support/TestFiles.h"
+#include "platform/core/Random.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+
+namespace {
+
+using namespace platform;
+using app::RobotViewer;
+
+class FakeHost : public app::SampleHost {
+public:
+    FakeHost() : bg(make<MovieClip>()) {}
+    void setIndex() override {
+        ++indexCalls;
+        if (viewer && viewer->parent()) viewer->parent()->removeChild(viewer);
+    }
+    void closeBtnHandler() override {}
+    void closeDownHandler() override {}
+    void sendInsideFlash(const std::string&) override {}
+    void sendNRate(const std::string&) override {}
+    void resizeObject(DisplayObject&, double, double) override {}
+    void shiftObjX(DisplayObject& obj, const std::string&, double) override { obj.setX(1000); }
+    MovieClip* mainBg() const override { return bg.get(); }
+    MovieClip* navMc() const override { return nullptr; }
+
+    Ref<MovieClip> bg;
+    DisplayObject* viewer = nullptr;
+    int indexCalls = 0;
+};
+
+class RobotViewerTest : public testing_support::LoadFixture {
+protected:
+    void SetUp() override {
+        LoadFixture::SetUp();
+        initCache();
+        app::AppFuncs::moreURL = SITE;
+        for (const char* n : {"navbars", "loader"}) {
+            auto r = MovieParser::parse(app_test::commonLibrarySource(n), n);
+            ASSERT_TRUE(r) << n << ": " << r.error;
+            ClassSpace::get().add(MovieLibrary::create(r.movie));
+        }
+        Random::setSource([] { return 0.5; });  // main 2
+        for (const char* m : {"intro", "main1", "main2", "main3", "reward-purple", "reward-blue"})
+            memory->serve(url(m), movieText(m[0] == 'i' ? 220 : 990));
+    }
+    void TearDown() override {
+        viewer = nullptr;
+        Random::setSource({});
+        LoadFixture::TearDown();
+    }
+
+    static std::string url(const std::string& name) {
+        return SITE + RobotViewer::moviePath(name) + app::LoadFile::movieExtension();
+    }
+    int requestIndex(const std::string& name) const {
+        const auto& rs = memory->requests();
+        for (std::size_t i = 0; i < rs.size(); ++i)
+            if (rs[i].url() == url(name)) return static_cast<int>(i);
+        return -1;
+    }
+    // Usage reports leave only from a viewer outside the hybrid app; each is a trace line.
+    void openReportGate() {
+        app::GlobalVars::obj.set("viewer", true);
+        app::GlobalVars::obj.set("hybridApp", false);
+        app::AppFuncs::siteBase = SITE;
+    }
+    int reports(const std::string& kind) {
+        int n = 0;
+        for (const std::string& l : traces())
+            if (l.find(kind) != std::string::npos && l.find(RobotViewer::RATE_CODE) != std::string::npos) ++n;
+        return n;
+    }
+
+    void open() {
+        viewer = make<RobotViewer>(&host, &host);
+        host.viewer = viewer.get();
+        stage().addChild(viewer);
+    }
+    MovieClip* navChild(const char* name) { return dynamic_cast<MovieClip*>(viewer->navBar()->getChildByName(name)); }
+    DisplayObject* top() {
+        Sprite* c = viewer->container();
+        return c->numChildren() ? c->getChildAt(c->numChildren() - 1) : nullptr;
+    }
+    void press(DisplayObject* o) {
+        ASSERT_TRUE(o);
+        MouseEvent e(MouseEvent::MOUSE_DOWN);
+        o->dispatchEvent(e);
+    }
+    // Lets one held response through at a time until the condition holds.
+    bool deliverUntil(const std::function<bool()>& done) {
+        return runUntil([&] {
+            if (!done()) memory->release(1);
+            return done();
+        }, 120);
+    }
+
+    FakeHost host;
+    Ref<RobotViewer> viewer;
+};
+
+TEST_F(RobotViewerTest, NextOnTheIntroBeforeTheMainArrivesWaitsUnderTheLoader) {
+    memory->setHeld(true);
+    openReportGate();
+    open();
+    ASSERT_TRUE(viewer->navBar());
+    EXPECT_EQ(navChild("close_btn")->x(), 1000);
+    EXPECT_EQ(navChild("next_btn")->x(), 1000);
+    EXPECT_FALSE(navChild("next_btn")->visible());
+    EXPECT_TRUE(viewer->loader());
+
+    ASSERT_TRUE(deliverUntil([&] { return viewer->introMovie() != nullptr; }));
+    EXPECT_EQ(top(), viewer->introMovie());
+    EXPECT_FALSE(viewer->loader());
+    EXPECT_EQ(viewer->mainNo(), 2);
+    ASSERT_TRUE(runUntil([&] { return requestIndex("main2") >= 0; }));
+    EXPECT_EQ(reports("/cgi-bin/inside-flash"), 1);
+
+    press(navChild("next_btn"));
+    EXPECT_FALSE(viewer->introController());
+    EXPECT_TRUE(viewer->loader());
+    EXPECT_EQ(top(), viewer->introMovie());
+
+    ASSERT_TRUE(deliverUntil([&] { return viewer->mainMovie() != nullptr; }));
+    EXPECT_EQ(top(), viewer->mainMovie());
+    EXPECT_FALSE(viewer->introMovie());
+    EXPECT_FALSE(viewer->loader());
+    EXPECT_TRUE(viewer->mainMovie()->isPlaying());
+    ASSERT_TRUE(runUntil([&] { return requestIndex("reward-blue") >= 0; }));
+    EXPECT_LT(requestIndex("reward-purple"), requestIndex("reward-blue"));
+    EXPECT_EQ(requestIndex("main1"), -1);
+}
+
+TEST_F(RobotViewerTest, TheRewardsNextClosesOnceAndTheFinishedReportIsGivenOnce) {
+    open();
+    ASSERT_TRUE(runUntil([&] { return viewer->rewardMovie("Blue") && viewer->rewardMovie("Purple"); }, 120));
+    openReportGate();
+    press(navChild("next_btn"));  // the intro's Next: the main movie is already there
+    EXPECT_EQ(top(), viewer->mainMovie());
+
+    viewer->finalPing();
+    rt().runFrames(3);
+    const int once = reports("/cgi-bin/flash-nratebook");
+    EXPECT_GT(once, 0);
+    viewer->finalPing();
+    rt().runFrames(3);
+    EXPECT_EQ(reports("/cgi-bin/flash-nratebook"), once);
+
+    viewer->playReward("Blue");
+    EXPECT_EQ(top(), viewer->rewardMovie("Blue"));
+    EXPECT_FALSE(viewer->mainMovie());
+    EXPECT_FALSE(viewer->mainController());
+    ASSERT_TRUE(viewer->rewardController());
+
+    press(navChild("next_btn"));
+    EXPECT_EQ(host.indexCalls, 1);
+    EXPECT_FALSE(viewer->navBar()->visible());
+    EXPECT_EQ(navChild("close_btn")->currentFrame(), 1);
+    EXPECT_FALSE(viewer->rewardController());
+    press(navChild("next_btn"));
+    EXPECT_EQ(host.indexCalls, 1);
+}
+
+TEST_F(RobotViewerTest, CloseDuringTheMainTearsTheStagesDown) {
+    open();
+    ASSERT_TRUE(runUntil([&] { return viewer->mainMovie() != nullptr; }, 120));
+    press(navChild("next_btn"));
+    ASSERT_TRUE(viewer->mainController());
+    press(navChild("close_btn"));
+    EXPECT_EQ(host.indexCalls, 1);
+    EXPECT_FALSE(viewer->mainController());
+    EXPECT_FALSE(viewer->introController());
+    EXPECT_FALSE(viewer->loader());
+    EXPECT_FALSE(navChild("next_btn")->visible());
+    EXPECT_FALSE(viewer->parent());
+    // A movie arriving after the close is dropped.
+    rt().runFrames(10);
+    EXPECT_EQ(host.indexCalls, 1);
+}
+
+TEST_F(RobotViewerTest, MainNumberIsOneTwoOrThree) {
+    for (double r : {0.0, 0.33, 0.34, 0.66, 0.67, 0.999}) {
+        Random::setSource([r] { return r; });
+        const int n = RobotViewer::getMainNO();
+        EXPECT_EQ(n, 1 + static_cast<int>(r * 3)) << r;
+    }
+}
+
+}  // namespace
