@@ -169,12 +169,20 @@ void CoinMonkeyAct::chooseItems() {
                      [](MovieClip* a, MovieClip* b) { return lastDigit(a->name()) < lastDigit(b->name()); });
     const auto& scene = scenes_[static_cast<std::size_t>(scene_)];
     const bool end = stageNo_ == 4;
+    // Slots this scene leaves empty take no presses.
+    for (std::size_t i = scene.size(); i < slots.size(); ++i) slots[i]->setMouseEnabled(false);
     for (std::size_t i = 0; i < slots.size() && i < scene.size(); ++i) {
         Item item;
         item.name = scene[i];
         item.clip = WeakRef<MovieClip>(slots[i]);
         std::string frame = item.name;
         if (CoinPlan::isCoin(item.name)) frame += end ? (Random::next() * 3 < 1 ? "T" : "H") : "Spin";
+        // A slot keeps its clip across scenes: undo what the last scene did to it.
+        slots[i]->setVisible(true);
+        slots[i]->setAlpha(1);
+        slots[i]->setScaleX(1);
+        slots[i]->setScaleY(1);
+        slots[i]->setFilters({});
         slots[i]->gotoAndStop(frame);
         item.coin = slots[i]->currentFrame() < COIN_FRAMES;
         slots[i]->setMouseChildren(false);
@@ -295,7 +303,8 @@ void CoinMonkeyAct::flyToTray(int digit) {
         coin->setY(from->y());
         from->setVisible(false);
     }
-    coin->setName("c" + std::to_string(tray_.size()));
+    // "c<k>" names belong to the movie's own tray coins.
+    coin->setName("tray_c" + std::to_string(tray_.size()));
     s->addChild(coin);
     const double x = (tray ? tray->x() : 0) + 32.75 + 57.3 * static_cast<double>(tray_.size());
     const double y = (tray ? tray->y() : 0) + 33.75;
@@ -309,7 +318,11 @@ void CoinMonkeyAct::flyToTray(int digit) {
 }
 
 void CoinMonkeyAct::depositNext() {
-    if (tray_.empty()) return;
+    if (tray_.empty()) {
+        // Nothing to count: the stage goes on rather than waiting at the slot.
+        if (MovieClip* s = stage()) s->gotoAndPlay("coinOutSlot");
+        return;
+    }
     if (MovieClip* monkey = stageChild("monkey")) monkey->gotoAndPlay("deposit");
     depositing_ = static_cast<int>(tray_.size()) - 1;
     MovieClip* slot = stageChild("slot");
@@ -396,6 +409,10 @@ void CoinMonkeyAct::endStageTap(Item& item) {
         return;
     }
     playSound("ding");
+    // The paying coin is counted like a tapped one.
+    waiting_.push_back(c ? lastDigit(c->name()) : -1);
+    trayCoins_.push_back(item.name + "H");
+    item.heads = true;
     for (auto& other : items_) {
         other.done = true;
         MovieClip* o = other.clip.get();
