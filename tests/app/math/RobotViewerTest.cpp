@@ -1,11 +1,13 @@
 // The robot viewer: its loading order, the shared Next across the stages, the finished report
 // and the close road.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/core/LoadFixture.h"
 #include "app/math/RobotMain.h"
+#include "app/math/RobotReward.h"
 #include "app/math/RobotViewer.h"
 #include "app/support/TestFiles.h"
 #include "platform/core/Random.h"
@@ -187,6 +189,45 @@ TEST_F(RobotViewerTest, CloseDuringTheMainTearsTheStagesDown) {
     // A movie arriving after the close is dropped.
     rt().runFrames(10);
     EXPECT_EQ(host.indexCalls, 1);
+}
+
+// The built demo movies carry every clip the game drives: a whole run with right answers reaches
+// the chosen maze.
+TEST_F(RobotViewerTest, TheDemoMoviesPlayThroughToTheMaze) {
+    const auto site = std::filesystem::path(ZB_BINARY_DIR) / "content/site";
+    for (const char* m : {"intro", "main1", "main2", "main3", "reward-purple", "reward-blue"}) {
+        const auto file = site / (RobotViewer::moviePath(m).substr(1) + app::LoadFile::movieExtension());
+        if (!std::filesystem::exists(file)) GTEST_SKIP() << "the demo site is not built (target demo_content)";
+        memory->serve(url(m), app_test::readFile(file.string()));
+    }
+    open();
+    ASSERT_TRUE(runUntil([&] { return viewer->rewardMovie("Blue") && viewer->rewardMovie("Purple"); }, 120));
+    ASSERT_TRUE(runUntil([&] { return navChild("next_btn")->visible(); }, 400));
+    press(navChild("next_btn"));
+    app::RobotMain* game = viewer->mainController();
+    ASSERT_TRUE(game);
+    MovieClip* movie = viewer->mainMovie();
+    auto* keys = dynamic_cast<MovieClip*>(movie->getChildByName("numberKeys_mc"));
+    ASSERT_TRUE(keys);
+    for (int guard = 0; guard < 3000 && movie->currentFrame() < app::RobotMain::BINS_FRAME; ++guard) {
+        if (navChild("next_btn")->visible()) {
+            press(navChild("next_btn"));
+        } else if (game->keyboardEnabled() && !movie->isPlaying()) {
+            const int d = app::RobotMain::expectedDigit(2, game->answerNo());
+            press(keys->getChildByName("key" + std::to_string(d) + "_mc"));
+        }
+        rt().runFrames(1);
+    }
+    ASSERT_EQ(game->answerNo(), 12);
+    press(movie->getChildByName("mcBlueBin"));
+    ASSERT_TRUE(runUntil([&] { return viewer->rewardController() != nullptr; }, 40));
+    MovieClip* maze = viewer->rewardMovie("Blue");
+    EXPECT_EQ(top(), maze);
+    ASSERT_TRUE(runUntil([&] { return viewer->rewardController()->boardEnabled(); }, 200));
+    auto* board = dynamic_cast<MovieClip*>(maze->getChildByName("mazeCtrlBoard"));
+    ASSERT_TRUE(board);
+    press(board->getChildByName("rightArrowHolder"));
+    EXPECT_TRUE(viewer->rewardController()->robotMoving());
 }
 
 TEST_F(RobotViewerTest, MainNumberIsOneTwoOrThree) {
