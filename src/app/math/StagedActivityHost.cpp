@@ -16,17 +16,17 @@ StagedActivityHost::StagedActivityHost() = default;
 StagedActivityHost::~StagedActivityHost() { clearSparkles(); }
 
 Ref<SparkleGenerator> StagedActivityHost::newHint() {
-    clearSparkles();
     DisplayObjectContainer* layer = hintLayer();
     if (!layer) return nullptr;
-    hint_ = make<SparkleGenerator>();
-    layer->addChild(hint_);
-    return hint_;
+    Ref<SparkleGenerator> g = make<SparkleGenerator>();
+    layer->addChild(g);
+    hints_.push_back(g);
+    return g;
 }
 
 void StagedActivityHost::addSparkles(DisplayObject* target, double scale, std::uint32_t colour, double radius,
                                      bool withHand, int sparkType) {
-    if (!target) return;
+    if (!target || !target->visible()) return;
     Ref<SparkleGenerator> g = newHint();
     if (!g) return;
     g->addSparkles(target, scale, colour, radius, sparkType);
@@ -34,7 +34,7 @@ void StagedActivityHost::addSparkles(DisplayObject* target, double scale, std::u
 }
 
 void StagedActivityHost::addSparklesOrb(DisplayObject* target, double scale, bool withHand) {
-    if (!target) return;
+    if (!target || !target->visible()) return;
     Ref<SparkleGenerator> g = newHint();
     if (!g) return;
     g->addSparklesOrb(target, scale);
@@ -42,11 +42,13 @@ void StagedActivityHost::addSparklesOrb(DisplayObject* target, double scale, boo
 }
 
 void StagedActivityHost::clearSparkles() {
-    Ref<SparkleGenerator> g = std::move(hint_);
-    if (!g) return;
-    g->clearSparkles();
-    g->clearHandToggle();
-    if (g->parent()) g->parent()->removeChild(g.get());
+    std::vector<Ref<SparkleGenerator>> hints = std::move(hints_);
+    hints_.clear();
+    for (Ref<SparkleGenerator>& g : hints) {
+        g->clearSparkles();
+        g->clearHandToggle();
+        if (g->parent()) g->parent()->removeChild(g.get());
+    }
 }
 
 void StagedActivityHost::insertStage(DisplayObjectContainer& container, DisplayObject& movie) {

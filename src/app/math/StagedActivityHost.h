@@ -4,6 +4,7 @@
 // belongs to each host; a host holds its stage movies in one container, newest at the bottom.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -29,7 +30,7 @@ public:
                      int sparkType);
     void addSparklesOrb(platform::DisplayObject* target, double scale, bool withHand);
     void clearSparkles();
-    bool hasHint() const { return static_cast<bool>(hint_); }
+    bool hasHint() const { return !hints_.empty(); }
 
 protected:
     // Where hints go (laid out in stage coordinates); null: no hint is shown.
@@ -42,7 +43,8 @@ protected:
 private:
     platform::Ref<SparkleGenerator> newHint();
 
-    platform::Ref<SparkleGenerator> hint_;
+    // Every hint made since the last clearSparkles(): a stage may light several targets at once.
+    std::vector<platform::Ref<SparkleGenerator>> hints_;
     bool pinged_ = false;
 };
 

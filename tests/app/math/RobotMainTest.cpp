@@ -136,7 +136,10 @@ TEST_F(RobotMainTest, AFullRunShowsNextThreeTimesAndHandsTheChosenBinOver) {
     EXPECT_EQ(tubesFrom10, 0);
     EXPECT_EQ(game->answerNo(), 12);
     EXPECT_EQ(host->pings, 1);
-    EXPECT_TRUE(host->hasHint());
+    int lit = 0;  // both bins sparkle
+    for (int i = 0; i < host->numChildren(); ++i)
+        if (dynamic_cast<app::SparkleGenerator*>(host->getChildAt(i))) ++lit;
+    EXPECT_EQ(lit, 2);
     press(child(movie.get(), "mcPurpleBin"));
     EXPECT_FALSE(host->hasHint());
     runUntilStopped(*movie);
