@@ -32,6 +32,9 @@ int RobotViewer::getMainNO() {
 }
 
 RobotViewer::RobotViewer(SampleHost* mainObj, SampleHost* parentObj) : ActivityViewer(mainObj, parentObj, TINT) {
+    handDelay_ = HAND_DELAY_FRAMES;
+    handOffset_ = HAND_OFFSET;
+    handScale_ = HAND_SCALE;
     container_ = make<Sprite>();
     addChild(container_);
     AppFuncs::resizeObject2(*container_, MOVIE_W, MOVIE_H);

@@ -26,6 +26,9 @@ public:
     static constexpr std::uint32_t LOADER_COLOUR = 0xFFFFE5;
     static constexpr double MOVIE_W = 1400;
     static constexpr double MOVIE_H = 950;
+    static constexpr int HAND_DELAY_FRAMES = 120;
+    static constexpr double HAND_OFFSET = 10;
+    static constexpr double HAND_SCALE = 2;
 
     RobotViewer(SampleHost* mainObj, SampleHost* parentObj);
     ~RobotViewer() override;

@@ -1,5 +1,6 @@
 #include "app/math/StagedActivityHost.h"
 
+#include "app/core/HandToggle.h"
 #include "app/core/SparkleGenerator.h"
 #include "platform/display/DisplayObject.h"
 
@@ -30,7 +31,10 @@ void StagedActivityHost::addSparkles(DisplayObject* target, double scale, std::u
     Ref<SparkleGenerator> g = newHint();
     if (!g) return;
     g->addSparkles(target, scale, colour, radius, sparkType);
-    if (withHand) g->handToggle(target, nullptr, HAND_SIDE, 0, 0);
+    if (withHand) {
+        g->handToggle(target, nullptr, HAND_SIDE, handDelay_, handOffset_);
+        if (g->ht) g->ht->setScale(handScale_);
+    }
 }
 
 void StagedActivityHost::addSparklesOrb(DisplayObject* target, double scale, bool withHand) {
@@ -38,7 +42,10 @@ void StagedActivityHost::addSparklesOrb(DisplayObject* target, double scale, boo
     Ref<SparkleGenerator> g = newHint();
     if (!g) return;
     g->addSparklesOrb(target, scale);
-    if (withHand) g->handToggle(target, nullptr, HAND_SIDE, 0, 0);
+    if (withHand) {
+        g->handToggle(target, nullptr, HAND_SIDE, handDelay_, handOffset_);
+        if (g->ht) g->ht->setScale(handScale_);
+    }
 }
 
 void StagedActivityHost::clearSparkles() {

@@ -39,6 +39,10 @@ protected:
     static void insertStage(platform::DisplayObjectContainer& container, platform::DisplayObject& movie);
     // True once per host: guards the finished report.
     bool takeFinalPing();
+    // How a host's pointing hand comes: its delay in frames, its offset and its scale.
+    int handDelay_ = 0;
+    double handOffset_ = 0;
+    double handScale_ = 1;
 
 private:
     platform::Ref<SparkleGenerator> newHint();

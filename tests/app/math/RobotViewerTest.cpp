@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/LoadFixture.h"
+#include "app/core/HandToggle.h"
+#include "app/core/SparkleGenerator.h"
 #include "app/math/RobotMain.h"
 #include "app/math/RobotReward.h"
 #include "app/math/RobotViewer.h"
@@ -228,6 +230,24 @@ TEST_F(RobotViewerTest, TheDemoMoviesPlayThroughToTheMaze) {
     ASSERT_TRUE(board);
     press(board->getChildByName("rightArrowHolder"));
     EXPECT_TRUE(viewer->rewardController()->robotMoving());
+}
+
+TEST_F(RobotViewerTest, HintsSkipHiddenTargetsAndBringABigHand) {
+    open();
+    MovieClip* next = navChild("next_btn");
+    viewer->addSparkles(next, 3, 0xFFFFCC, 10, true, 1);
+    EXPECT_FALSE(viewer->hasHint());
+    next->setVisible(true);
+    viewer->addSparkles(next, 3, 0xFFFFCC, 10, true, 1);
+    ASSERT_TRUE(viewer->hasHint());
+    app::SparkleGenerator* g = nullptr;
+    for (int i = 0; i < viewer->numChildren() && !g; ++i) g = dynamic_cast<app::SparkleGenerator*>(viewer->getChildAt(i));
+    ASSERT_TRUE(g && g->ht);
+    EXPECT_DOUBLE_EQ(g->ht->scaleX(), RobotViewer::HAND_SCALE);
+    Ref<app::SparkleGenerator> held(g);
+    viewer->clearSparkles();
+    EXPECT_FALSE(viewer->hasHint());
+    EXPECT_FALSE(held->parent());
 }
 
 TEST_F(RobotViewerTest, MainNumberIsOneTwoOrThree) {
