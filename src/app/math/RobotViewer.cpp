@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/tween/Tween.h"
 
 namespace app {
 using namespace platform;
@@ -152,6 +153,13 @@ void RobotViewer::playReward(const std::string& kind) {
     if (main_) main_->destroy();
     main_ = nullptr;
 }
+
+// Every hint schedules a clear of all hints a minute later; a clear cancels them all.
+void RobotViewer::hintAdded() { Tween::delayedCall(HINT_LIFE_S, bind(this, &RobotViewer::hintTimeUp)); }
+
+void RobotViewer::hintsCleared() { Tween::killDelayedCallsTo(bind(this, &RobotViewer::hintTimeUp)); }
+
+void RobotViewer::hintTimeUp() { clearSparkles(); }
 
 void RobotViewer::finalPing() {
     if (takeFinalPing()) Tracking::nRate(RATE_CODE);

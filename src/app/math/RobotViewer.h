@@ -29,6 +29,7 @@ public:
     static constexpr int HAND_DELAY_FRAMES = 120;
     static constexpr double HAND_OFFSET = 10;
     static constexpr double HAND_SCALE = 2;
+    static constexpr double HINT_LIFE_S = 60;
 
     RobotViewer(SampleHost* mainObj, SampleHost* parentObj);
     ~RobotViewer() override;
@@ -56,6 +57,8 @@ public:
 
 protected:
     platform::DisplayObjectContainer* hintLayer() override { return this; }
+    void hintAdded() override;
+    void hintsCleared() override;
     void tearDown() override;
 
 private:
@@ -67,6 +70,7 @@ private:
     void removeStage(platform::Ref<platform::MovieClip>& movie);
     void nextPress(platform::Event& e);
     void closePress(platform::Event& e);
+    void hintTimeUp();
 
     platform::Ref<platform::Sprite> container_;
     platform::MovieClip* closeBtn_ = nullptr;

@@ -22,6 +22,7 @@ Ref<SparkleGenerator> StagedActivityHost::newHint() {
     Ref<SparkleGenerator> g = make<SparkleGenerator>();
     layer->addChild(g);
     hints_.push_back(g);
+    hintAdded();
     return g;
 }
 
@@ -56,6 +57,7 @@ void StagedActivityHost::clearSparkles() {
         g->clearHandToggle();
         if (g->parent()) g->parent()->removeChild(g.get());
     }
+    hintsCleared();
 }
 
 void StagedActivityHost::insertStage(DisplayObjectContainer& container, DisplayObject& movie) {

@@ -35,6 +35,10 @@ public:
 protected:
     // Where hints go (laid out in stage coordinates); null: no hint is shown.
     virtual platform::DisplayObjectContainer* hintLayer() = 0;
+    // Called after a hint is made and after the hints are cleared (a host schedules and cancels
+    // its own timed clear here).
+    virtual void hintAdded() {}
+    virtual void hintsCleared() {}
     // Inserts a stage movie at the bottom of the container (the caller removes the one it replaces).
     static void insertStage(platform::DisplayObjectContainer& container, platform::DisplayObject& movie);
     // True once per host: guards the finished report.

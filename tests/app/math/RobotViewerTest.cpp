@@ -248,6 +248,16 @@ TEST_F(RobotViewerTest, HintsSkipHiddenTargetsAndBringABigHand) {
     viewer->clearSparkles();
     EXPECT_FALSE(viewer->hasHint());
     EXPECT_FALSE(held->parent());
+
+    // A hint goes by itself a minute later, unless a clear came first and a later hint restarted it.
+    viewer->addSparkles(next, 3, 0xFFFFCC, 10, false, 1);
+    rt().advance(30000);
+    viewer->clearSparkles();
+    viewer->addSparkles(next, 3, 0xFFFFCC, 10, false, 1);
+    rt().advance(40000);
+    EXPECT_TRUE(viewer->hasHint());
+    rt().advance(21000);
+    EXPECT_FALSE(viewer->hasHint());
 }
 
 TEST_F(RobotViewerTest, MainNumberIsOneTwoOrThree) {
