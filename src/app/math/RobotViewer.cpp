@@ -12,7 +12,6 @@
 #include "platform/core/BoundMethod.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Random.h"
-#include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"
 
@@ -114,11 +113,19 @@ void RobotViewer::mainArrived(Ref<MovieClip> movie) {
     }
     WeakRef<RobotViewer> self(this);
     loadMovie(moviePath("reward-purple"), true, [self](Ref<MovieClip> m) {
-        if (auto* v = self.get()) v->purpleMc_ = m;
+        if (auto* v = self.get()) v->rewardArrived("Purple", m);
     });
     loadMovie(moviePath("reward-blue"), true, [self](Ref<MovieClip> m) {
-        if (auto* v = self.get()) v->blueMc_ = m;
+        if (auto* v = self.get()) v->rewardArrived("Blue", m);
     });
+}
+
+void RobotViewer::rewardArrived(const std::string& kind, Ref<MovieClip> movie) {
+    (kind == "Blue" ? blueMc_ : purpleMc_) = movie;
+    if (pendingReward_ != kind) return;
+    pendingReward_.clear();
+    removeLoader();
+    playReward(kind);
 }
 
 void RobotViewer::showMain() {
@@ -141,9 +148,11 @@ void RobotViewer::playMain() {
 void RobotViewer::playReward(const std::string& kind) {
     Ref<MovieClip> movie(rewardMovie(kind));
     if (!movie) {
-        // The main stage normally outlasts both downloads; if not, the main movie stays on its
-        // last frame and the close button still leaves.
-        trace("RobotViewer: the " + kind + " reward has not arrived");
+        // The main stage normally outlasts both downloads; if not, the main movie waits on its
+        // last frame under the loading animation until the chosen reward arrives.
+        if (kind != "Blue" && kind != "Purple") return;
+        pendingReward_ = kind;
+        showLoader();
         return;
     }
     insertStage(*container_, *movie);

@@ -64,6 +64,7 @@ protected:
 private:
     void introArrived(platform::Ref<platform::MovieClip> movie);
     void mainArrived(platform::Ref<platform::MovieClip> movie);
+    void rewardArrived(const std::string& kind, platform::Ref<platform::MovieClip> movie);
     void showMain();
     void showLoader();
     void removeLoader();
@@ -77,6 +78,7 @@ private:
     platform::MovieClip* nextBtn_ = nullptr;
     platform::Ref<platform::DisplayObject> loader_;
     bool mainAwaited_ = false;
+    std::string pendingReward_;  // the reward chosen before its movie arrived
     int mainNo_ = 0;
     platform::Ref<platform::MovieClip> introMc_, mainMc_, blueMc_, purpleMc_;
     platform::Ref<RobotIntro> intro_;

@@ -176,6 +176,21 @@ TEST_F(RobotViewerTest, TheRewardsNextClosesOnceAndTheFinishedReportIsGivenOnce)
     EXPECT_EQ(host.indexCalls, 1);
 }
 
+TEST_F(RobotViewerTest, ARewardChosenBeforeItArrivesShowsWhenItComes) {
+    memory->setHeld(true);
+    open();
+    ASSERT_TRUE(deliverUntil([&] { return viewer->mainMovie() != nullptr; }));
+    press(navChild("next_btn"));
+    ASSERT_TRUE(runUntil([&] { return memory->heldCount() == 2; }));
+    viewer->playReward("Blue");
+    EXPECT_TRUE(viewer->loader());
+    EXPECT_EQ(top(), viewer->mainMovie());
+    ASSERT_TRUE(deliverUntil([&] { return viewer->rewardController() != nullptr; }));
+    EXPECT_EQ(top(), viewer->rewardMovie("Blue"));
+    EXPECT_FALSE(viewer->loader());
+    EXPECT_FALSE(viewer->mainMovie());
+}
+
 TEST_F(RobotViewerTest, CloseDuringTheMainTearsTheStagesDown) {
     open();
     ASSERT_TRUE(runUntil([&] { return viewer->mainMovie() != nullptr; }, 120));
