@@ -1,5 +1,6 @@
 #include <string>
 
+#include "TestSampleHost.h"
 #include "app/core/EventHandler.h"
 #include "app/core/LoadFile.h"
 #include "app/math/ActivityViewer.h"
@@ -10,20 +11,8 @@ using namespace platform;
 
 namespace {
 
-class Host : public app::SampleHost {
-public:
-    Ref<MovieClip> bg = make<MovieClip>(std::make_shared<Timeline>());
-    int returns = 0;
-    void setIndex() override { ++returns; }
-    void closeBtnHandler() override {}
-    void closeDownHandler() override {}
-    void sendInsideFlash(const std::string&) override {}
-    void sendNRate(const std::string&) override {}
-    void resizeObject(DisplayObject&, double, double) override {}
-    void shiftObjX(DisplayObject&, const std::string&, double) override {}
-    MovieClip* mainBg() const override { return bg.get(); }
-    MovieClip* navMc() const override { return nullptr; }
-};
+using Host = testing_support::TestSampleHost;
+
 
 class Viewer : public app::ActivityViewer {
 public:
@@ -78,11 +67,11 @@ TEST_F(ActivityViewerTest, CloseRoadReturnsOnceAndDropsALateMovie) {
     memory->setHeld(true);
     v->loadMovie("/mi/math/late_v", true, [&](Ref<MovieClip>) { ++v->arrivals; });
     v->closeRoad("Beep", false);
-    EXPECT_EQ(host.returns, 1);
+    EXPECT_EQ(host.indexCalls, 1);
     EXPECT_EQ(v->tornDown, 1);
     EXPECT_TRUE(traced("snd error Beep")) << "no library here: a trace line, and the road goes on";
     v->closeRoad("Beep", false);
-    EXPECT_EQ(host.returns, 1) << "a second close does nothing";
+    EXPECT_EQ(host.indexCalls, 1) << "a second close does nothing";
     memory->setHeld(false);
     memory->release();
     rt().runFrames(5);
@@ -92,5 +81,5 @@ TEST_F(ActivityViewerTest, CloseRoadReturnsOnceAndDropsALateMovie) {
 TEST_F(ActivityViewerTest, WaitingForASoundThatCannotPlayStillReturns) {
     auto v = make<Viewer>(&host);
     v->closeRoad("goodbye", true);
-    EXPECT_EQ(host.returns, 1);
+    EXPECT_EQ(host.indexCalls, 1);
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestSampleHost.h"
 #include "app/core/EventHandler.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
@@ -14,19 +15,8 @@ using namespace platform;
 
 namespace {
 
-class NoHost : public app::SampleHost {
-public:
-    int closes = 0;
-    void setIndex() override {}
-    void closeBtnHandler() override { ++closes; }
-    void closeDownHandler() override {}
-    void sendInsideFlash(const std::string&) override {}
-    void sendNRate(const std::string&) override {}
-    void resizeObject(DisplayObject&, double, double) override {}
-    void shiftObjX(DisplayObject&, const std::string&, double) override {}
-    MovieClip* mainBg() const override { return nullptr; }
-    MovieClip* navMc() const override { return nullptr; }
-};
+using NoHost = testing_support::TestSampleHost;
+
 
 class CoinDemoMovieTest : public testing_support::LoadFixture {
 protected:

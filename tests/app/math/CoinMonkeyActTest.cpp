@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSampleHost.h"
 #include "app/core/EventHandler.h"
 #include "app/math/CoinMonkeyAct.h"
 #include "app/math/CoinPlan.h"
@@ -17,19 +18,8 @@ using app::CoinPlan;
 
 namespace {
 
-class FakeHost : public app::SampleHost {
-public:
-    int closes = 0;
-    void setIndex() override {}
-    void closeBtnHandler() override { ++closes; }
-    void closeDownHandler() override {}
-    void sendInsideFlash(const std::string&) override {}
-    void sendNRate(const std::string&) override {}
-    void resizeObject(DisplayObject&, double, double) override {}
-    void shiftObjX(DisplayObject&, const std::string&, double) override {}
-    MovieClip* mainBg() const override { return nullptr; }
-    MovieClip* navMc() const override { return nullptr; }
-};
+using FakeHost = testing_support::TestSampleHost;
+
 
 Placement placed(const std::string& name, int from, int to, std::function<Ref<DisplayObject>()> f) {
     Placement p;

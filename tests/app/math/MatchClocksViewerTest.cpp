@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSampleHost.h"
+
 #include "app/core/LoadFixture.h"
 #include "app/math/MatchClocksViewer.h"
 #include "app/support/TestFiles.h"
@@ -14,30 +16,17 @@
 
 namespace {
 
+using FakeHost = testing_support::TestSampleHost;
+FakeHost markingHost() {
+    FakeHost h;
+    h.markShifts = true;
+    return h;
+}
+
 using namespace platform;
 using app::GlobalVars;
 using app::MatchClocksViewer;
 
-class FakeHost : public app::SampleHost {
-public:
-    FakeHost() : bg(make<MovieClip>()) {}
-    void setIndex() override {
-        ++indexCalls;
-        if (viewer && viewer->parent()) viewer->parent()->removeChild(viewer);
-    }
-    void closeBtnHandler() override {}
-    void closeDownHandler() override {}
-    void sendInsideFlash(const std::string&) override {}
-    void sendNRate(const std::string&) override {}
-    void resizeObject(DisplayObject&, double, double) override {}
-    void shiftObjX(DisplayObject& obj, const std::string&, double) override { obj.setX(1000); }
-    MovieClip* mainBg() const override { return bg.get(); }
-    MovieClip* navMc() const override { return nullptr; }
-
-    Ref<MovieClip> bg;
-    DisplayObject* viewer = nullptr;
-    int indexCalls = 0;
-};
 
 class MatchClocksViewerTest : public testing_support::LoadFixture {
 protected:
@@ -78,7 +67,7 @@ protected:
         stage().addChild(viewer);
     }
 
-    FakeHost host;
+    FakeHost host = markingHost();
     Ref<MatchClocksViewer> viewer;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSampleHost.h"
+
 #include "app/core/LoadFixture.h"
 #include "app/core/HandToggle.h"
 #include "app/core/SparkleGenerator.h"
@@ -20,29 +22,16 @@
 
 namespace {
 
+using FakeHost = testing_support::TestSampleHost;
+FakeHost markingHost() {
+    FakeHost h;
+    h.markShifts = true;
+    return h;
+}
+
 using namespace platform;
 using app::RobotViewer;
 
-class FakeHost : public app::SampleHost {
-public:
-    FakeHost() : bg(make<MovieClip>()) {}
-    void setIndex() override {
-        ++indexCalls;
-        if (viewer && viewer->parent()) viewer->parent()->removeChild(viewer);
-    }
-    void closeBtnHandler() override {}
-    void closeDownHandler() override {}
-    void sendInsideFlash(const std::string&) override {}
-    void sendNRate(const std::string&) override {}
-    void resizeObject(DisplayObject&, double, double) override {}
-    void shiftObjX(DisplayObject& obj, const std::string&, double) override { obj.setX(1000); }
-    MovieClip* mainBg() const override { return bg.get(); }
-    MovieClip* navMc() const override { return nullptr; }
-
-    Ref<MovieClip> bg;
-    DisplayObject* viewer = nullptr;
-    int indexCalls = 0;
-};
 
 class RobotViewerTest : public testing_support::LoadFixture {
 protected:
@@ -110,7 +99,7 @@ protected:
         }, 120);
     }
 
-    FakeHost host;
+    FakeHost host = markingHost();
     Ref<RobotViewer> viewer;
 };
 
