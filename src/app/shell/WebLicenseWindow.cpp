@@ -2,7 +2,7 @@
 
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
-#include "app/shell/WebWindowHost.h"
+#include "app/core/WebWindowHost.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"

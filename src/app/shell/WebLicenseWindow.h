@@ -8,7 +8,7 @@
 
 #include "app/core/Destroyable.h"
 #include "platform/core/Geometry.h"
-#include "platform/net/WebView.h"
+#include "platform/ui/WebView.h"
 #include "platform/timeline/MovieClip.h"
 
 namespace platform {

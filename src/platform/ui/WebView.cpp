@@ -1,4 +1,4 @@
-#include "platform/net/WebView.h"
+#include "platform/ui/WebView.h"
 
 #include <algorithm>
 

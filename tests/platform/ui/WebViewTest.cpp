@@ -1,13 +1,11 @@
 // The web view stand-in: fetches a page, keeps its title and text, reports load and error.
-#include "platform/net/WebView.h"
+#include "platform/ui/WebView.h"
 
 #include <gtest/gtest.h>
 
-#include "NetTest.h"
-#include "platform/net/HtmlText.h"
+#include "platform/net/NetTest.h"
 #include "support/LoopbackServer.h"
 
-using platform::HtmlText;
 using platform::make;
 using platform::WebView;
 using Server = testing_support::LoopbackServer;
@@ -89,23 +87,4 @@ TEST_F(WebViewTest, AMissingPageIsAnErrorAndDisposeStopsALoad) {
     rt().runFrames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(v->title().empty());
-}
-
-TEST(HtmlTextTest, TitleAndTextOfTypicalPages) {
-    struct Case {
-        const char* html;
-        const char* title;
-        const char* text;
-    } cases[] = {
-        {"<TITLE>\n  Terms\tof  Use </TITLE><P>One</P><p>Two<br>Three</p>", "Terms of Use", "One\nTwo\nThree"},
-        {"<p>a &lt;b&gt; &#233;&#xE9; &nbsp;x &unknown; &amp</p>", "", "a <b> \xC3\xA9\xC3\xA9 x &unknown; &amp"},
-        {"<!-- <p>hidden</p> --><div>shown</div><script type=x>var p='<p>no</p>';</script>", "", "shown"},
-        {"plain   text\n\n\n  more", "", "plain text\nmore"},
-        {"<p>unclosed <b", "", "unclosed"},
-        {"<title>never closed", "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(HtmlText::title(c.html), c.title) << c.html;
-        EXPECT_EQ(HtmlText::visibleText(c.html), c.text) << c.html;
-    }
 }
