@@ -23,6 +23,7 @@
 #include "platform/media/SoundMixer.h"
 #include "platform/core/Random.h"
 #include "platform/net/NetSettings.h"
+#include "platform/net/URLRequestDefaults.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/StorageLocations.h"
 #include "platform/text/FontTable.h"
@@ -30,6 +31,10 @@
 using namespace platform;
 
 namespace {
+
+constexpr const char* kAppId = "zabrel";
+constexpr const char* kWindowTitle = "zabrel";
+constexpr const char* kRuntimeTag = "ZabrelRuntime/1.0";
 
 std::string bundled(const char* sub) {
     // The demo content: beside the program when installed, else in the source tree.
@@ -43,6 +48,9 @@ std::string bundled(const char* sub) {
 // Hands the settings to the areas that keep them.
 // The site base stays in the settings for the app, which sets its content base from it.
 void applySettings(const ProgramSettings& s) {
+    // The platform does not know the app: its folders, window title and runtime tag come from here.
+    StorageLocations::setAppId(kAppId);
+    URLRequestDefaults::setRuntimeTag(kRuntimeTag);
     if (!s.packageDir.empty()) {
         StorageLocations::setApplicationDirectory(s.packageDir);
         NetSettings::get().packageFolder = s.packageDir;
@@ -148,6 +156,7 @@ int main(int argc, char** argv) {
     Window::Options wo;
     wo.width = s.screenWidth;
     wo.height = s.screenHeight;
+    wo.title = kWindowTitle;
     if (!window.open(wo)) {
         std::cerr << "zabrel: " << window.error() << "\n";
         return 1;

@@ -6,11 +6,28 @@ namespace platform {
 namespace {
 // Read by worker threads when a transfer starts, so guarded.
 std::mutex g_mutex;
-std::string g_agent = URLRequestDefaults::platformUserAgent();
+std::string g_tag;
 bool g_cookies = false;
+
+std::string agentWithTag(const std::string& tag) {
+    std::string agent = "Mozilla/5.0 (X11; Linux x86_64)";
+    if (!tag.empty()) agent += " " + tag;
+    return agent;
+}
+
+std::string g_agent = agentWithTag({});
 }  // namespace
 
-std::string URLRequestDefaults::platformUserAgent() { return "Mozilla/5.0 (X11; Linux x86_64) ZabrelRuntime/1.0"; }
+std::string URLRequestDefaults::platformUserAgent() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return agentWithTag(g_tag);
+}
+
+void URLRequestDefaults::setRuntimeTag(std::string tag) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_tag = std::move(tag);
+    g_agent = agentWithTag(g_tag);
+}
 
 std::string URLRequestDefaults::userAgent() {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -34,7 +51,7 @@ void URLRequestDefaults::setManageCookies(bool on) {
 
 void URLRequestDefaults::reset() {
     std::lock_guard<std::mutex> lock(g_mutex);
-    g_agent = platformUserAgent();
+    g_agent = agentWithTag(g_tag);
     g_cookies = false;
 }
 

@@ -22,7 +22,7 @@ public:
     struct Options {
         int width = 1024, height = 768;
         bool fullScreen = false;
-        std::string title = "zabrel";
+        std::string title;  // the program names its window
     };
 
     explicit Window(Runtime& rt);

@@ -16,6 +16,7 @@ namespace {
 struct Settings {
     std::mutex mutex;
     std::optional<fs::path> cache, storage, application;
+    std::string appId = "app";
 };
 
 Settings& settings() {
@@ -30,9 +31,9 @@ fs::path home() {
 }
 
 // XDG variables count only when they hold an absolute path.
-fs::path xdg(const char* var, const char* fallbackBelowHome) {
-    if (const char* v = std::getenv(var); v && *v == '/') return fs::path(v) / "zabrel";
-    return home() / fallbackBelowHome / "zabrel";
+fs::path xdg(const char* var, const char* fallbackBelowHome, const std::string& id) {
+    if (const char* v = std::getenv(var); v && *v == '/') return fs::path(v) / id;
+    return home() / fallbackBelowHome / id;
 }
 
 fs::path programFolder() {
@@ -47,13 +48,13 @@ fs::path programFolder() {
 fs::path StorageLocations::cacheDirectory() {
     auto& s = settings();
     std::lock_guard lock(s.mutex);
-    return s.cache ? *s.cache : xdg("XDG_CACHE_HOME", ".cache");
+    return s.cache ? *s.cache : xdg("XDG_CACHE_HOME", ".cache", s.appId);
 }
 
 fs::path StorageLocations::storageDirectory() {
     auto& s = settings();
     std::lock_guard lock(s.mutex);
-    return s.storage ? *s.storage : xdg("XDG_DATA_HOME", ".local/share");
+    return s.storage ? *s.storage : xdg("XDG_DATA_HOME", ".local/share", s.appId);
 }
 
 fs::path StorageLocations::applicationDirectory() {
@@ -78,6 +79,22 @@ void StorageLocations::setApplicationDirectory(fs::path p) {
     auto& s = settings();
     std::lock_guard lock(s.mutex);
     s.application = std::move(p);
+}
+
+bool StorageLocations::setAppId(const std::string& id) {
+    if (id.empty() || id == "." || id == ".." || id.find('/') != std::string::npos ||
+        id.find('\0') != std::string::npos)
+        return false;
+    auto& s = settings();
+    std::lock_guard lock(s.mutex);
+    s.appId = id;
+    return true;
+}
+
+std::string StorageLocations::appId() {
+    auto& s = settings();
+    std::lock_guard lock(s.mutex);
+    return s.appId;
 }
 
 void StorageLocations::reset() {

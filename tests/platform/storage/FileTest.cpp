@@ -53,6 +53,11 @@ private:
 }  // namespace
 
 TEST_F(FileTest, BaseFoldersFollowXdgUnlessSet) {
+    // The program names the app's folder; the platform does not know it.
+    const std::string oldId = StorageLocations::appId();
+    ASSERT_TRUE(StorageLocations::setAppId("zabrel"));
+    for (const char* bad : {"", ".", "..", "a/b", "/abs"}) EXPECT_FALSE(StorageLocations::setAppId(bad)) << bad;
+    EXPECT_EQ(StorageLocations::appId(), "zabrel");
     {
         EnvVar cache("XDG_CACHE_HOME", "/var/tmp/xc");
         EnvVar data("XDG_DATA_HOME", "/var/tmp/xd");
@@ -75,6 +80,7 @@ TEST_F(FileTest, BaseFoldersFollowXdgUnlessSet) {
     EXPECT_EQ(File::applicationDirectory().path(), scratch() / "pkg");
     StorageLocations::reset();
     EXPECT_TRUE(File::applicationDirectory().path().is_absolute()) << "defaults to the program's folder";
+    StorageLocations::setAppId(oldId);
 }
 
 TEST_F(FileTest, ExistsSizeAndDates) {
