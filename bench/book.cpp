@@ -18,7 +18,7 @@
 #include "app/reading/AnimationControl.h"
 #include "app/reading/ZBBook.h"
 #include "app/shell/AppMain.h"
-#include "app/shell/ContentHost.h"
+#include "app/core/ContentHost.h"
 #include "app/text/TextPage.h"
 #include "app/text/TextUtils.h"
 #include "app/text/XmlParse.h"

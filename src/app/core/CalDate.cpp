@@ -1,8 +1,12 @@
-#include "app/math/CalDate.h"
+#include "app/core/CalDate.h"
 
-#include "platform/core/Random.h"
+#include <chrono>
+
+#include "platform/core/Today.h"
 
 namespace app {
+
+namespace ch = std::chrono;
 
 std::string CalDate::getHolidaySet() {
     const platform::Date d = platform::Today::now();
@@ -22,27 +26,18 @@ std::string CalDate::holidaySetFor(int month, int day) {
     return "summer";
 }
 
-bool CalDate::isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool CalDate::isLeapYear(int year) { return ch::year{year}.is_leap(); }
 
 int CalDate::daysInMonth(int year, int month) {
-    static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
-    if (month == 2 && isLeapYear(year)) return 29;
-    return DAYS[month - 1];
+    const ch::year_month_day_last last{ch::year{year}, ch::month_day_last{ch::month(static_cast<unsigned>(month))}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 int CalDate::firstWeekday(int year, int month) {
-    // The key-value rule: (day + month key + year-in-century terms + century key) mod 7 gives
-    // 0 for Sunday with these month keys.
-    static constexpr int MONTH_KEY[12] = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
     if (month < 1 || month > 12) return 0;
-    int key = MONTH_KEY[month - 1];
-    if (isLeapYear(year) && month <= 2) key = month == 1 ? 6 : 2;
-    const int yy = ((year % 100) + 100) % 100;
-    const int century = year / 100;
-    const int centuryKey = 2 * (3 - ((century % 4) + 4) % 4);
-    const int sum = 1 + key + yy + yy / 4 + centuryKey;
-    return ((sum % 7) + 7) % 7 + 1;
+    const ch::weekday wd{ch::sys_days{ch::year{year} / ch::month(static_cast<unsigned>(month)) / 1}};
+    return static_cast<int>(wd.c_encoding()) + 1;
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/SampleHost.h"
+#include "app/core/SampleHost.h"
 #include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
 

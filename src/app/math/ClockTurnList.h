@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/core/Random.h"
+#include "platform/core/Today.h"
 
 namespace app {
 

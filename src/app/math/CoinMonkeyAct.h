@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/SampleHost.h"
+#include "app/core/SampleHost.h"
 #include "platform/core/Object.h"
 #include "platform/timeline/MovieClip.h"
 

@@ -6,7 +6,7 @@
 #include "app/core/GlobalVars.h"
 #include "app/core/Tracking.h"
 #include "platform/core/BoundMethod.h"
-#include "platform/core/Random.h"
+#include "platform/core/Today.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"
 

@@ -12,7 +12,7 @@
 #include "app/core/SparkGenPt.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/SparkleHint.h"
-#include "app/shell/SampleHost.h"
+#include "app/core/SampleHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextHost.h"
 #include "app/text/TextPage.h"

@@ -21,7 +21,7 @@
 #include "app/reading/BookMiniGame.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/ZBBookCover.h"
-#include "app/shell/ContentHost.h"
+#include "app/core/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextPage.h"
 #include "app/text/TextUtils.h"

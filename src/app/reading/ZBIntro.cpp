@@ -12,7 +12,7 @@
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/TovelBar.h"
-#include "app/shell/ContentHost.h"
+#include "app/core/ContentHost.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"

@@ -19,7 +19,7 @@
 #include "app/reading/PromptSound.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
-#include "app/shell/ContentHost.h"
+#include "app/core/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/SoundLoad.h"
 #include "app/text/TextPage.h"

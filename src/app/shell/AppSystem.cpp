@@ -16,7 +16,7 @@
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
-#include "app/shell/AppHost.h"
+#include "app/core/AppHost.h"
 #include "app/shell/ContentViewer.h"
 #include "app/shell/HostedIndex.h"
 #include "app/shell/LibrarySound.h"

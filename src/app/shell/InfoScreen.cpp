@@ -7,7 +7,7 @@
 #include "app/shell/LibrarySound.h"
 #include "app/shell/StoreLinks.h"
 #include "app/shell/Zabrel.h"
-#include "platform/core/Random.h"
+#include "platform/core/Today.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/media/SoundMixer.h"

@@ -1,7 +1,7 @@
 #include "app/shell/OnlineMonitor.h"
 
 #include "app/core/AppFuncs.h"
-#include "app/shell/PreLoadHost.h"
+#include "app/core/PreLoadHost.h"
 #include "platform/net/StatusEvent.h"
 #include "platform/net/URLRequest.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
-#include "app/shell/GateHost.h"
+#include "app/core/GateHost.h"
 #include "app/shell/LibrarySound.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"

@@ -14,7 +14,7 @@
 #include "app/shell/AppSystem.h"
 #include "app/shell/LibrarySound.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Random.h"
+#include "platform/core/Today.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/media/SoundMixer.h"

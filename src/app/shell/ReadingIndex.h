@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/core/Destroyable.h"
-#include "app/shell/ContentHost.h"
+#include "app/core/ContentHost.h"
 #include "app/shell/HostedIndex.h"
 #include "app/shell/IndexRules.h"
 #include "platform/core/Object.h"

@@ -3,7 +3,7 @@
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFileList.h"
 #include "app/core/LoadRequest.h"
-#include "app/shell/PreLoadHost.h"
+#include "app/core/PreLoadHost.h"
 #include "platform/core/Trace.h"
 #include "platform/net/IOErrorEvent.h"
 #include "platform/timeline/MovieClip.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/AppHost.h"
-#include "app/shell/GateHost.h"
-#include "app/shell/PreLoadHost.h"
-#include "app/shell/SampleHost.h"
-#include "app/shell/WebWindowHost.h"
+#include "app/core/AppHost.h"
+#include "app/core/GateHost.h"
+#include "app/core/PreLoadHost.h"
+#include "app/core/SampleHost.h"
+#include "app/core/WebWindowHost.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/timeline/MovieClip.h"

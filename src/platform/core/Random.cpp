@@ -1,7 +1,5 @@
 #include "platform/core/Random.h"
 
-#include <ctime>
-#include <optional>
 #include <random>
 
 namespace platform {
@@ -13,10 +11,6 @@ std::mt19937_64& engine() {
 std::function<double()>& source() {
     static std::function<double()> f;
     return f;
-}
-std::optional<Date>& fixedDate() {
-    static std::optional<Date> d;
-    return d;
 }
 }  // namespace
 
@@ -30,16 +24,5 @@ double Random::next() {
 
 void Random::seed(std::uint64_t s) { engine().seed(s); }
 void Random::setSource(std::function<double()> f) { source() = std::move(f); }
-
-Date Today::now() {
-    if (fixedDate()) return *fixedDate();
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_wday};
-}
-
-void Today::set(const Date& d) { fixedDate() = d; }
-void Today::useSystem() { fixedDate().reset(); }
 
 }  // namespace platform

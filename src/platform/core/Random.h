@@ -1,15 +1,9 @@
 #pragma once
-// The one source of randomness and of today's date, both injectable for tests.
+// The one source of randomness, injectable for tests. Today's date is in Today.h.
 #include <cstdint>
 #include <functional>
 
 namespace platform {
-
-struct Date {
-    int year = 2026, month = 1, day = 1;  // month 1-12
-    int hours = 0, minutes = 0, seconds = 0;
-    int weekday = 0;  // 0 = Sunday
-};
 
 class Random {
 public:
@@ -19,13 +13,6 @@ public:
     static void seed(std::uint64_t s);
     // Replaces the generator, e.g. with a fixed list of values; an empty function restores the default.
     static void setSource(std::function<double()> f);
-};
-
-class Today {
-public:
-    static Date now();
-    static void set(const Date& d);  // tests: a fixed date
-    static void useSystem();
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/math/CalDate.h"
-#include "platform/core/Random.h"
+#include "app/core/CalDate.h"
+#include "platform/core/Today.h"
 
 using app::CalDate;
 
@@ -55,5 +55,12 @@ TEST(CalDate, FirstWeekdayAndMonthLength) {
     for (const Case& c : cases) {
         EXPECT_EQ(CalDate::firstWeekday(c.year, c.month), c.weekday) << c.year << "-" << c.month;
         EXPECT_EQ(CalDate::daysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+    }
+}
+
+TEST(CalDate, MonthOutsideTheYearHasNoDaysAndNoWeekday) {
+    for (int month : {0, 13, -1}) {
+        EXPECT_EQ(CalDate::firstWeekday(2026, month), 0) << month;
+        EXPECT_EQ(CalDate::daysInMonth(2026, month), 0) << month;
     }
 }

@@ -9,6 +9,7 @@
 #include "app/math/MatchClocksViewer.h"
 #include "app/support/TestFiles.h"
 #include "platform/core/Random.h"
+#include "platform/core/Today.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/SampleHost.h"
+#include "app/core/SampleHost.h"
 #include "platform/timeline/MovieClip.h"
 
 namespace testing_support {

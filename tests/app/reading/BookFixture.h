@@ -12,7 +12,7 @@
 #include "app/reading/AnimationControl.h"
 #include "app/reading/ZBBook.h"
 #include "app/reading/ZBBookCover.h"
-#include "app/shell/ContentHost.h"
+#include "app/core/ContentHost.h"
 #include "app/support/TestFiles.h"
 #include "app/support/TextEngineFixture.h"
 #include "app/text/TextPage.h"

@@ -10,7 +10,7 @@
 #include "app/core/Basic.h"
 #include "app/core/LoadFileService.h"
 #include "app/reading/VCBook.h"
-#include "app/shell/SampleHost.h"
+#include "app/core/SampleHost.h"
 #include "app/support/TestFiles.h"
 #include "app/support/TextEngineFixture.h"
 #include "app/text/TextPage.h"

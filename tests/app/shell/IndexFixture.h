@@ -13,7 +13,7 @@
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
-#include "app/shell/AppHost.h"
+#include "app/core/AppHost.h"
 #include "app/shell/AppSystem.h"
 #include "app/support/TestFiles.h"
 #include "platform/core/ClassRegistry.h"

@@ -6,7 +6,7 @@
 
 #include "app/core/LoadFileList.h"
 #include "app/shell/OnlineMonitor.h"
-#include "app/shell/PreLoadHost.h"
+#include "app/core/PreLoadHost.h"
 #include "app/shell/ZBLPreLoader.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"

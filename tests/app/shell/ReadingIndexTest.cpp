@@ -13,6 +13,7 @@
 #include "platform/system/SystemIdleMode.h"
 #include "platform/text/TextField.h"
 #include "IndexFixture.h"
+#include "platform/core/Today.h"
 #include "IndexMovies.h"
 
 using namespace app;

@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/system/Capabilities.h"
 #include "ScreensFixture.h"
+#include "platform/core/Today.h"
 
 using namespace app;
 using platform::MovieClip;

@@ -5,7 +5,7 @@
 #include "app/core/Basic.h"
 #include "app/shell/PrivacyPolicy.h"
 #include "app/shell/TermsOfService.h"
-#include "app/shell/WebWindowHost.h"
+#include "app/core/WebWindowHost.h"
 #include "platform/events/MouseEvent.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
