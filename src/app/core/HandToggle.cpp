@@ -16,7 +16,10 @@ constexpr double kPokeStep = 4, kPokeLength = 24, kGlideStep = 15, kAbove = 30;
 bool removed(const DisplayObject* o) { return !o || (!o->parent() && !o->stage()); }
 }  // namespace
 
+// The hand points at a target the child must press: presses go through it.
 HandToggle::HandToggle() : inner_(make<Sprite>()) {
+    setMouseEnabled(false);
+    setMouseChildren(false);
     clip_ = ClassSpace::get().createClip("Hand");
     if (!clip_) {
         trace("Hand: library class not found");

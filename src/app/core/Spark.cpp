@@ -16,6 +16,8 @@ bool warned = false;
 }
 
 Spark::Spark(Sparkles* owner, int look) : owner_(owner) {
+    setMouseEnabled(false);
+    setMouseChildren(false);
     if (ClassSpace::get().applyTimeline(*this, "Spark")) {
         gotoAndStop(look);
     } else {

@@ -19,7 +19,11 @@ void removeFromParent(DisplayObject* o) {
 }
 }  // namespace
 
-SparkleGenerator::SparkleGenerator() = default;
+// A hint lies over what it points at: presses must go through it to the target.
+SparkleGenerator::SparkleGenerator() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
 SparkleGenerator::~SparkleGenerator() = default;
 
 bool SparkleGenerator::usable(const DisplayObject* target, const char* op) {
@@ -79,6 +83,8 @@ void SparkleGenerator::addSparklesOrb(DisplayObject* target, double scale) {
     spkOrb->setX(p.x);
     spkOrb->setY(p.y);
     spkOrb->setScale(scale);
+    spkOrb->setMouseEnabled(false);
+    spkOrb->setMouseChildren(false);
     addChild(spkOrb);
     Tween::delayedCall(kAutoClear, bind(this, &SparkleGenerator::clearSparkles));
 }

@@ -13,7 +13,12 @@ namespace {
 int rnd(int n) { return static_cast<int>(std::floor(Random::next() * n)); }
 }  // namespace
 
-Sparkles::Sparkles() : inner_(make<Sprite>()) { addChild(inner_); }
+// Sparks lie over what the hint points at; presses go through them.
+Sparkles::Sparkles() : inner_(make<Sprite>()) {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    addChild(inner_);
+}
 
 Sparkles::~Sparkles() = default;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "KitFixture.h"
 #include "app/core/HandToggle.h"
@@ -138,6 +139,71 @@ TEST_F(HintsTest, NextPressRemovesTheHintAndItsAutoClear) {
     gen->addSparkles(btn.get(), 3, 0, 10, 1);
     rt().advance(55000);
     EXPECT_TRUE(gen->spk);
+}
+
+// Every kind of hint, made through the generator or on its own, lies over the button it points
+// at, and a pointer press anywhere on the button still reaches the button.
+TEST_F(HintsTest, PressesGoThroughEveryHintToTheButtonBelow) {
+    struct Counter : Object {
+        DisplayObject* button = nullptr;
+        int hits = 0;
+        void onPress(MouseEvent& e) { hits += e.target() == button; }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DisplayObject* btn, Ref<DisplayObject>& hold)> make;
+    };
+    const Case cases[] = {
+        {"burst", [this](DisplayObject* b, Ref<DisplayObject>&) { gen->addSparkles(b, 3, 0xFFFFFF, 10, 1); }},
+        {"orb", [this](DisplayObject* b, Ref<DisplayObject>&) { gen->addSparklesOrb(b, 3); }},
+        {"hand on the target",
+         [this](DisplayObject* b, Ref<DisplayObject>&) {
+             gen->handToggle(b, nullptr, "right", 0, -60);
+             gen->ht->setScale(2);
+         }},
+        {"points",
+         [this](DisplayObject*, Ref<DisplayObject>&) {
+             gen->addSparkOrbPt({300, 200}, 3);
+             gen->handPt({300, 200}, nullptr, "down", 0, -40, true, 2);
+         }},
+        {"burst on its own",
+         [this](DisplayObject*, Ref<DisplayObject>& hold) {
+             auto s = make<app::Sparkles>();
+             s->init(10, 1);
+             s->setX(300);
+             s->setY(200);
+             s->setScale(3);
+             stage().addChild(s);
+             hold = s;
+         }},
+        {"hand on its own",
+         [this](DisplayObject* b, Ref<DisplayObject>& hold) { hold = hand(b, nullptr, "up", 0, -40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto btn = button(300, 200);
+        auto counter = make<Counter>();
+        counter->button = btn.get();
+        btn->addEventListener(MouseEvent::MOUSE_DOWN, counter.get(), &Counter::onPress);
+        Ref<DisplayObject> hold;
+        stage().setChildIndex(gen.get(), stage().numChildren() - 1);
+        c.make(btn.get(), hold);
+        rt().runFrames(12);
+        // The hint really covers part of the button, so a press there would be lost to it.
+        DisplayObject* hint = hold ? hold.get() : gen.get();
+        ASSERT_TRUE(hint->hitTestObject(*btn));
+        int presses = 0;
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 9; ++j, ++presses) {
+                double x = 300 - 48 + i * 12, y = 200 - 28 + j * 7;
+                stage().pointerDown(x, y);
+                stage().pointerUp(x, y);
+            }
+        EXPECT_EQ(counter->hits, presses);
+        gen->clearSparkles();
+        if (hold && hold->parent()) hold->parent()->removeChild(hold.get());
+        stage().removeChild(btn.get());
+    }
 }
 
 TEST_F(HintsTest, BurstsFollowOneAnother) {
