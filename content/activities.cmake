@@ -10,15 +10,13 @@ foreach(section IN ITEMS puzzle-shapes word-shapes)
   endif()
 endforeach()
 
-find_program(ZB_ACT_ESPEAK espeak-ng)
-find_program(ZB_ACT_LAME lame)
-if(ZB_ACT_ESPEAK AND ZB_ACT_LAME)
+if(ZB_SPEECH_OK)
   set(_prompt_stamp ${PROJECT_BINARY_DIR}/content/activity-prompts.stamp)
   add_custom_command(
     OUTPUT ${_prompt_stamp}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/activity_movies.py sounds ${ZB_SITE_OUT}
             --stamp ${_prompt_stamp}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/activity_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/activity_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py ${ZB_SPEECH}
     COMMENT "Prompts of the demo reading activities"
     VERBATIM)
   add_custom_target(activity_prompts DEPENDS ${_prompt_stamp})
@@ -27,8 +25,6 @@ if(ZB_ACT_ESPEAK AND ZB_ACT_LAME)
   if(TARGET book_package_files)
     add_dependencies(book_package_files activity_prompts)
   endif()
-else()
-  message(WARNING "espeak-ng or lame missing: the demo activities' prompts stay silent")
 endif()
 
 if(TARGET demo_narration)

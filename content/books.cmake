@@ -14,22 +14,18 @@ foreach(section IN LISTS _book_sections)
 endforeach()
 
 set(_sound_stamps)
-find_program(ZB_BOOK_ESPEAK espeak-ng)
-find_program(ZB_BOOK_LAME lame)
-if(ZB_BOOK_ESPEAK AND ZB_BOOK_LAME)
+if(ZB_SPEECH_OK)
   set(_title_stamp ${PROJECT_BINARY_DIR}/content/title-sounds.stamp)
   add_custom_command(
     OUTPUT ${_title_stamp}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py sounds ${ZB_SITE_OUT}
             --stamp ${_title_stamp}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py ${ZB_SPEECH}
     COMMENT "Title sounds of the demo books"
     VERBATIM)
   add_custom_target(book_title_sounds DEPENDS ${_title_stamp})
   add_dependencies(demo_content book_title_sounds)
   list(APPEND _sound_stamps ${_title_stamp})
-else()
-  message(WARNING "espeak-ng or lame missing: the demo books' title buttons stay silent")
 endif()
 if(TARGET demo_narration)
   list(APPEND _sound_stamps ${ZB_SITE_OUT}/narration.stamp)

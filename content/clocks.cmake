@@ -1,10 +1,7 @@
 # The spoken clocks of the match-clocks game, made into the package's ms/math/narvo/ at build
 # time: "<hour>oclock" and "<hour>thirty" for every hour, each the sentence the game shows.
-find_program(ZB_CLOCK_ESPEAK espeak-ng)
-find_program(ZB_CLOCK_LAME lame)
-if(ZB_CLOCK_ESPEAK AND ZB_CLOCK_LAME)
+if(ZB_SPEECH_OK)
   set(_clock_dir ${ZB_PACKAGE_OUT}/ms/math/narvo)
-  set(_clock_work ${PROJECT_BINARY_DIR}/content/clocks)
   set(_words one two three four five six seven eight nine ten eleven twelve)
   set(_clock_outs)
   foreach(h RANGE 1 12)
@@ -19,9 +16,8 @@ if(ZB_CLOCK_ESPEAK AND ZB_CLOCK_LAME)
       set(name ${h}${form})
       add_custom_command(
         OUTPUT ${_clock_dir}/${name}.mp3
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${_clock_dir} ${_clock_work}
-        COMMAND ${ZB_CLOCK_ESPEAK} -w ${_clock_work}/${name}.wav ${text}
-        COMMAND ${ZB_CLOCK_LAME} --quiet -b 64 ${_clock_work}/${name}.wav ${_clock_dir}/${name}.mp3
+        COMMAND ${Python3_EXECUTABLE} ${ZB_SPEECH} ${text} ${_clock_dir}/${name}.mp3
+        DEPENDS ${ZB_SPEECH}
         COMMENT "Spoken clock ${name}"
         VERBATIM)
       list(APPEND _clock_outs ${_clock_dir}/${name}.mp3)
@@ -29,6 +25,4 @@ if(ZB_CLOCK_ESPEAK AND ZB_CLOCK_LAME)
   endforeach()
   add_custom_target(clock_sounds DEPENDS ${_clock_outs})
   add_dependencies(demo_content clock_sounds)
-else()
-  message(WARNING "espeak-ng or lame missing: the match-clocks game's spoken time stays silent")
 endif()

@@ -10,6 +10,7 @@ PKGS=(
   libcairo2-dev librsvg2-dev libpango1.0-dev libpng-dev
   fonts-dejavu-core fonts-comic-neue fonts-quicksand
   espeak-ng lame sox libsox-fmt-mp3
+  festival festvox-us-slt-hts
   xvfb xauth python3
 )
 missing=()

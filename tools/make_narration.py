@@ -3,9 +3,9 @@
 
 For every book text file under the source site's xml/ folder, the text engine's own segmenter
 (narration-plan) says what each narrated paragraph's highlight segments are. Each segment is
-spoken by espeak-ng into its own clip; the clips are joined (with a short pause between them)
-into the paragraph's sound, encoded with lame -b 64 at the paragraph's sndFile under ms/, and the
-book text file is written to xml/ with sndTime set to the exact start of every segment. Every
+spoken into its own clip by the content's one voice (tools/speech.py); the clips are joined (with
+a short pause between them) into the paragraph's sound, encoded as MP3 at the paragraph's sndFile
+under ms/, and the book text file is written to xml/ with sndTime set to the exact start of every segment. Every
 word button's sound is made the same way under ms/words/.
 
   make_narration.py --plan <narration-plan> --src content/site --out <build>/content/site
@@ -17,9 +17,10 @@ import re
 import subprocess
 import sys
 import tempfile
-import wave
 
-RATE = 22050
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from speech import RATE, SpeechError, encode, pcm_of, speak_many, write_wav  # noqa: E402
+
 GAP_S = 0.25  # pause between two segments
 
 
@@ -31,58 +32,23 @@ def safe_join(root, content_path):
     return os.path.join(root, *parts[1:])
 
 
-def speak(text, wav_path):
-    subprocess.run(["espeak-ng", "-v", "en-us", "-s", "150", "-w", wav_path, text], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def frames_of(wav_path):
-    with wave.open(wav_path, "rb") as w:
-        if w.getframerate() != RATE or w.getnchannels() != 1 or w.getsampwidth() != 2:
-            raise RuntimeError("unexpected espeak-ng output format in " + wav_path)
-        return w.readframes(w.getnframes())
-
-
-def encode(wav_path, mp3_path):
-    os.makedirs(os.path.dirname(mp3_path), exist_ok=True)
-    tmp = mp3_path + ".part"
-    subprocess.run(["lame", "--quiet", "-b", "64", wav_path, tmp], check=True)
-    os.replace(tmp, mp3_path)  # never a half-written file in place
-
-
-def write_wav(path, pcm):
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(pcm)
-
-
-def paragraph_sound(segments, trailing, mp3_path, tmpdir):
-    """Joins one clip per segment; returns the start of every segment in seconds."""
+def paragraph_sound(clips, segment_count, mp3_path, tmpdir):
+    """Joins the clips of one paragraph (its segments, then any trailing words) with a short
+    pause between them; returns the start of every segment in seconds."""
     pcm = bytearray()
     starts = []
     gap = b"\x00\x00" * int(GAP_S * RATE)
-    texts = segments + ([trailing] if trailing else [])
-    for i, text in enumerate(texts):
+    for i, clip in enumerate(clips):
         if i > 0:
             pcm += gap
-        if i < len(segments):
+        if i < segment_count:
             starts.append(len(pcm) // 2 / RATE)
-        clip = os.path.join(tmpdir, "seg%d.wav" % i)
-        speak(text or "...", clip)
-        pcm += frames_of(clip)
-    joined = os.path.join(tmpdir, "para.wav")
+        pcm += pcm_of(clip)
+    fd, joined = tempfile.mkstemp(suffix=".wav", dir=tmpdir)
+    os.close(fd)
     write_wav(joined, bytes(pcm))
     encode(joined, mp3_path)
     return starts
-
-
-def word_sound(text, mp3_path):
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "w.wav")
-        speak(text, wav)
-        encode(wav, mp3_path)
 
 
 def plan_of(plan_tool, xml_path):
@@ -138,32 +104,53 @@ def main():
             continue
         books += [os.path.join(root, f) for f in sorted(files) if f.endswith(".xml")]
     all_words = {}
-    jobs = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
-        for xml_path in sorted(books):
-            paragraphs, words = plan_of(args.plan, xml_path)
-            for path, text in words:
-                all_words.setdefault(path, text)
+    plans = []
+    for xml_path in sorted(books):
+        paragraphs, words = plan_of(args.plan, xml_path)
+        for path, text in words:
+            all_words.setdefault(path, text)
+        plans.append((xml_path, paragraphs))
 
-            def narrate(p):
-                with tempfile.TemporaryDirectory() as tmp:
-                    return p["index"], cue_text(paragraph_sound(p["segments"], p["trailing"],
-                                                                safe_join(args.out, p["snd"]), tmp))
+    with tempfile.TemporaryDirectory() as tmp:
+        # Every clip of every book in one go, so the voice runs in a few large batches.
+        clips = []
 
-            cues = dict(pool.map(narrate, paragraphs))
-            with open(xml_path, encoding="utf-8") as f:
-                xml = f.read()
-            rel = os.path.relpath(xml_path, args.src)
-            dest = os.path.join(args.out, rel)
-            os.makedirs(os.path.dirname(dest), exist_ok=True)
-            with open(dest + ".part", "w", encoding="utf-8") as f:
-                f.write(rewrite_cues(xml, cues))
-            os.replace(dest + ".part", dest)
-            print("narration: %s: %d paragraphs" % (rel, len(paragraphs)))
-        for path, text in sorted(all_words.items()):
-            jobs.append(pool.submit(word_sound, text, safe_join(args.out, path)))
-        for j in jobs:
-            j.result()
+        def clip_of(text):
+            clips.append((text or "...", os.path.join(tmp, "c%d.wav" % len(clips))))
+            return clips[-1][1]
+
+        jobs = []
+        for xml_path, paragraphs in plans:
+            for p in paragraphs:
+                texts = p["segments"] + ([p["trailing"]] if p["trailing"] else [])
+                jobs.append((xml_path, p, [clip_of(t) for t in texts]))
+        word_clips = [(safe_join(args.out, path), clip_of(text)) for path, text in sorted(all_words.items())]
+        try:
+            speak_many(clips)
+        except SpeechError as e:
+            sys.exit("make_narration: %s" % e)
+
+        cues = {}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+            joined = [(xml_path, p, pool.submit(paragraph_sound, paths, len(p["segments"]),
+                                                safe_join(args.out, p["snd"]), tmp))
+                      for xml_path, p, paths in jobs]
+            encoded = [pool.submit(encode, clip, mp3) for mp3, clip in word_clips]
+            for xml_path, p, f in joined:
+                cues.setdefault(xml_path, {})[p["index"]] = cue_text(f.result())
+            for f in encoded:
+                f.result()
+
+    for xml_path, paragraphs in plans:
+        with open(xml_path, encoding="utf-8") as f:
+            xml = f.read()
+        rel = os.path.relpath(xml_path, args.src)
+        dest = os.path.join(args.out, rel)
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        with open(dest + ".part", "w", encoding="utf-8") as f:
+            f.write(rewrite_cues(xml, cues.get(xml_path, {})))
+        os.replace(dest + ".part", dest)
+        print("narration: %s: %d paragraphs" % (rel, len(paragraphs)))
     print("narration: %d word sounds" % len(all_words))
     if args.stamp:
         with open(args.stamp, "w") as f:

@@ -5,8 +5,8 @@ A source is a movie in the JSON movie format (docs/movie-format.md) with three c
   * whole lines starting with // are comments;
   * a bitmap's "png" may be {"file": "art/pic.png"} and a sound's "mp3" may be
     {"file": "snd/beep.mp3"}: the file is read and embedded;
-  * a sound's "mp3" may be {"speak": "Hello!", "voice": "en-us"}: the text is spoken with
-    espeak-ng and encoded with lame at build time.
+  * a sound's "mp3" may be {"speak": "Hello!"}: the text is spoken at build time by the
+    content's one voice (tools/speech.py); an old "voice" field is accepted and has no effect.
 Files are named relative to the source's folder and must stay inside it.
 
 The movie is written next to its final name, checked, and only then moved into place, so a
@@ -19,6 +19,9 @@ import os
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import speech  # noqa: E402
 
 
 class SourceError(Exception):
@@ -47,21 +50,32 @@ def inside(folder, name, where):
 
 
 def speak(text, voice, where):
-    if not isinstance(text, str) or not text.strip():
-        raise SourceError(f"{where}: \"speak\" needs some text")
+    """MP3 data of one text in the content's voice; `voice` is kept for old callers only."""
+    return speak_all([(text, where)])[0]
+
+
+def speak_all(items):
+    """MP3 data of every (text, where), spoken in one batch."""
+    for text, where in items:
+        if not isinstance(text, str) or not text.strip():
+            raise SourceError(f"{where}: \"speak\" needs some text")
+    if not items:
+        return []
     with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "s.wav")
-        mp3 = os.path.join(tmp, "s.mp3")
+        mp3s = [(text, os.path.join(tmp, "s%d.mp3" % i)) for i, (text, _) in enumerate(items)]
         try:
-            subprocess.run(["espeak-ng", "-v", voice, "-w", wav, "--", text], check=True, capture_output=True)
-            subprocess.run(["lame", "--quiet", "-b", "64", wav, mp3], check=True, capture_output=True)
-        except (OSError, subprocess.CalledProcessError) as e:
-            raise SourceError(f"{where}: speaking failed: {e}")
-        with open(mp3, "rb") as f:
-            return f.read()
+            speech.speak_mp3s(mp3s)
+        except speech.SpeechError as e:
+            raise SourceError(f"{items[0][1]}: speaking failed: {e}")
+        out = []
+        for _, mp3 in mp3s:
+            with open(mp3, "rb") as f:
+                out.append(f.read())
+        return out
 
 
 def embed(movie, folder, deps):
+    spoken = []
     for i, sym in enumerate(movie.get("symbols", [])):
         if not isinstance(sym, dict):
             continue
@@ -77,12 +91,13 @@ def embed(movie, folder, deps):
                 full = inside(folder, ref["file"], where)
                 deps.append(full)
                 with open(full, "rb") as f:
-                    data = f.read()
+                    sym[key] = base64.b64encode(f.read()).decode("ascii")
             elif "speak" in ref and key == "mp3":
-                data = speak(ref["speak"], ref.get("voice", "en-us"), where)
+                spoken.append((sym, ref["speak"], where))
             else:
                 raise SourceError(f"{where}: expected {{\"file\": ...}}" + (" or {\"speak\": ...}" if key == "mp3" else ""))
-            sym[key] = base64.b64encode(data).decode("ascii")
+    for (sym, _, _), data in zip(spoken, speak_all([(text, where) for _, text, where in spoken])):
+        sym["mp3"] = base64.b64encode(data).decode("ascii")
 
 
 def main():

@@ -3,22 +3,18 @@
 add_executable(narration-plan ${CMAKE_CURRENT_LIST_DIR}/narration_plan.cpp)
 target_link_libraries(narration-plan PRIVATE app_text)
 
-find_program(ZB_ESPEAK espeak-ng)
-find_program(ZB_LAME lame)
-if(ZB_ESPEAK AND ZB_LAME)
+if(ZB_SPEECH_OK)
   file(GLOB_RECURSE zb_books CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/site/xml/*.xml)
   set(zb_narration_stamp ${PROJECT_BINARY_DIR}/content/site/narration.stamp)
   add_custom_command(
     OUTPUT ${zb_narration_stamp}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/make_narration.py --plan $<TARGET_FILE:narration-plan>
             --src ${PROJECT_SOURCE_DIR}/content/site --out ${PROJECT_BINARY_DIR}/content/site --stamp ${zb_narration_stamp}
-    DEPENDS ${zb_books} ${CMAKE_CURRENT_LIST_DIR}/make_narration.py narration-plan
-    COMMENT "Demo narration (espeak-ng, lame)"
+    DEPENDS ${zb_books} ${CMAKE_CURRENT_LIST_DIR}/make_narration.py ${ZB_SPEECH} narration-plan
+    COMMENT "Demo narration"
     VERBATIM)
   add_custom_target(demo_narration DEPENDS ${zb_narration_stamp})
   add_dependencies(demo_content demo_narration)
-else()
-  message(WARNING "espeak-ng or lame missing: no demo narration (scripts/setup.sh installs them)")
 endif()
 
 # A look at a laid-out page mid-read (not part of the content build).

@@ -6,6 +6,8 @@
 //   P <paragraph index in the file> <sndFile> <segment text> [TAB <segment text>]...
 //   T <trailing words that are in no segment of their own paragraph>
 //   W <word sound path> TAB <text to speak>
+// A homograph keeps its digit in the text to speak ("read2"), so the voice can give the word
+// its other reading.
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -42,9 +44,10 @@ int main(int argc, char** argv) {
             std::vector<std::string> shown(static_cast<std::size_t>(t.wordCount));
             for (const app::TextToken& tok : p.tokens) {
                 if (tok.wordIndex < 0) continue;
-                shown[static_cast<std::size_t>(tok.wordIndex)] = tok.shown;
+                const std::string& said = app::TextUtils::checkIfHom(tok.text) ? tok.text : tok.shown;
+                shown[static_cast<std::size_t>(tok.wordIndex)] = said;
                 if (tok.tappable && !tok.sndPath.empty() && words.insert(tok.sndPath).second)
-                    std::cout << "W " << tok.sndPath << "\t" << tok.shown << "\n";
+                    std::cout << "W " << tok.sndPath << "\t" << said << "\n";
             }
             if (!p.ownsReadBtn || para.sndFile.empty()) continue;
             auto join = [&](int from, int to) {

@@ -13,7 +13,7 @@ clip `book` with one frame per text page and a closing page with the closing ani
 import os
 import sys
 
-from zms import circle, clip as zclip, ellipse, pl, rect, rrect, shape, speak, stop_at, text as ztext, track, write
+from zms import circle, clip as zclip, ellipse, pl, rect, rrect, shape, speak_mp3s, stop_at, text as ztext, track, write
 from zms import movie as zmovie
 
 W, H = 1280, 800
@@ -264,12 +264,7 @@ def write_sources(src):
 
 
 def speak_sounds(out):
-    for rel, words in TITLE_SOUNDS.items():
-        dest = os.path.join(out, rel)
-        os.makedirs(os.path.dirname(dest), exist_ok=True)
-        with open(dest + ".part", "wb") as f:
-            f.write(speak(words, "en-us", rel))
-        os.replace(dest + ".part", dest)
+    speak_mp3s([(words, os.path.join(out, rel)) for rel, words in TITLE_SOUNDS.items()])
 
 
 def main():

@@ -13,6 +13,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from movie_build import SourceError, inside, read_source, speak  # noqa: E402,F401
+from speech import speak_mp3s  # noqa: E402,F401
 
 WHITE = "#FFFFFF"
 FONT = "DejaVu Sans"

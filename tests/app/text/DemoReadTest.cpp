@@ -1,5 +1,5 @@
 // A demo book as the site serves it after the content build: its narration is decoded from the
-// MP3s made by espeak-ng and lame, and a read moves the highlight through the segments at the
+// MP3s made by the content build, and a read moves the highlight through the segments at the
 // cue times written into the built book text file.
 #include <gtest/gtest.h>
 
