@@ -3,7 +3,7 @@
 # the package gets a copy of each, since the reading index opens books with the package as
 # content base.
 set(_book_src ${CMAKE_CURRENT_SOURCE_DIR}/site/src/tovel)
-set(_book_sections comics fiction-nonfiction folk-tales)
+set(_book_sections chinese-fables comics fiction-nonfiction folk-tales greek-myths pfn plays)
 foreach(section IN LISTS _book_sections)
   file(GLOB _books CONFIGURE_DEPENDS ${_book_src}/${section}/*.zms)
   if(_books)
@@ -20,7 +20,8 @@ if(ZB_SPEECH_OK)
     OUTPUT ${_title_stamp}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py sounds ${ZB_SITE_OUT}
             --stamp ${_title_stamp}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py ${ZB_SPEECH}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/book_movies.py ${CMAKE_CURRENT_SOURCE_DIR}/tools/story_books.py
+            ${CMAKE_CURRENT_SOURCE_DIR}/tools/zms.py ${ZB_SPEECH}
     COMMENT "Title sounds of the demo books"
     VERBATIM)
   add_custom_target(book_title_sounds DEPENDS ${_title_stamp})

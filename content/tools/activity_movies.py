@@ -5,11 +5,11 @@ prompts.
     python3 content/tools/activity_movies.py content          # sources and text files (kept in the tree)
     python3 content/tools/activity_movies.py sounds SITE_OUT   # the prompt sounds, at build time
 
-- the sentence puzzle little-red-hen (/mi/tovel/puzzle-shapes/little-red-hen_v): three root frames,
+- the sentence puzzles (/mi/tovel/puzzle-shapes/<name>_v, little-red-hen and lion-and-mouse): three root frames,
   one sentence of four words each; `pieces` (piece1..4 with pSet, pp, img and the word field txt),
   `puzzlebar` (pBar1..4), `puzzleBarAlpha`, `sentence` (word1..4), `curtains` (closed at frame 15),
   `stars` (star1..3), `animation` and the colour clip `pieceColor` (frame labels are the colours);
-- the word shapes little-red-hen (/mi/tovel/word-shapes/little-red-hen_v): two sentences; `mcSents`
+- the word shapes (/mi/tovel/word-shapes/<name>_v, little-red-hen and big-pig): two sentences; `mcSents`
   (boxes "w_" + word with the number field txt), `sents` (`sent`: frame 1 nothing, k + 1 word k,
   the last the whole sentence), `boxUp`, `boxDown`, `btnSent`, `stars` and the tiles w1..w4;
 - the folk-tales intro (/mi/tovel/folk-tales/intro_v): `title` on root frame 1, `mc` and the replay
@@ -19,10 +19,13 @@ Every root has a full-size ground, so a release anywhere over the movie reaches 
 import os
 import sys
 
-from zms import EDGE, circle, clip, layer, movie, pl, rect, rrect, shape, speak, stop_at, text, track, write
+from zms import EDGE, circle, clip, layer, movie, pl, rect, rrect, shape, speak_mp3s, stop_at, text, track, write
 
-PUZZLE = ["The hen found wheat.", "Who will help me?", "I will do it."]
-SHAPES = ["The hen found some wheat.", "Who will help plant it?"]
+# Each activity: its name and its sentences (a puzzle's of four words each).
+PUZZLES = {"little-red-hen": ["The hen found wheat.", "Who will help me?", "I will do it."],
+           "lion-and-mouse": ["The lion was asleep.", "A mouse ran by.", "Friends help each other."]}
+SHAPES = {"little-red-hen": ["The hen found some wheat.", "Who will help plant it?"],
+          "big-pig": ["The big pig can dig.", "Pig has a pink wig."]}
 PIECE_COLOURS = ["#E91E63", "#3F51B5", "#009688", "#FF9800"]
 PROMPTS = {"puzzles/make_sentence": "Drag the words to make a sentence.",
            "word-shapes/words_begin": "Drag each word to the box with its shape.",
@@ -40,7 +43,7 @@ def ground(S, colour):
 
 # ---- the sentence puzzle ----------------------------------------------------------------------
 
-def puzzle_movie():
+def puzzle_movie(sentences):
     S = []
     places = [ground(S, "#F3D9B1")]
     # Pieces: a coloured plate (img, tinted by the code), four cut shapes (pSet), four state looks (pp).
@@ -74,7 +77,7 @@ def puzzle_movie():
     places += [pl("bar_alpha", "puzzleBarAlpha"), pl("puzzlebar", "puzzlebar"), pl("pieces", "pieces")]
     # One sentence clip per page: word1..4 (frame 1 grey, 2 placed, 3 spoken), fading in over 12 frames.
     sentence_keys, animation_keys = [], []
-    for p, sentence in enumerate(PUZZLE, 1):
+    for p, sentence in enumerate(sentences, 1):
         parts = []
         for k, w in enumerate(words_of(sentence), 1):
             frames = []
@@ -117,11 +120,11 @@ def puzzle_movie():
     return movie(S, layers, frames=3, actions=stop_at(1, 2, 3), width=1280, height=800)
 
 
-def puzzle_text():
-    pages = "".join('  <page>\n    <paragraph xPos="140" yPos="560" sndFile="/ms/puzzle-shapes/little-red-hen-rd%d.mp3">'
-                    '%s</paragraph>\n  </page>\n' % (p, s) for p, s in enumerate(PUZZLE, 1))
+def puzzle_text(name, sentences):
+    pages = "".join('  <page>\n    <paragraph xPos="140" yPos="560" sndFile="/ms/puzzle-shapes/%s-rd%d.mp3">'
+                    '%s</paragraph>\n  </page>\n' % (name, p, s) for p, s in enumerate(sentences, 1))
     return ('<?xml version="1.0" encoding="utf-8"?>\n<!-- The demo sentence puzzle: one sentence a page. -->\n'
-            '<name>\n<pages rateVal="ZBL_puzzles_little-red-hen" fontFace="Georgia" fontSize="30">\n' + pages +
+            '<name>\n<pages rateVal="ZBL_puzzles_%s" fontFace="Georgia" fontSize="30">\n' % name + pages +
             '</pages>\n</name>\n')
 
 
@@ -140,7 +143,7 @@ def shape_of(word):
     return figs
 
 
-def shapes_movie():
+def shapes_movie(sentences):
     S = []
     places = [ground(S, "#FFF8E1")]
     for i, c in enumerate(["#80DEEA", "#A5D6A7", "#FFCC80", "#CE93D8"], 1):
@@ -152,7 +155,7 @@ def shapes_movie():
                   frames=4))
     S.append(text("box_num", "", 50, 36, 26, "#37474F", centred=True))
     box_keys, sent_keys = [{"frame": 1, "place": []}], [{"frame": 1, "place": []}]
-    for p, sentence in enumerate(SHAPES, 1):
+    for p, sentence in enumerate(sentences, 1):
         boxes = []
         words = words_of(sentence)
         for w in words:
@@ -177,15 +180,15 @@ def shapes_movie():
         frames.append({"frame": len(words) + 2, "place": [pl("sent_%d_all" % p, x=90, y=540)]})
         S.append(clip("sent_%d" % p, [track("words", frames)], frames=len(words) + 2))
         sent_keys.append({"frame": p + 1, "place": [pl("sent_%d" % p, "sent")]})
-    S.append(clip("mcSents", [track("boxes", box_keys)], frames=len(SHAPES) + 1))
-    S.append(clip("sents", [track("sentence", sent_keys)], frames=len(SHAPES) + 1))
+    S.append(clip("mcSents", [track("boxes", box_keys)], frames=len(sentences) + 1))
+    S.append(clip("sents", [track("sentence", sent_keys)], frames=len(sentences) + 1))
     # Tiles: frame 1 the whole word in txt1, frame n + 1 one letter in each of txt1..txtn.
     # The code stretches the button to the word's length / 7: the plate is seven letters wide.
     S.append(shape("tile_plate", [rrect(-119, -30, 238, 60, "#FF7043", e=16, line=EDGE)]))
     S.append(clip("tile_btn", [layer("plate", [pl("tile_plate")])], button=True))
     S.append(text("tile_word", "", 180, 44, 30, "#FFFFFF", centred=True))
     S.append(text("tile_letter", "", 34, 44, 30, "#FFFFFF", centred=True))
-    longest = max(len(w) for s in SHAPES for w in words_of(s))
+    longest = max(len(w) for s in sentences for w in words_of(s))
     frames = [{"frame": 1, "place": [pl("tile_btn", "btn"), pl("tile_word", "txt1")]}]
     for n in range(1, longest + 1):
         frames.append({"frame": n + 1, "place": [pl("tile_btn", "btn")] +
@@ -204,12 +207,12 @@ def shapes_movie():
     return movie(S, [layer("board", places)], actions=stop_at(1), width=1280, height=800)
 
 
-def shapes_text():
-    pages = "".join('  <page>\n    <paragraph xPos="140" yPos="560" sndFile="/ms/word-shapes/little-red-hen-rd%d.mp3">'
-                    '%s</paragraph>\n  </page>\n' % (p, s) for p, s in enumerate(SHAPES, 1))
+def shapes_text(name, sentences):
+    pages = "".join('  <page>\n    <paragraph xPos="140" yPos="560" sndFile="/ms/word-shapes/%s-rd%d.mp3">'
+                    '%s</paragraph>\n  </page>\n' % (name, p, s) for p, s in enumerate(sentences, 1))
     return ('<?xml version="1.0" encoding="utf-8"?>\n<!-- The demo word shapes: one sentence a page, '
             'distinct words, no punctuation inside. -->\n'
-            '<name>\n<pages rateVal="ZBL_word-shapes_little-red-hen" fontFace="Georgia" fontSize="30">\n' + pages +
+            '<name>\n<pages rateVal="ZBL_word-shapes_%s" fontFace="Georgia" fontSize="30">\n' % name + pages +
             '</pages>\n</name>\n')
 
 
@@ -247,13 +250,7 @@ def write_text(path, body):
 
 
 def sounds(site, stamp=None):
-    for name, line in PROMPTS.items():
-        out = os.path.join(site, "ms", *name.split("/")) + ".mp3"
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        data = speak(line, "en-us", name)
-        with open(out + ".part", "wb") as f:
-            f.write(data)
-        os.replace(out + ".part", out)
+    speak_mp3s([(line, os.path.join(site, "ms", *name.split("/")) + ".mp3") for name, line in PROMPTS.items()])
     if stamp:
         write_text(stamp, "prompts\n")
 
@@ -265,15 +262,19 @@ def main():
     content = sys.argv[1] if len(sys.argv) > 1 else "content"
     src = os.path.join(content, "site", "src", "tovel")
     note = "(written by content/tools/activity_movies.py)"
-    write(os.path.join(src, "puzzle-shapes", "little-red-hen_v.zms"), ["The demo sentence puzzle " + note + "."],
-          puzzle_movie())
-    write(os.path.join(src, "word-shapes", "little-red-hen_v.zms"), ["The demo word shapes " + note + "."],
-          shapes_movie())
+    for name, sentences in PUZZLES.items():
+        write(os.path.join(src, "puzzle-shapes", name + "_v.zms"), ["The demo sentence puzzle " + note + "."],
+              puzzle_movie(sentences))
+    for name, sentences in SHAPES.items():
+        write(os.path.join(src, "word-shapes", name + "_v.zms"), ["The demo word shapes " + note + "."],
+              shapes_movie(sentences))
     write(os.path.join(src, "folk-tales", "intro_v.zms"), ["The folk-tales section intro " + note + "."],
           intro_movie())
     xml = os.path.join(content, "site", "xml")
-    write_text(os.path.join(xml, "puzzle-shapes", "little-red-hen_v.xml"), puzzle_text())
-    write_text(os.path.join(xml, "word-shapes", "little-red-hen_v.xml"), shapes_text())
+    for name, sentences in PUZZLES.items():
+        write_text(os.path.join(xml, "puzzle-shapes", name + "_v.xml"), puzzle_text(name, sentences))
+    for name, sentences in SHAPES.items():
+        write_text(os.path.join(xml, "word-shapes", name + "_v.xml"), shapes_text(name, sentences))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 """Writes the demo book movies' sources and speaks their title sounds.
 
   book_movies.py src <content/site/src>   the movie sources tovel/<section>/<movie>.zms (kept in the tree)
-  book_movies.py sounds <out> [--stamp f]  the title sounds <out>/ms/<section>/<sound>.mp3 (build time)
+  book_movies.py sounds <out> [--stamp f]  the title sounds <out>/ms/<section>/<sound>.mp3 (build time),
+                                           these books' and the story books' (story_books.py)
 
 A book movie (1280 x 800) has two root frames: frame 1 the cover clip `title` with its speaking
 title buttons ("BTN" + sound name [+ "_step" + delays]) and an animation button; frame 2 the
@@ -264,7 +265,9 @@ def write_sources(src):
 
 
 def speak_sounds(out):
-    speak_mp3s([(words, os.path.join(out, rel)) for rel, words in TITLE_SOUNDS.items()])
+    from story_books import title_sounds
+    sounds = dict(TITLE_SOUNDS, **title_sounds())
+    speak_mp3s([(words, os.path.join(out, rel)) for rel, words in sorted(sounds.items())])
 
 
 def main():

@@ -18,22 +18,32 @@ from zms import EDGE, button, circle, clip, layer, movie, pl, rect, rrect, shape
 # (index name as the app forms it, the name it is stored under, title, colour, activity buttons,
 #  the index its cross button leads to). An activity button is (instance name, label).
 SECTIONS = [
-    ("pfn-index", "pfn-index1.34", "Phonics", "#FF66CC", [], "folk-tales-index"),
+    ("pfn-index", "pfn-index1.34", "Phonics", "#FF66CC",
+     [("bk1_btn_pfn_sam_the_cat", "Sam the Cat"), ("bk1_btn_pfn_big_pig", "Big Pig")], "folk-tales-index"),
     ("fnf-index", "fnf-index", "Fiction & Facts", "#FF9800",
      [("bk1_btn_fiction_nonfiction_icandoit", "I Can Do It"), ("bk1_btn_fiction_nonfiction_game_day", "Game Day")],
      "comics-index"),
-    ("plays-index", "plays-index", "Plays", "#8BC34A", [], "folk-tales-index"),
+    ("plays-index", "plays-index", "Plays", "#8BC34A",
+     [("bk1_btn_plays_billy_goats", "Three Goats"), ("bk1_btn_plays_lion_and_mouse", "Lion & Mouse")],
+     "folk-tales-index"),
     ("puzzles-index", "puzzles-index", "Puzzles", "#E2AE67",
-     [("pz1_btn_puzzles_little_red_hen", "Hen Puzzle")], "word-shapes-index"),
+     [("pz1_btn_puzzles_little_red_hen", "Hen Puzzle"), ("pz1_btn_puzzles_lion_and_mouse", "Lion Puzzle")],
+     "word-shapes-index"),
     ("word-shapes-index", "word-shapes-index", "Word Shapes", "#009688",
-     [("ws1_btn_word_shapes_little_red_hen", "Hen Shapes")], "puzzles-index"),
-    ("comics-index", "comics-index", "Comics", "#CC6600", [("bk1_btn_comics_super_frog", "Super Frog")],
+     [("ws1_btn_word_shapes_little_red_hen", "Hen Shapes"), ("ws1_btn_word_shapes_big_pig", "Pig Shapes")],
+     "puzzles-index"),
+    ("comics-index", "comics-index", "Comics", "#CC6600",
+     [("bk1_btn_comics_super_frog", "Super Frog"), ("bk1_btn_comics_hare_and_tortoise", "Hare & Tortoise")],
      "fnf-index"),
     ("folk-tales-index", "folk-tales-index", "Folk Tales", "#4CAF50",
      [("bk1_btn_folk_tales_little_red_hen", "Little Red Hen"), ("in1_btn_folk_tales_intro", "Intro")],
      "puzzles-index"),
-    ("chinese-fables-index", "chinese-fables-index", "Chinese Fables", "#00BCD4", [], "greek-myths-index"),
-    ("greek-myths-index", "greek-myths-index", "Greek Myths", "#795548", [], "chinese-fables-index"),
+    ("chinese-fables-index", "chinese-fables-index", "Chinese Fables", "#00BCD4",
+     [("bk1_btn_chinese_fables_monkeys_and_moon", "Monkeys & Moon"), ("bk1_btn_chinese_fables_lord_ye_dragon", "Lord Ye")],
+     "greek-myths-index"),
+    ("greek-myths-index", "greek-myths-index", "Greek Myths", "#795548",
+     [("bk1_btn_greek_myths_king_midas", "King Midas"), ("bk1_btn_greek_myths_pandora_jar", "Pandora")],
+     "chinese-fables-index"),
 ]
 
 BUBBLE_WORDS = ["Hello!", "Read with me!", "Tap a book!", "What a story!", "Hooray!", "Look!", "Once upon a time",
@@ -83,7 +93,8 @@ def section_movie(index, title, color, acts, cross):
         for s in S:
             if s["id"] == bid + "_label":
                 s["color"] = "#203040"
-        places.append(pl(bid, name, x=260 + i * 320, y=360))
+        # One row, centred on the 1024-wide index.
+        places.append(pl(bid, name, x=512 + (i - (len(acts) - 1) / 2) * 300, y=360))
     other = next(t for i, _, t, _, _, _ in SECTIONS if i == cross)
     button(S, "cross", "To " + other, 260, 70, "#5C6BC0", size=20)
     places.append(pl("cross", "idx_btn_" + cross.replace("-", "_"), x=512, y=620))

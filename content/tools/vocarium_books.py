@@ -15,7 +15,9 @@ import sys
 from xml.sax.saxutils import escape, quoteattr
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zms import circle, clip, layer, movie, pl, rect, rrect, shape, stop_at, text, track, write  # noqa: E402
+from story_art import PROPS, scenes  # noqa: E402
+from story_books import MOTION_FRAMES, motion_keys, thing  # noqa: E402
+from zms import clip, movie, pl, rect, rrect, shape, stop_at, text, track, write  # noqa: E402
 
 BOOKS = {
     "pintrow": {
@@ -35,6 +37,19 @@ BOOKS = {
             "Now Pintrow is happy.",
         ],
         "captions": {1: ("milk", "milk"), 4: ("fish", "fish"), 8: ("friend", "friend")},
+        "pictures": [
+            ("scene_room", [("bowl_fig", 900, 520)], ("cat_fig", 520, 520, "sway", 1.4)),
+            ("scene_room", [("table_fig", 900, 520)], ("cat_fig", 480, 520, "walk", 1.4)),
+            ("scene_room", [("cat_fig", 420, 520, 1.4)], ("milk_fig", 820, 520, "sway", 1.3)),
+            ("scene_room", [("cat_fig", 440, 520, 1.4)], ("bowl_fig", 820, 520, "grow", 1.4)),
+            ("scene_room", [("bowl_fig", 820, 520, 1.4)], ("cat_fig", 440, 520, "shake", 1.4)),
+            ("scene_room", [("table_fig", 700, 520, 1.2)], ("cat_fig", 560, 520, "walk", 1.1)),
+            ("scene_room", [("table_fig", 700, 520, 1.2), ("cat_fig", 420, 520, 1.3)], ("fish_fig", 760, 500, "hop", 1.2)),
+            ("scene_room", [("cat_fig", 400, 520, 1.3)], ("fish_fig", 760, 400, "grow", 2)),
+            ("scene_room", [("cat2_fig", 900, 520, 1.3, True)], ("cat_fig", 440, 520, "hop", 1.3)),
+            ("scene_room", [("cat_fig", 440, 520, 1.3), ("milk_bowl_fig", 660, 520)], ("cat2_fig", 880, 520, "hop", 1.3)),
+            ("scene_day", [("cat2_fig", 880, 520, 1.3, True), ("flower_fig", 200, 530)], ("heart_fig", 640, 300, "grow", 1.5)),
+        ],
     },
     "dinosaurs": {
         "rateVal": "m_vocarium_dinosaurs",
@@ -54,41 +69,50 @@ BOOKS = {
             "We find their bones today.",
         ],
         "captions": {0: ("egg", "egg"), 5: ("neck", "long neck"), 8: ("egg", "egg")},
+        "pictures": [
+            ("scene_day", [("fern_fig", 200, 520), ("egg_fig", 1040, 520)], ("dino_neck_fig", 620, 520, "sway", 1.1)),
+            ("scene_day", [("tree_fig", 1080, 520)], ("dino_neck_fig", 600, 520, "walk", 1.5)),
+            ("scene_day", [("dino_neck_fig", 900, 520, 1.2, True)], ("dino_small_fig", 400, 520, "hop", 0.8)),
+            ("scene_day", [("fern_fig", 860, 520, 1.4), ("fern_fig", 1020, 520)], ("dino_spike_fig", 500, 520, "sway", 1.2)),
+            ("scene_day", [("meat_fig", 900, 520, 1.2)], ("dino_teeth_fig", 520, 520, "shake", 1.3)),
+            ("scene_day", [("tree_fig", 1000, 520, 1.3)], ("dino_neck_fig", 620, 520, "sway", 1.4)),
+            ("scene_day", [("fern_fig", 1000, 520)], ("dino_teeth_fig", 560, 520, "hop", 1.4)),
+            ("scene_day", [("dino_small_fig", 400, 520, 0.8)], ("dino_fly_fig", 760, 220, "fly", 1.5)),
+            ("scene_day", [("dino_spike_fig", 420, 520, 1.1), ("egg2_fig", 900, 520)], ("egg_fig", 760, 520, "shake", 1.1)),
+            ("scene_day", [("egg_fig", 420, 520)], ("hatchling_fig", 760, 520, "hop", 1.4)),
+            ("scene_day", [("bone_fig", 420, 500, 1.2), ("bone_fig", 900, 470)], ("bone_fig", 660, 440, "spin", 1.4)),
+        ],
     },
 }
 
-ANI_FRAMES = 24
 CAPTION_FRAMES = 24
 
 
 def book_movie(name, book):
-    S = [
-        shape("bg", [rect(0, 0, 1280, 800, book["colour"])]),
-        shape("picture", [rrect(340, 80, 600, 380, "#FFFFFF", line={"thickness": 4, "color": "#336699"})]),
-        shape("dot", [circle(0, 0, 30, "#FF9900")]),
-    ]
-    # The picture animation: a ball that crosses the picture once and rests at the end.
-    keys = [{"frame": f, "place": [pl("dot", x=400 + (f - 1) * 20, y=300 - (f % 6) * 10)]} for f in range(1, ANI_FRAMES + 1)]
-    S.append(clip("ani", [track("ball", keys)], frames=ANI_FRAMES))
+    S = [shape("bg", [rect(0, 0, 1280, 800, book["colour"])])]
+    S += scenes() + PROPS
     captions = {}
-    for page, (thing, word) in book["captions"].items():
-        if thing in captions:
+    for page, (cap, word) in book["captions"].items():
+        if cap in captions:
             continue
-        sid = "say_" + thing
+        sid = "say_" + cap
         S.append({"id": sid, "kind": "sound", "mp3": {"speak": word}})
-        S.append(shape(thing + "_plate", [rrect(-80, -30, 160, 60, "#336699", line={"thickness": 3, "color": "#FFFFFF"})]))
-        S.append(text(thing + "_label", word, 150, 40, 24))
-        pulse = [{"frame": f, "place": [pl(thing + "_plate", scaleX=1 + 0.1 * (f > 1), scaleY=1 + 0.1 * (f > 1)),
-                                         pl(thing + "_label", x=-75, y=-18)]} for f in (1, 2)]
-        S.append(clip(thing + "_caption", [track("face", pulse)], frames=CAPTION_FRAMES, button=True,
+        S.append(shape(cap + "_plate", [rrect(-80, -30, 160, 60, "#336699", line={"thickness": 3, "color": "#FFFFFF"})]))
+        S.append(text(cap + "_label", word, 150, 40, 24))
+        pulse = [{"frame": f, "place": [pl(cap + "_plate", scaleX=1 + 0.1 * (f > 1), scaleY=1 + 0.1 * (f > 1)),
+                                         pl(cap + "_label", x=-75, y=-18)]} for f in (1, 2)]
+        S.append(clip(cap + "_caption", [track("face", pulse)], frames=CAPTION_FRAMES, button=True,
                       actions=stop_at(1), sounds=[{"frame": 2, "frames": CAPTION_FRAMES - 1, "sound": sid}]))
-        captions[thing] = True
+        captions[cap] = True
     frames = []
-    for i in range(len(book["pages"])):
-        place = [pl("bg", "bg"), pl("picture"), pl("ani", "ani_mc")]
+    for i, (scene, things, (prop, x, y, motion, scale)) in enumerate(book["pictures"]):
+        # The page's own picture; its one moving thing is the animation played after the words.
+        ani = "ani_%d" % (i + 1)
+        S.append(clip(ani, [track("thing", motion_keys(prop, motion, scale))], frames=MOTION_FRAMES))
+        place = [pl("bg", "bg"), pl(scene)] + [thing(t) for t in things] + [pl(ani, "ani_mc", x=x, y=y), pl("paper")]
         if i in book["captions"]:
-            thing = book["captions"][i][0]
-            place.append(pl(thing + "_caption", thing + "_btn", x=1100, y=200))
+            cap = book["captions"][i][0]
+            place.append(pl(cap + "_caption", cap + "_btn", x=1100, y=200))
         frames.append({"frame": i + 1, "place": place})
     m = movie(S, layers=[track("page", frames)], frames=len(frames), actions=stop_at(1), width=1280, height=800)
     return m
