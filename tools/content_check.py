@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Checks the built demo content the way the app will use it, and fails the content build on any
+miss, naming the file and what it lacks:
+
+  - every section index lists only items that exist: each activity button (typed and named as
+    the reading index does) leads to a movie, and to a text file where the item reads one;
+  - every book, puzzle, word-shapes activity, intro, talking book and index movie holds the
+    instance names the code drives, a book clip has one frame per text page and the closing
+    page, and every book mini-game clip holds the parts its game drives;
+  - the common library defines every class the code creates from it;
+  - every sound a book text file or a cover's title button names exists, and every sound of the
+    package and the site decodes (sound-check, the app's own decoder).
+
+  content_check.py --site <site> --package <package> --sound-check <sound-check> [--stamp f]
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+SECTIONS = ["pfn", "fiction-nonfiction", "plays", "puzzles", "word-shapes", "comics", "greek-myths", "folk-tales",
+            "chinese-fables"]
+SERVED_BY_HOST = {"info_btn", "lock_btn", "btn_VC", "btn_math2", "btn_math"}
+
+# The classes the code creates from the common library.
+LIBRARY_CLASSES = ["GlimLoader", "Hand", "IconGetApp", "MainIndexBtn", "NavGloss", "NavTovel", "NavVC", "SparklesOrb",
+                   "ZBL_info", "mc_window_offline", "mc_window_parent_gate", "mc_window_web_license", "Beep",
+                   "switchToggle", "Ding"]
+# The parts each book mini-game drives, by game name.
+MINIGAME_PARTS = {
+    "ZBRace": ["btnStart", "f1", "f2", "f3", "girl", "boy", "bg", "timer", "btnApple1", "btnApple2", "btnBoy",
+               "btnGirl"],
+    "ZBMaze": ["tile1", "tile2", "ropeH", "ropeV", "btnLeft", "btnRight", "btnUp", "btnBottom", "wobleft", "wobright",
+               "wobup", "wobdown", "monster"] + ["starss%d" % k for k in range(1, 31)],
+    "ZBMorning": ["_six_btn", "_seven_btn", "_eight_btn", "_eleven_btn", "_twelve_btn", "_thirteen_btn", "up_6",
+                  "down_6", "up_7", "down_7", "up_8", "down_8", "up_11", "down_11", "up_12", "down_12", "up_13",
+                  "down_13", "up_11_3", "down_11_3", "up_12_3", "down_12_3", "_34_monkey", "_56_monkey",
+                  "_48_monkey", "star_monkey", "formula1", "formula2", "formula3", "ck1", "ck2", "bMask", "level",
+                  "stars", "steal", "winner", "winner_snd"],
+    "ZBYayGung": ["dragon"],
+}
+PUZZLE_PARTS = ["pieces", "puzzlebar", "puzzleBarAlpha", "sentence", "curtains", "stars", "animation", "pieceColor"]
+SHAPES_PARTS = ["mcSents", "sents", "boxUp", "boxDown", "btnSent", "stars", "w1", "w2", "w3", "w4"]
+INTRO_PARTS = ["mc", "btn"]
+INDEX_PARTS = ["btnInfo", "info_mc", "copyright"]
+
+errors = []
+
+
+def fail(path, what):
+    errors.append("%s: %s" % (path, what))
+
+
+class Movie:
+    """The instance names of a movie file, and the frames of its symbols."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            m = json.load(f)
+        self.symbols = {s.get("id"): s for s in m.get("symbols", []) if isinstance(s, dict)}
+        self.root = m.get("root", {})
+        self.classes = {s.get("class") for s in self.symbols.values() if s.get("class")}
+
+    def places(self, timeline):
+        for layer in timeline.get("layers", []):
+            for kf in layer.get("keyframes", []):
+                for p in kf.get("place", []):
+                    yield p
+
+    def names(self, timeline=None, seen=None):
+        """Every instance name at any depth below a timeline (the root by default)."""
+        timeline = self.root if timeline is None else timeline
+        seen = set() if seen is None else seen
+        out = set()
+        for p in self.places(timeline):
+            if p.get("name"):
+                out.add(p["name"])
+            sym = self.symbols.get(p.get("symbol"))
+            if sym and sym.get("kind") == "clip" and sym["id"] not in seen:
+                seen.add(sym["id"])
+                out |= self.names(sym, seen)
+        return out
+
+    def child(self, timeline, name):
+        for p in self.places(timeline):
+            if p.get("name") == name:
+                return self.symbols.get(p.get("symbol"))
+        return None
+
+    def children(self, timeline):
+        return [p["name"] for p in self.places(timeline) if p.get("name")]
+
+
+def require(path, have, names):
+    for n in names:
+        if n not in have:
+            fail(path, "no instance named \"%s\"" % n)
+
+
+def button_type(name):
+    """The reading index's typing of an index movie's child (None: not a button)."""
+    if "btn" not in name or name in SERVED_BY_HOST:
+        return None
+    for word, kind in (("title", "title"), ("btnInfo", "info"), ("Bubble", "bubble"), ("Anime", "anime"),
+                       ("index", "index")):
+        if word in name:
+            return kind
+    if "_btn_" in name and "preference" not in name:
+        return "activity"
+    return None if "shad" in name.lower() else "title"
+
+
+def section_and_name(instance):
+    formed = instance[4:]
+    formed = formed[formed.index("_") + 1:] if "_" in formed else ""
+    formed = formed.replace("_", "-")
+    hits = [(formed.lower().find(s), s) for s in SECTIONS if s in formed.lower()]
+    if not hits:
+        return None, formed
+    section = min(hits)[1]
+    return section, re.sub(re.escape(section + "-"), "", formed, flags=re.I)
+
+
+def pages_of(xml_path):
+    try:
+        pages = ET.parse(xml_path).getroot().find("pages")
+    except (ET.ParseError, OSError) as e:
+        fail(xml_path, "not a usable book text file (%s)" % e)
+        return None
+    if pages is None:
+        fail(xml_path, "no pages element")
+        return None
+    return pages.findall("page")
+
+
+def content_file(root, content_path):
+    parts = content_path.split("/")
+    if parts[0] != "" or any(p in ("", ".", "..") for p in parts[1:]):
+        return None
+    return os.path.join(root, *parts[1:])
+
+
+def check_sounds_named(root, xml_path, sounds):
+    for page in pages_of(xml_path) or []:
+        for el in [page] + page.findall("paragraph"):
+            snd = el.get("sndFile")
+            if not snd:
+                continue
+            f = content_file(root, snd)
+            if not f or not os.path.isfile(f):
+                fail(xml_path, "the sound \"%s\" is missing" % snd)
+            else:
+                sounds.add(f)
+
+
+def check_book(pkg, section, name, movie_path, xml_path, sounds):
+    if not os.path.isfile(xml_path):
+        fail(xml_path, "missing (the book text of %s/%s)" % (section, name))
+        return
+    check_sounds_named(pkg, xml_path, sounds)
+    m = Movie(movie_path)
+    title, book = m.child(m.root, "title"), m.child(m.root, "book")
+    if not title:
+        fail(movie_path, "no instance named \"title\"")
+    if not book:
+        fail(movie_path, "no instance named \"book\"")
+        return
+    pages = pages_of(xml_path)
+    if pages is not None and book.get("frames", 1) not in (len(pages), len(pages) + 1):
+        fail(movie_path, "the book clip has %d frames for %d text pages" % (book.get("frames", 1), len(pages)))
+    for inst in m.names(book):
+        if "minigame_" in inst:
+            game = inst[inst.index("minigame_") + 9:]
+            if game not in MINIGAME_PARTS:
+                fail(movie_path, "the mini-game \"%s\" names no game" % inst)
+                continue
+            require(movie_path + " (" + inst + ")", m.names(m.child(book, inst) or {}), MINIGAME_PARTS[game])
+    # The covers' title buttons speak "/ms/<section>/<sound>.mp3" ("theend-vq" from /ms/kuddos/).
+    for inst in m.children(title or {}):
+        if not inst.startswith("BTN"):
+            continue
+        spec = "chinese_fable" if "chinese_fable" in inst else inst[3:]
+        snd = spec.split("_step")[0].replace("_", "-")
+        rel = "/ms/kuddos/theend-vq.mp3" if snd == "theend-vq" else "/ms/%s/%s.mp3" % (section, snd)
+        f = content_file(pkg, rel)
+        if not os.path.isfile(f):
+            fail(movie_path, "the title button \"%s\" speaks \"%s\", which is missing" % (inst, rel))
+        else:
+            sounds.add(f)
+
+
+def check_index(pkg, path, sounds):
+    m = Movie(path)
+    require(path, m.names(), INDEX_PARTS)
+    for inst in m.children(m.root):
+        if button_type(inst) != "activity":
+            continue
+        section, name = section_and_name(inst)
+        if not section:
+            fail(path, "the button \"%s\" names no section" % inst)
+            continue
+        if section == "puzzles":
+            movie, xml, parts = "mi/tovel/puzzle-shapes/%s_v.zmv" % name, "xml/puzzle-shapes/%s_v.xml" % name, PUZZLE_PARTS
+        elif section == "word-shapes":
+            movie, xml, parts = "mi/tovel/word-shapes/%s_v.zmv" % name, "xml/word-shapes/%s_v.xml" % name, SHAPES_PARTS
+        elif "intro" in name:
+            movie, xml, parts = "mi/tovel/%s/%s_v.zmv" % (section, name), None, INTRO_PARTS
+        else:
+            suffix = "_2.1.82" if name == "little-red-hen" else "_v"
+            movie, xml, parts = "mi/tovel/%s/%s%s.zmv" % (section, name, suffix), "xml/%s/%s_v.xml" % (section, name), None
+        movie_path = os.path.join(pkg, movie)
+        if not os.path.isfile(movie_path):
+            fail(path, "the button \"%s\" opens %s, which is missing" % (inst, movie))
+            continue
+        if parts is None:
+            check_book(pkg, section, name, movie_path, os.path.join(pkg, xml), sounds)
+            continue
+        require(movie_path, Movie(movie_path).names(), parts)
+        if xml:
+            if not os.path.isfile(os.path.join(pkg, xml)):
+                fail(path, "the button \"%s\" reads %s, which is missing" % (inst, xml))
+            else:
+                check_sounds_named(pkg, os.path.join(pkg, xml), sounds)
+
+
+def check_talking_books(site, sounds):
+    folder = os.path.join(site, "xml", "vocarium")
+    for f in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not f.endswith("_v.xml"):
+            continue
+        xml_path = os.path.join(folder, f)
+        movie_path = os.path.join(site, "mi", "vocarium", "books", f[:-4] + ".zmv")
+        check_sounds_named(site, xml_path, sounds)
+        if not os.path.isfile(movie_path):
+            fail(xml_path, "its movie %s is missing" % movie_path)
+            continue
+        pages = pages_of(xml_path) or []
+        m = Movie(movie_path)
+        if m.root.get("frames", 1) < len(pages):
+            fail(movie_path, "%d root frames for %d text pages" % (m.root.get("frames", 1), len(pages)))
+        require(movie_path, m.names(), ["bg", "ani_mc"])
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--site", required=True)
+    ap.add_argument("--package", required=True)
+    ap.add_argument("--sound-check", required=True)
+    ap.add_argument("--stamp")
+    a = ap.parse_args()
+
+    lib = os.path.join(a.package, "mi", "common", "app-common.zmv")
+    classes = Movie(lib).classes if os.path.isfile(lib) else set()
+    for cls in LIBRARY_CLASSES:
+        if cls not in classes:
+            fail(lib, "no class \"%s\"" % cls)
+    sounds = set()
+    index_dir = os.path.join(a.package, "mi", "tovel", "index")
+    for f in sorted(os.listdir(index_dir)):
+        if f.endswith(".zmv"):
+            check_index(a.package, os.path.join(index_dir, f), sounds)
+    check_talking_books(a.site, sounds)
+    # Every sound made or copied decodes, the word sounds too.
+    for root in (a.package, a.site):
+        for d, _, files in os.walk(os.path.join(root, "ms")):
+            sounds |= {os.path.join(d, f) for f in files if f.endswith(".mp3")}
+    listed = sorted(sounds)
+    for i in range(0, len(listed), 200):
+        r = subprocess.run([a.sound_check] + listed[i:i + 200], capture_output=True, text=True)
+        errors.extend(line for line in r.stderr.splitlines() if line.strip())
+    if errors:
+        for e in errors:
+            print("content check: " + e, file=sys.stderr)
+        return 1
+    print("content check: %d sounds decode; every index item, name and sound is there" % len(listed))
+    if a.stamp:
+        with open(a.stamp, "w") as f:
+            f.write("ok\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
