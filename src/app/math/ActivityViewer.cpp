@@ -63,16 +63,22 @@ void ActivityViewer::closeRoad(const std::string& sound, bool waitForSound) {
     Ref<ActivityViewer> keep(this);  // setIndex() removes the viewer from its host
     if (nav_) {
         if (DisplayObject* next = nav_->getChildByName("next_btn")) next->setVisible(false);
-        nav_->setVisible(false);
+        if (!waitForSound) nav_->setVisible(false);
     }
     if (!waitForSound) {
         MathSound::play(sound);
         setIndex();
         return;
     }
+    // The bar stays (its close button pressed) while the sound plays.
     WeakRef<ActivityViewer> self(this);
     MathSound::play(sound, [self] {
-        if (ActivityViewer* v = self.get()) v->setIndex();
+        ActivityViewer* v = self.get();
+        if (!v) return;
+        Ref<ActivityViewer> keep(v);
+        if (v->nav_) v->nav_->setVisible(false);
+        v->closeSoundEnded();
+        v->setIndex();
     });
 }
 

@@ -3,7 +3,7 @@
 // document class): `dresser` for the background it tints, `ret` for the return (setIndex()).
 // A viewer builds its own nav bar, loads its movies through the file loader and leaves by
 // closeRoad(): loads cancelled, ledger cleared, sounds and clips stopped, tearDown(), the close
-// sound, the bar hidden, then the host's setIndex() (at once, or when the sound has finished).
+// sound, then the bar hidden and the host's setIndex() (at once, or when the sound has finished).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +42,9 @@ protected:
     void closeRoad(const std::string& sound, bool waitForSound);
     // Step 3 of the close road: the viewer's own controllers, hints and loader.
     virtual void tearDown() {}
+    // A viewer that waits for its close sound: runs when it has finished, after the bar is
+    // hidden and before the host's setIndex().
+    virtual void closeSoundEnded() {}
 
     platform::Ref<platform::MovieClip> nav_;
 

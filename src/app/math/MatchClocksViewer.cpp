@@ -5,6 +5,7 @@
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/Tracking.h"
+#include "app/math/MatchClocksAct.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Today.h"
 #include "platform/events/MouseEvent.h"
@@ -21,6 +22,8 @@ constexpr double REWARD_DELAY_S = 10;
 
 MatchClocksViewer::MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj)
     : ActivityViewer(mainObj, parentObj, TINT) {
+    // An earlier visit's movies must not stand in for this one's (a reward still loading).
+    for (const char* key : KEYS) GlobalVars::obj.erase(key);
     if (MovieClip* nav = makeNavBar("NavGloss")) {
         closeBtn_ = dynamic_cast<MovieClip*>(nav->getChildByName("close_btn"));
         if (closeBtn_) {
@@ -59,6 +62,8 @@ void MatchClocksViewer::clocksArrived(Ref<MovieClip> root) {
     GlobalVars::obj.set("clock_anime_mc", root);
     removeLoader();
     ready_ = true;
+    content_mc_ = make<MatchClocksAct>(clockObj_);
+    addChildAt(content_mc_, 0);
     Tracking::insideFlash(RATE_CODE);
     Tween::delayedCall(REWARD_DELAY_S, bind(this, &MatchClocksViewer::loadReward));
 }
@@ -78,7 +83,12 @@ void MatchClocksViewer::closeHandler(Event&) {
 
 void MatchClocksViewer::tearDown() {
     if (closeBtn_) closeBtn_->gotoAndStop(2);
+    if (content_mc_) content_mc_->destroy();
     removeLoader();
+}
+
+void MatchClocksViewer::closeSoundEnded() {
+    if (closeBtn_) closeBtn_->gotoAndStop(1);
 }
 
 void MatchClocksViewer::removeLoader() {

@@ -14,6 +14,8 @@ class Event;
 
 namespace app {
 
+class MatchClocksAct;
+
 class MatchClocksViewer : public ActivityViewer {
 public:
     static constexpr const char* CLASS_NAME = "math.measure.MatchClocksViewer";
@@ -31,9 +33,14 @@ public:
     platform::MovieClip* loader() const { return loader_.get(); }
     // The game's stage is ready: both movies are in and the loading animation is gone.
     bool ready() const { return ready_; }
+    MatchClocksAct* game() const { return content_mc_.get(); }
+    // The registry keys this viewer hands the game.
+    static constexpr const char* KEYS[] = {"clock_nav_mc", "clock_main_obj", "clock_act_mc", "clock_anime_mc",
+                                           "clock_reward_mc"};
 
 protected:
     void tearDown() override;
+    void closeSoundEnded() override;
 
 private:
     void actArrived(platform::Ref<platform::MovieClip> root);
@@ -43,6 +50,7 @@ private:
     void removeLoader();
 
     platform::Ref<platform::MovieClip> loader_;
+    platform::Ref<MatchClocksAct> content_mc_;
     platform::MovieClip* closeBtn_ = nullptr;
     std::string holiday_;
     ClockTurnList clockObj_;

@@ -11,10 +11,10 @@ SoundClip::SoundClip(MovieClip* clip) : clip_(clip) {}
 
 SoundClip::~SoundClip() = default;
 
-void SoundClip::play() {
+void SoundClip::play(int fromFrame) {
     MovieClip* c = clip_.get();
     if (!c) return;
-    c->gotoAndPlay(2);
+    c->gotoAndPlay(fromFrame);
     playing_ = true;
     // The ledger keeps one watch per clip and type: a replay restarts under the same watch.
     EventHandler::addEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));

@@ -19,7 +19,8 @@ public:
     explicit SoundClip(platform::MovieClip* clip);
     ~SoundClip() override;
 
-    void play();
+    // From frame 2, or from a later frame where a clip's sound starts after a silent lead-in.
+    void play(int fromFrame = 2);
     // Back to rest at once; `onEnd` does not run.
     void stop();
     bool playing() const { return playing_; }

@@ -8,8 +8,10 @@
 #include "app/core/LoadFixture.h"
 #include "app/math/MatchClocksViewer.h"
 #include "app/support/TestFiles.h"
+#include "app/math/MatchClocksAct.h"
 #include "platform/core/Random.h"
 #include "platform/core/Today.h"
+#include "platform/movie/Base64.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
@@ -68,6 +70,12 @@ protected:
         stage().addChild(viewer);
     }
 
+    MovieClip* closeBtn() const { return dynamic_cast<MovieClip*>(viewer->navBar()->getChildByName("close_btn")); }
+    void pressClose() {
+        MouseEvent press(MouseEvent::MOUSE_DOWN);
+        closeBtn()->dispatchEvent(press);
+    }
+
     FakeHost host = markingHost();
     Ref<MatchClocksViewer> viewer;
 };
@@ -86,6 +94,8 @@ TEST_F(MatchClocksViewerTest, LoadsTheMoviesInTurnAndHandsThemToTheGame) {
     EXPECT_EQ(viewer->loader()->y(), 384);
 
     ASSERT_TRUE(runUntil([&] { return viewer->ready(); }, 60));
+    ASSERT_TRUE(viewer->game());
+    EXPECT_EQ(viewer->getChildAt(0), viewer->game()) << "the game goes beneath the bar";
     EXPECT_EQ(viewer->holiday(), "spring");
     EXPECT_EQ(viewer->clockObj().turn(1).clock, "S");
     EXPECT_EQ(viewer->clockObj().turn(3).type, 3);
@@ -139,6 +149,52 @@ TEST_F(MatchClocksViewerTest, CloseWhileTheClockMovieLoadsNeverStartsTheGame) {
     rt().runFrames(5);
     EXPECT_FALSE(viewer->ready());
     EXPECT_EQ(host.indexCalls, 1);
+}
+
+TEST_F(MatchClocksViewerTest, AnEarlierVisitsMoviesAreForgotten) {
+    for (const char* key : MatchClocksViewer::KEYS) GlobalVars::obj.set(key, make<MovieClip>());
+    memory->setHeld(true);
+    open(3, 3);
+    EXPECT_TRUE(GlobalVars::obj["clock_act_mc"].isNone());
+    EXPECT_TRUE(GlobalVars::obj["clock_anime_mc"].isNone());
+    EXPECT_TRUE(GlobalVars::obj["clock_reward_mc"].isNone());
+    EXPECT_EQ(GlobalVars::obj["clock_main_obj"].object().get(), viewer.get());
+}
+
+#ifdef ZB_CLOCK_FIXTURES
+TEST_F(MatchClocksViewerTest, CloseKeepsTheBarUntilGoodbyeHasBeenSaid) {
+    const std::string tone = app_test::readFile(std::string(ZB_CLOCK_FIXTURES) + "/tone.mp3");
+    const std::string b64 = platform::Base64::encode(reinterpret_cast<const std::uint8_t*>(tone.data()), tone.size());
+    auto lib = MovieParser::parse(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[)"
+                                  R"({"id":"g","kind":"sound","class":"goodbye","mp3":")" + b64 + R"("}],"root":{}})",
+                                  "sounds");
+    ASSERT_TRUE(lib) << lib.error;
+    ClassSpace::get().add(MovieLibrary::create(lib.movie));
+    memory->setHeld(true);
+    open(3, 3);
+    pressClose();
+    EXPECT_EQ(closeBtn()->currentFrame(), 2);
+    EXPECT_TRUE(viewer->navBar()->visible()) << "the bar stays while goodbye plays";
+    pressClose();
+    rt().advance(300);
+    EXPECT_EQ(host.indexCalls, 0);
+    EXPECT_TRUE(viewer->navBar()->visible());
+    ASSERT_TRUE(runUntil([&] { return host.indexCalls == 1; }, 200));
+    EXPECT_FALSE(viewer->navBar()->visible());
+    EXPECT_EQ(closeBtn()->currentFrame(), 1);
+    rt().runFrames(30);
+    EXPECT_EQ(host.indexCalls, 1) << "the second press did nothing";
+}
+#endif
+
+TEST_F(MatchClocksViewerTest, CloseReturnsAtOnceWhenGoodbyeCannotPlay) {
+    memory->setHeld(true);
+    open(3, 3);
+    pressClose();
+    EXPECT_EQ(host.indexCalls, 1);
+    EXPECT_TRUE(traced("snd error goodbye"));
+    EXPECT_FALSE(viewer->navBar()->visible());
+    EXPECT_EQ(closeBtn()->currentFrame(), 1);
 }
 
 }  // namespace
