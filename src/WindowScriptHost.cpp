@@ -33,4 +33,6 @@ void WindowScriptHost::screen(int width, int height) {
     frames(1);
 }
 
+StageView WindowScriptHost::view() const { return window_.view(); }
+
 bool WindowScriptHost::alive() const { return !window_.closed(); }

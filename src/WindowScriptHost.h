@@ -15,6 +15,7 @@ public:
     void wait(double ms) override;
     bool screenshot(const std::string& file) override;
     void screen(int width, int height) override;
+    platform::StageView view() const override;
     bool alive() const override;
 
 private:

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/net/Transfer.h"
+#include "platform/net/TransferWait.h"
 
 namespace platform {
 
@@ -94,6 +95,7 @@ void CurlTransport::start(const std::shared_ptr<Transfer>& t, const Options& o) 
     t->setCancelHook([this, weak] {
         if (auto s = weak.lock()) cancel(s);
     });
+    if (TransferWait::local(t->url())) TransferWait::begin(t.get());
     // "open" comes when the transfer has been handed to the worker.
     t->deliverOpen();
     {

@@ -75,6 +75,14 @@ void FileTransport::start(const std::shared_ptr<Transfer>& t, const std::vector<
         t->deliverError(NetError::make(NetErrorKind::Refused, t->url(), why));
         return;
     }
+    // Asking whether a site folder is there (a reachability probe): a folder that exists is.
+    // Its contents are never read as a file.
+    std::error_code ec;
+    if (t->request().method() == URLRequestMethod::HEAD && fs::is_directory(*file, ec)) {
+        t->deliverOpen();
+        t->deliverComplete();
+        return;
+    }
     LocalFileReader::deliver(t, *file);
 }
 

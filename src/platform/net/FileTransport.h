@@ -1,6 +1,8 @@
 #pragma once
 // "file:" URLs: an absolute local path (percent-escapes decoded), refused when it holds a
 // ".." segment, a backslash or a NUL byte, or lies outside the allowed roots when any are set.
+// A HEAD request for a folder that exists completes (with no body), so a site served from a
+// folder can be watched for being there; any other request for a folder fails as missing.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -2,13 +2,14 @@
 
 #include "platform/net/EventThreadChannel.h"
 #include "platform/net/TransferRouter.h"
+#include "platform/net/TransferWait.h"
 
 namespace platform {
 
 Transfer::Transfer(const URLRequest& request, Handlers handlers, std::shared_ptr<EventThreadChannel> channel)
     : request_(request), url_(request.url()), handlers_(std::move(handlers)), channel_(std::move(channel)) {}
 
-Transfer::~Transfer() = default;
+Transfer::~Transfer() { TransferWait::end(this); }
 
 std::shared_ptr<Transfer> Transfer::start(const URLRequest& request, Handlers handlers) {
     auto t = std::make_shared<Transfer>(request, std::move(handlers), EventThreadChannel::current());
@@ -18,6 +19,7 @@ std::shared_ptr<Transfer> Transfer::start(const URLRequest& request, Handlers ha
 
 void Transfer::cancel() {
     if (cancelled_.exchange(true)) return;
+    TransferWait::end(this);
     // Dropping the handlers here also drops whatever they hold.
     handlers_ = Handlers();
     auto hook = std::move(cancelHook_);
@@ -70,6 +72,7 @@ void Transfer::deliverComplete() {
         t.finish();
         if (f) f();
     });
+    TransferWait::end(this);  // after the post: a waiter then finds the end queued
 }
 
 void Transfer::deliverError(NetError error) {
@@ -79,6 +82,7 @@ void Transfer::deliverError(NetError error) {
         t.finish();
         if (f) f(error);
     });
+    TransferWait::end(this);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/script/DisplayPath.h"
 
-#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 namespace {
@@ -32,6 +32,16 @@ DisplayObject* DisplayPath::find(const DisplayObjectContainer& from, const std::
         pos = slash + 1;
     }
     return found;
+}
+
+std::string DisplayPath::describe(const DisplayObject& o) {
+    std::string path;
+    for (const DisplayObject* at = &o; at && !dynamic_cast<const Stage*>(at); at = at->parent()) {
+        std::string part = at->name();
+        if (part.empty()) part = "<" + std::string(at->className().empty() ? at->kind() : at->className()) + ">";
+        path = path.empty() ? part : part + "/" + path;
+    }
+    return path.empty() ? "the stage" : path;
 }
 
 }  // namespace platform

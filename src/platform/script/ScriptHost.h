@@ -3,6 +3,8 @@
 // window (real time). Every call happens on the event thread.
 #include <string>
 
+#include "platform/render/StageView.h"
+
 namespace platform {
 
 class Runtime;
@@ -19,6 +21,8 @@ public:
     virtual bool screenshot(const std::string& file) = 0;
     // The screen size the app sees.
     virtual void screen(int width, int height) = 0;
+    // How the stage sits on the screen now (what a finger can reach).
+    virtual StageView view() const = 0;
     // False when the run cannot go on (the window was closed).
     virtual bool alive() const { return true; }
 };

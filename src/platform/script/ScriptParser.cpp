@@ -55,6 +55,15 @@ ScriptStep ScriptParser::parseLine(const std::string& raw, int lineNumber) {
         if (w.size() != 1) return broken("press|release|click PATH (instance names joined by \"/\")");
         st.kind = verb == "press" ? StepKind::Press : verb == "release" ? StepKind::Release : StepKind::Click;
         st.text = w[0];
+    } else if (verb == "tap") {
+        if (w.size() != 1) return broken("tap PATH (instance names joined by \"/\")");
+        st.kind = StepKind::Tap;
+        st.text = w[0];
+    } else if (verb == "drag") {
+        if (w.size() != 3 || !number(w[1], st.a) || !number(w[2], st.b))
+            return broken("drag PATH X Y (a path, then the stage point to let go at)");
+        st.kind = StepKind::Drag;
+        st.text = w[0];
     } else if (verb == "move") {
         if (w.size() != 2 || !number(w[0], st.a) || !number(w[1], st.b)) return broken("move X Y (stage coordinates)");
         st.kind = StepKind::Move;
@@ -76,7 +85,8 @@ ScriptStep ScriptParser::parseLine(const std::string& raw, int lineNumber) {
         st.kind = verb == "tree" ? StepKind::Tree : verb == "activate" ? StepKind::Activate : StepKind::Deactivate;
     } else {
         return broken(
-            "one of: frames N, wait MS, press PATH, release PATH, click PATH, move X Y, expect TEXT, "
+            "one of: frames N, wait MS, tap PATH, drag PATH X Y, press PATH, release PATH, click PATH, "
+            "move X Y, expect TEXT, "
             "expect-not TEXT, screenshot FILE.png, tree, screen W H, activate, deactivate");
     }
     return st;

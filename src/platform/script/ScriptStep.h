@@ -12,6 +12,8 @@ enum class StepKind {
     Press,
     Release,
     Click,
+    Tap,
+    Drag,
     Move,
     Expect,
     ExpectNot,
@@ -27,7 +29,7 @@ struct ScriptStep {
     int line = 0;          // 1-based line number in the script
     std::string source;    // the line as written, trimmed
     std::string text;      // PATH, TEXT or FILE
-    double a = 0, b = 0;   // N, MS, X Y or W H
+    double a = 0, b = 0;   // N, MS, X Y (move, drag) or W H
     std::string expected;  // Broken: what the line should have looked like
 };
 

@@ -38,6 +38,23 @@ protected:
             }
     }
     nlohmann::json stored() const { return nlohmann::json::parse(readFile(storeFile())); }
+
+    // A site folder holding every file the lists name, each with its own content; returns its
+    // file: URL.
+    std::string fileSite() {
+        site = scratch() / "site";
+        for (int l = 0; l < ZBLPreLoader::LIST_COUNT; ++l)
+            for (const std::string& p : ZBLPreLoader::list(l)) {
+                if (p.find(".xml") != std::string::npos)
+                    writeFile(site / p.substr(1), "<list name=\"" + p + "\"/>");
+                else if (p.find(".mp3") != std::string::npos)
+                    writeFile(site / p.substr(1), "mp3 of " + p);
+                else
+                    writeFile(site / (p.substr(1) + ".zmv"), movieText(2));
+            }
+        return "file://" + site.string();
+    }
+    std::filesystem::path site;
 };
 
 TEST_F(PreLoaderTest, ListsHaveTheirFilesInOrder) {
@@ -74,6 +91,59 @@ TEST_F(PreLoaderTest, WatchReportsOnlyChangesOfAvailability) {
     ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return host.inits == 2; }));
     watch->destroy();
     EXPECT_FALSE(watch->running());
+}
+
+TEST_F(PreLoaderTest, WatchOnAFileSiteFolderFollowsTheFolder) {
+    const auto folder = scratch() / "site";
+    std::filesystem::create_directories(folder);
+    CountingHost host;
+    auto watch = platform::make<OnlineMonitor>(host, "file://" + folder.string() + "/");
+    ASSERT_TRUE(runUntil([&] { return host.inits == 1; }));
+    EXPECT_TRUE(watch->available());
+    std::filesystem::remove_all(folder);
+    rt().advance(OnlineMonitor::POLL_MS);
+    ASSERT_TRUE(runUntil([&] { return host.destroys == 1; }));
+    EXPECT_FALSE(watch->available());
+    std::filesystem::create_directories(folder);
+    rt().advance(OnlineMonitor::POLL_MS);
+    ASSERT_TRUE(runUntil([&] { return host.inits == 2; }));
+    watch->destroy();
+}
+
+TEST_F(PreLoaderTest, FirstStartOnAFileSitePreLoadsEveryListAndStoresTrue) {
+    AppFuncs::siteBase = fileSite();
+    start();
+    ASSERT_TRUE(runUntil([&] { return app->preLoadComplete(); }, 60));
+    EXPECT_EQ(stored()["preLoadComplete"], true);
+    EXPECT_EQ(app->onlineMonitor(), nullptr) << "the watch is released";
+    EXPECT_FALSE(traced("PreLoader error"));
+    // Every file of the lists is in the cache as the site has it (XML as re-written by the parser).
+    EXPECT_EQ(readFile(cachePath("ms/vocarium/dinosaurs11.mp3")), "mp3 of /ms/vocarium/dinosaurs11.mp3");
+    EXPECT_EQ(readFile(cachePath("mi/math/objects/clocks_v.zmv")), movieText(2));
+    EXPECT_NE(readFile(cachePath("xml/vocarium/pintrow_v.xml")).find("/xml/vocarium/pintrow_v.xml"), std::string::npos);
+}
+
+TEST_F(PreLoaderTest, ASiteFolderThatGoesAwayStopsThePreLoadWithNothingHalfWritten) {
+    AppFuncs::siteBase = fileSite();
+    start();
+    ASSERT_TRUE(runUntil([&] { return app->preLoader() && app->preLoader()->currentList() == 1; }, 60));
+    std::filesystem::remove_all(site);
+    ASSERT_TRUE(runUntil([&] { return traced("PreLoader error: "); }));
+    rt().advance(OnlineMonitor::POLL_MS);
+    rt().runFrames(2);
+    EXPECT_FALSE(app->preLoadComplete());
+    EXPECT_EQ(stored()["preLoadComplete"], false);
+    EXPECT_EQ(app->preLoader(), nullptr);
+    ASSERT_NE(app->onlineMonitor(), nullptr) << "the watch stays";
+    EXPECT_FALSE(app->onlineMonitor()->available());
+    // What reached the cache is whole: the files of the lists read before the folder went (the
+    // second list's were read as it started), each complete, and no stray file.
+    std::size_t files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cachePath("")))
+        if (e.is_regular_file()) ++files;
+    EXPECT_EQ(files, ZBLPreLoader::list(0).size() + ZBLPreLoader::list(1).size());
+    EXPECT_EQ(readFile(cachePath("mi/math2/multiply-divide/divide-pizza_v.zmv")), movieText(2));
+    EXPECT_EQ(readFile(cachePath("mi/math/objects/clock-winter_v.zmv")), movieText(2));
 }
 
 TEST_F(PreLoaderTest, FirstUnavailableReportDoesNothing) {

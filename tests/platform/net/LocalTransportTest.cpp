@@ -25,11 +25,13 @@ protected:
         std::ofstream(p, std::ios::binary) << text;
     }
     // Loads and waits for the end; returns the last event line.
-    std::string fetch(const std::string& url, std::string* text = nullptr) {
+    std::string fetch(const std::string& url, std::string* text = nullptr) { return fetch(URLRequest(url), text); }
+    std::string fetch(const URLRequest& request, std::string* text = nullptr) {
+        const std::string url = request.url();
         log.clear();
         auto l = make<URLLoader>();
         logEvents(*l);
-        l->load(URLRequest(url));
+        l->load(request);
         EXPECT_TRUE(log.empty()) << url;  // never inside load()
         pump([&] { return !log.empty() && (log.back() == "complete" || log.back().rfind("ioError", 0) == 0); }, 2000);
         if (text) *text = l->text();
@@ -78,6 +80,30 @@ TEST_F(LocalTransportTest, FileURLsReadAbsolutePathsSafely) {
     platform::NetSettings::get().fileRoots = {scratch() / "files"};
     EXPECT_EQ(fetch("file://" + (scratch() / "files/a%20b.txt").string()), "complete");
     EXPECT_EQ(fetch("file://" + (scratch() / "secret.txt").string()), "ioError 2048");
+}
+
+TEST_F(LocalTransportTest, AFolderIsThereForAHeadRequestOnly) {
+    // A site served from a folder is watched with HEAD requests on its base + "/".
+    const std::string folder = "file://" + (scratch() / "files").string();
+    struct Case {
+        std::string url;
+        platform::URLRequestMethod method;
+        const char* last;
+    };
+    const Case cases[] = {
+        {folder + "/", platform::URLRequestMethod::HEAD, "complete"},
+        {folder, platform::URLRequestMethod::HEAD, "complete"},
+        {folder + "/", platform::URLRequestMethod::GET, "ioError 2032"},
+        {"file://" + (scratch() / "gone").string() + "/", platform::URLRequestMethod::HEAD, "ioError 2032"},
+        {folder + "/a%20b.txt", platform::URLRequestMethod::HEAD, "complete"},
+    };
+    for (const auto& c : cases) {
+        URLRequest r(c.url);
+        r.setMethod(c.method);
+        std::string text;
+        EXPECT_EQ(fetch(r, &text), c.last) << c.url;
+        EXPECT_TRUE(text.empty()) << c.url;
+    }
 }
 
 TEST_F(LocalTransportTest, URLsOutsideTheAllowedSchemesAreRefused) {

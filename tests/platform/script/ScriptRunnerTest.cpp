@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
@@ -118,12 +120,131 @@ TEST_F(ScriptRunnerTest, FailuresAreCountedAndTheRunGoesOn) {
     EXPECT_TRUE(traced("go clicked"));
 }
 
+TEST_F(ScriptRunnerTest, ACaretTiesTheExpectedTextToTheStartOfALine) {
+    trace("file list loaderError: missing");
+    trace("go clicked");
+    EXPECT_EQ(run("expect ^go clicked\nexpect-not ^loaderError\nexpect loaderError\n"), 0) << out;
+    EXPECT_EQ(run("expect ^clicked\n"), 1);
+    EXPECT_EQ(run("expect-not ^file list\n"), 1);
+    EXPECT_NE(out.find("a trace line contains it: file list loaderError: missing"), std::string::npos) << out;
+}
+
 TEST_F(ScriptRunnerTest, ScriptedPressesReachHiddenAndMouseDisabledObjects) {
     auto* btn = DisplayPath::find(stage(), "btn_go");
     ASSERT_NE(btn, nullptr);
     btn->setVisible(false);
     btn->setMouseEnabled(false);
     EXPECT_EQ(run("click menu/btn_go\nexpect go clicked\n"), 0) << out;
+}
+
+// A sprite of the given size placed on a parent, optionally listening for presses.
+Ref<Sprite> box(DisplayObjectContainer& parent, const std::string& name, double x, double y, double w, double h) {
+    auto s = make<Sprite>();
+    s->setName(name);
+    s->setX(x);
+    s->setY(y);
+    s->graphics().beginFill(0x00FF00);
+    s->graphics().drawRect(0, 0, w, h);
+    parent.addChild(s);
+    return s;
+}
+
+TEST_F(ScriptRunnerTest, TapGoesWhereAFingerGoesAndPressStillReachesACoveredButton) {
+    // A hint with mouse input on lies over the button.
+    auto cover = box(stage(), "hint_mc", 90, 90, 80, 80);
+    EXPECT_EQ(run("tap btn_go\n"), 1);
+    EXPECT_NE(out.find("FAILED tap btn_go: btn_go covered: a press at (125, 125) goes to hint_mc"), std::string::npos)
+        << out;
+    EXPECT_FALSE(traced("go down at"));
+    EXPECT_EQ(run("press btn_go\nexpect go down at 25,25\n"), 0) << out;
+
+    // Once the cover takes no mouse input, the tap reaches the button at its centre, down and up.
+    cover->setMouseEnabled(false);
+    TraceSink::clear();
+    EXPECT_EQ(run("tap menu/btn_go\nexpect go down at 25,25\nexpect go clicked\n"), 0) << out;
+
+    // A cover over the middle only: the tap finds an uncovered part of the button.
+    cover->setMouseEnabled(true);
+    cover->graphics().clear();
+    cover->graphics().beginFill(0);
+    cover->graphics().drawRect(20, 20, 30, 30);  // stage 110..140 of the button's 100..150
+    TraceSink::clear();
+    EXPECT_EQ(run("tap btn_go\nexpect go clicked\n"), 0) << out;
+}
+
+TEST_F(ScriptRunnerTest, TapRefusesWhatAFingerCannotReach) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite& menu, Sprite& btn)> setUp;
+        const char* step;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing", [](Sprite&, Sprite&) {}, "tap menu/btn_stop", "nothing found at menu/btn_stop"},
+        {"hidden", [](Sprite&, Sprite& b) { b.setVisible(false); }, "tap btn_go", "btn_go hidden"},
+        {"inside a hidden parent", [](Sprite& m, Sprite&) { m.setVisible(false); }, "tap btn_go",
+         "btn_go hidden: menu is not visible"},
+        {"no mouse input", [](Sprite&, Sprite& b) { b.setMouseEnabled(false); }, "tap btn_go",
+         "btn_go takes no mouse input: a press at (125, 125) goes to the stage"},
+        {"a parent keeps its children's presses", [](Sprite& m, Sprite&) { m.setMouseChildren(false); },
+         "tap btn_go", "btn_go takes no mouse input: a press at (125, 125) goes to menu"},
+        {"off the screen", [](Sprite&, Sprite& b) { b.setX(1100); }, "tap btn_go",
+         "btn_go off the screen: its bounds (1100, 100) 50 x 50 lie outside the screen's (0, 0) 1024 x 768"},
+        {"removed from the stage", [this](Sprite& m, Sprite&) { stage().removeChild(&m); }, "tap btn_go",
+         "nothing found at btn_go"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* menu = static_cast<Sprite*>(DisplayPath::find(stage(), "menu"));
+        Ref<Sprite> hold(menu);
+        c.setUp(*menu, *static_cast<Sprite*>(DisplayPath::find(*menu, "btn_go")));
+        TraceSink::clear();
+        EXPECT_EQ(run(c.step), 1);
+        EXPECT_NE(out.find(std::string("FAILED ") + c.step + ": " + c.why), std::string::npos) << out;
+        EXPECT_FALSE(traced("go down at"));
+        // Back as it was for the next case.
+        if (!menu->parent()) stage().addChild(menu);
+        menu->setVisible(true);
+        menu->setMouseChildren(true);
+        auto* btn = DisplayPath::find(*menu, "btn_go");
+        btn->setVisible(true);
+        btn->setMouseEnabled(true);
+        btn->setX(100);
+    }
+}
+
+TEST_F(ScriptRunnerTest, AWiderScreenShowsMoreOfTheStageToTap) {
+    // Moved to the left edge, as the app's home buttons are: off a 4:3 screen, on a wide one.
+    DisplayPath::find(stage(), "btn_go")->setX(-80);
+    EXPECT_EQ(run("tap btn_go\n"), 1);
+    EXPECT_NE(out.find("btn_go off the screen"), std::string::npos) << out;
+    EXPECT_EQ(run("screen 1280 800\ntap btn_go\nexpect go clicked\n"), 0) << out;
+}
+
+TEST_F(ScriptRunnerTest, DragPressesMovesInFramesAndLetsGoOnTheScreen) {
+    auto* btn = static_cast<Sprite*>(DisplayPath::find(stage(), "btn_go"));
+    WeakRef<Sprite> weak(btn);
+    btn->addEventListener(MouseEvent::MOUSE_DOWN, BoundMethod::fromFunction([weak](Event*) {
+        if (Sprite* s = weak.get()) s->startDrag();
+    }));
+    btn->addEventListener(MouseEvent::MOUSE_UP, BoundMethod::fromFunction([weak](Event* e) {
+        auto* me = static_cast<MouseEvent*>(e);
+        traceAll("let go at ", me->stageX(), ",", me->stageY());
+        if (Sprite* s = weak.get()) s->stopDrag();
+    }));
+    long before = rt().frameCount();
+    EXPECT_EQ(run("drag btn_go 425 325\nexpect let go at 425,325\n"), 0) << out;
+    EXPECT_EQ(rt().frameCount() - before, 8);
+    // Pressed at its centre (125, 125) and carried 300 along and 200 down, an eighth at a time.
+    EXPECT_DOUBLE_EQ(btn->x(), 400);
+    EXPECT_DOUBLE_EQ(btn->y(), 300);
+    EXPECT_TRUE(traced("moved to 162.5,150"));
+    // A point past the screen's edge is kept on it.
+    EXPECT_EQ(run("drag btn_go 5000 -40\nexpect let go at 1024,0\n"), 0) << out;
+    // A drag from what a finger cannot reach does not start.
+    btn->setVisible(false);
+    EXPECT_EQ(run("drag btn_go 10 10\n"), 1);
+    EXPECT_NE(out.find("FAILED drag btn_go 10 10: btn_go hidden"), std::string::npos) << out;
 }
 
 TEST_F(ScriptRunnerTest, BrokenLines) {
@@ -136,6 +257,8 @@ TEST_F(ScriptRunnerTest, BrokenLines) {
         {"wait soon", "wait MS"},       {"click", "PATH"},              {"click a b", "PATH"},
         {"move 1", "move X Y"},         {"expect", "expect TEXT"},      {"screenshot out.jpg", "FILE.png"},
         {"screen 0 768", "screen W H"}, {"tree please", "tree"},        {"activate now", "activate"},
+        {"tap", "tap PATH"},            {"tap a b", "tap PATH"},        {"drag btn 1", "drag PATH X Y"},
+        {"drag btn x 2", "drag PATH X Y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
