@@ -2,6 +2,7 @@
 
 #include "app/math/CoinMonkeyAct.h"
 #include "app/math/MatchClocksViewer.h"
+#include "app/math/MonkeyMashViewer.h"
 #include "app/math/RobotViewer.h"
 #include "platform/core/ClassRegistry.h"
 
@@ -11,6 +12,7 @@ void MathManifest::exportAll() {
     auto& reg = platform::ClassRegistry::instance();
     CoinMonkeyAct::registerClass();
     reg.add<MatchClocksViewer, SampleHost*, SampleHost*>(MatchClocksViewer::CLASS_NAME);
+    MonkeyMashViewer::registerClass();
     RobotViewer::registerClass();
 }
 

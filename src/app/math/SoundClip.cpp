@@ -33,6 +33,10 @@ void SoundClip::unwatch() {
 void SoundClip::frameHandler(Event&) {
     MovieClip* c = clip_.get();
     if (!c) return;
+    if (cutWhen && cutWhen()) {
+        stop();
+        return;
+    }
     if (c->currentFrame() != c->totalFrames()) return;
     stop();
     if (onEnd) {

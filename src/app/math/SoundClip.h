@@ -28,6 +28,8 @@ public:
 
     // Runs when the sound reaches its end (after the clip is back on frame 1).
     std::function<void()> onEnd;
+    // Asked on every tick while it plays: true cuts the sound there, as stop() does.
+    std::function<bool()> cutWhen;
 
 private:
     void frameHandler(platform::Event& e);

@@ -1,6 +1,7 @@
 #include "app/math/StagedActivityHost.h"
 
 #include "app/core/HandToggle.h"
+#include "app/core/SparkGenPt.h"
 #include "app/core/SparkleGenerator.h"
 #include "platform/display/DisplayObject.h"
 
@@ -16,10 +17,10 @@ StagedActivityHost::StagedActivityHost() = default;
 
 StagedActivityHost::~StagedActivityHost() { clearSparkles(); }
 
-Ref<SparkleGenerator> StagedActivityHost::newHint() {
+Ref<SparkGenPt> StagedActivityHost::newHint() {
     DisplayObjectContainer* layer = hintLayer();
     if (!layer) return nullptr;
-    Ref<SparkleGenerator> g = make<SparkleGenerator>();
+    Ref<SparkGenPt> g = make<SparkGenPt>();
     layer->addChild(g);
     hints_.push_back(g);
     hintAdded();
@@ -29,7 +30,7 @@ Ref<SparkleGenerator> StagedActivityHost::newHint() {
 void StagedActivityHost::addSparkles(DisplayObject* target, double scale, std::uint32_t colour, double radius,
                                      bool withHand, int sparkType) {
     if (!target || !target->visible()) return;
-    Ref<SparkleGenerator> g = newHint();
+    Ref<SparkGenPt> g = newHint();
     if (!g) return;
     g->addSparkles(target, scale, colour, radius, sparkType);
     if (withHand) {
@@ -40,12 +41,15 @@ void StagedActivityHost::addSparkles(DisplayObject* target, double scale, std::u
 
 void StagedActivityHost::addSparklesOrb(DisplayObject* target, double scale, bool withHand) {
     if (!target || !target->visible()) return;
-    Ref<SparkleGenerator> g = newHint();
-    if (!g) return;
-    g->addSparklesOrb(target, scale);
+    Ref<SparkGenPt> g = newHint();
+    if (g) placeOrb(*g, *target, scale, withHand);
+}
+
+void StagedActivityHost::placeOrb(SparkGenPt& hint, DisplayObject& target, double scale, bool withHand) {
+    hint.addSparklesOrb(&target, scale);
     if (withHand) {
-        g->handToggle(target, nullptr, HAND_SIDE, handDelay_, handOffset_);
-        if (g->ht) g->ht->setScale(handScale_);
+        hint.handToggle(&target, nullptr, HAND_SIDE, handDelay_, handOffset_);
+        if (hint.ht) hint.ht->setScale(handScale_);
     }
 }
 

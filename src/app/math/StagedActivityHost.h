@@ -11,6 +11,7 @@
 
 namespace app {
 
+class SparkGenPt;
 class SparkleGenerator;
 
 class StagedActivityHost {
@@ -39,6 +40,9 @@ protected:
     // its own timed clear here).
     virtual void hintAdded() {}
     virtual void hintsCleared() {}
+    // Lights an orb hint's generator (already on hintLayer()) for the target, with the hand
+    // when asked; a host that points its orbs elsewhere overrides it.
+    virtual void placeOrb(SparkGenPt& hint, platform::DisplayObject& target, double scale, bool withHand);
     // Inserts a stage movie at the bottom of the container (the caller removes the one it replaces).
     static void insertStage(platform::DisplayObjectContainer& container, platform::DisplayObject& movie);
     // True once per host: guards the finished report.
@@ -49,7 +53,7 @@ protected:
     double handScale_ = 1;
 
 private:
-    platform::Ref<SparkleGenerator> newHint();
+    platform::Ref<SparkGenPt> newHint();
 
     // Every hint made since the last clearSparkles(): a stage may light several targets at once.
     std::vector<platform::Ref<SparkleGenerator>> hints_;

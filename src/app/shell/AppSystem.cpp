@@ -17,7 +17,7 @@
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
 #include "app/core/AppHost.h"
-#include "app/shell/ContentViewer.h"
+#include "app/core/ContentViewer.h"
 #include "app/shell/HostedIndex.h"
 #include "app/shell/LibrarySound.h"
 #include "platform/core/Random.h"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/ContentListHost.h"
 #include "app/core/Destroyable.h"
 #include "platform/core/Object.h"
 #include "platform/timeline/MovieClip.h"
@@ -37,9 +38,9 @@ class AppHost;
 class ContentViewer;
 class LoadEvent;
 
-class AppSystem : public platform::MovieClip, public Destroyable {
+class AppSystem : public platform::MovieClip, public Destroyable, public ContentListHost {
 public:
-    static constexpr const char* START_ACTIVITY = "startActivity";
+    using ContentListHost::START_ACTIVITY;
     static constexpr std::uint32_t BOX_LOADER_COLOUR = 0xFFFFE5;
 
     AppSystem(AppHost* host, platform::Ref<platform::MovieClip> bg);
@@ -65,10 +66,11 @@ public:
 
     // Content side.
     void initContent(platform::DisplayObjectContainer* viewer, std::uint32_t bgColor, const std::string& skillType,
-                     const std::string& name);
-    void setIndex();
+                     const std::string& name) override;
+    platform::MovieClip* navBar() const override { return nav_mc.get(); }
+    void setIndex() override;
     void sendInsideFlash();
-    void sendNRate(const std::string& suffix = "");
+    void sendNRate(const std::string& suffix = "") override;
     void resizeObject(platform::DisplayObject& obj, double w, double h);
     void shiftObjX(platform::DisplayObject& obj, const std::string& side = "right", double offset = 0);
     void resetCloseBtn() {}

@@ -2,7 +2,7 @@
 // handshake, the close road and the index side's home button.
 #include <gtest/gtest.h>
 
-#include "app/shell/ContentViewer.h"
+#include "app/core/ContentViewer.h"
 #include "app/core/Destroyable.h"
 #include "IndexFixture.h"
 
