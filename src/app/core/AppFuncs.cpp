@@ -28,8 +28,8 @@ double scaledRoom(double d, double s) { return s <= 1 ? d + d * (1 - s) : d - d 
 
 std::string AppFuncs::os() {
     std::string v = Capabilities::version();
-    if (v.rfind("AND", 0) == 0) return "android";
-    if (v.rfind("IOS", 0) == 0) return "ios";
+    if (v.starts_with("AND")) return "android";
+    if (v.starts_with("IOS")) return "ios";
     return "desktop";
 }
 
@@ -106,7 +106,7 @@ void AppFuncs::keepAppAwake(bool on, bool remember) {
 
 std::string AppFuncs::secureURL() {
     std::string u = moreURL;
-    if (u.rfind("http:", 0) == 0) u.replace(0, 5, "https:");
+    if (u.starts_with("http:")) u.replace(0, 5, "https:");
     return u;
 }
 

@@ -10,7 +10,7 @@ std::vector<int> ArrayUtil::buildNumArr(int count, int min, int max, int exclude
         if (v != excluded) left.push_back(v);
     std::vector<int> out;
     while (static_cast<int>(out.size()) < count && !left.empty()) {
-        std::size_t i = Random::pick(left.size());
+        std::size_t i = platform::Random::below(left.size());
         out.push_back(left[i]);
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
     }

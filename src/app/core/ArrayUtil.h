@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/Random.h"
+#include "app/core/Shuffle.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ public:
     // The elements in random order; list is left empty.
     template <class T>
     static std::vector<T> rndArr(std::vector<T>& list) {
-        return Random::listC(list);
+        return Shuffle::listC(list);
     }
 
     // Removes the first element equal to value; a value the list does not hold changes nothing.
@@ -32,7 +32,7 @@ public:
     template <class T>
     static std::optional<T> returnCellVal(std::vector<T>& list, int index, bool remove = true) {
         if (list.empty()) return std::nullopt;
-        std::size_t i = index < 0 ? Random::pick(list.size()) : static_cast<std::size_t>(index);
+        std::size_t i = index < 0 ? platform::Random::below(list.size()) : static_cast<std::size_t>(index);
         if (i >= list.size()) return std::nullopt;
         T v = list[i];
         if (remove) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/core/StringUtil.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
@@ -40,11 +41,6 @@ std::vector<Ref<LoadFile>>& gDeferred = *new std::vector<Ref<LoadFile>>;
 File gStorageDir;
 bool gCacheUsable = false;
 
-bool contains(const std::string& s, std::string_view sub) { return s.find(sub) != std::string::npos; }
-
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 // "http:", "file:", "c:": a path that names another place than the content base.
 bool hasScheme(std::string_view p) {
@@ -112,8 +108,8 @@ void LoadFile::clearDirectory() {
 }
 
 LoadFile::Kind LoadFile::kindOf(const std::string& url, bool writeFile) {
-    if (contains(url, ".xml") || contains(url, ".json") || contains(url, ".vtt")) return Kind::Text;
-    if (contains(url, ".mp3")) return writeFile ? Kind::BinarySound : Kind::StreamSound;
+    if (StringUtil::contains(url, ".xml") || StringUtil::contains(url, ".json") || StringUtil::contains(url, ".vtt")) return Kind::Text;
+    if (StringUtil::contains(url, ".mp3")) return writeFile ? Kind::BinarySound : Kind::StreamSound;
     return Kind::Movie;
 }
 
@@ -125,7 +121,7 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
     std::string path = given;
     bool local = request.localPath;
     const std::string base = local ? std::string() : AppFuncs::moreURL;
-    if (kindOf(base + path, request.writeFile) == Kind::Movie && !endsWith(path, movieExtension()))
+    if (kindOf(base + path, request.writeFile) == Kind::Movie && !path.ends_with(movieExtension()))
         path += movieExtension();
 
     std::string key = local ? path : (path.empty() ? path : path.substr(1));
@@ -137,7 +133,7 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
     if (keyError != PathError::None) {
         trace("load file: no cache for unsafe path " + SafePath::printable(given) + " (" +
               SafePath::describe(keyError) + ")");
-        if (local || hasScheme(path) || contains(path, std::string_view("\0", 1))) {
+        if (local || hasScheme(path) || StringUtil::contains(path, std::string_view("\0", 1))) {
             // It cannot be read without leaving its folder: fail as a refused transfer would.
             request.bytes.clear();
             Ref<LoadFile> f = make<LoadFile>(kindOf(base + path, request.writeFile), base + path, File(), request);
@@ -161,11 +157,11 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
         trace("loading cached file " + name);
         if (auto data = FileStream::readAll(cacheFile)) {
             Bytes bytes = toBytes(*data);
-            if (endsWith(name, "xml") || endsWith(name, "json")) {
+            if (name.ends_with("xml") || name.ends_with("json")) {
                 if (request.onComplete) request.onComplete(nullptr, bytes, std::string());
                 return nullptr;
             }
-            if (endsWith(name, "mp3")) {
+            if (name.ends_with("mp3")) {
                 if (request.onComplete) request.onComplete(nullptr, bytes, given);
                 return nullptr;
             }
@@ -177,7 +173,7 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
 
     // A record reused from an earlier hit must not build the old movie.
     request.bytes.clear();
-    if (contains(path, "/ms/words/") && reg["viewer"]) {
+    if (StringUtil::contains(path, "/ms/words/") && reg["viewer"]) {
         local = true;
         path = path.substr(1);
         trace("checking word url " + path);
@@ -207,7 +203,7 @@ void LoadFile::cancel() {
     Ref<LoadFile> self(this);
     kill();
     if (kind_ != Kind::Movie) return;
-    if (loaded_ == total_ && !content() && contains(url_, movieExtension())) {
+    if (loaded_ == total_ && !content() && StringUtil::contains(url_, movieExtension())) {
         // Its bytes may all be in and its build under way: unload it when it completes.
         unload_ = true;
         if (!finished_ && std::find(gDeferred.begin(), gDeferred.end(), self) == gDeferred.end())
@@ -480,7 +476,7 @@ void LoadFile::unloadMovie() {
 void LoadFile::keep() {
     if (!gCacheUsable || !cacheFile_.valid() || cacheFile_.exists()) return;
     std::string data;
-    if (contains(url_, ".xml")) {
+    if (StringUtil::contains(url_, ".xml")) {
         auto xml = reserialised(toText(received_));
         if (!xml) {
             trace("load file: " + url_ + " is not well-formed XML; not cached");

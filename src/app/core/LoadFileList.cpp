@@ -21,9 +21,6 @@ File gStorageDir;
 // Bumped by killAll(): a refusal still queued is then dropped.
 std::uint64_t gGeneration = 0;
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // Only ".xml" is text here: a ".json" or ".vtt" path is fetched as a movie.
 LoadFile::Kind kindOf(const std::string& url, bool writeFile) {
@@ -56,7 +53,7 @@ Ref<LoadFile> LoadFileList::load(const std::string& given, LoadRequest& request)
     std::string path = given;
     // The same key LoadFile will look for later: movie paths get the movie extension.
     const LoadFile::Kind kind = kindOf(gBase + path, request.writeFile);
-    if (kind == LoadFile::Kind::Movie && !endsWith(path, LoadFile::movieExtension()))
+    if (kind == LoadFile::Kind::Movie && !path.ends_with(LoadFile::movieExtension()))
         path += LoadFile::movieExtension();
     const std::string key = path.empty() ? path : path.substr(1);
     const std::string url = gBase + path;

@@ -1,6 +1,5 @@
 #include "app/core/Spark.h"
 
-#include <cmath>
 
 #include "app/core/EventHandler.h"
 #include "app/core/Sparkles.h"
@@ -39,7 +38,7 @@ void Spark::onTick(Event&) {
         if (Sparkles* s = owner_.get()) s->sparkGone();
         return;
     }
-    double step = std::floor(Random::next() * 5) / 100;
+    double step = Random::below(5) / 100.0;
     if (scaleUp && scaleX() < maxScale) {
         setScaleX(scaleX() + step);
         setScaleY(scaleY() + step);

@@ -10,7 +10,7 @@ namespace app {
 using namespace platform;
 
 namespace {
-int rnd(int n) { return static_cast<int>(std::floor(Random::next() * n)); }
+int rnd(int n) { return Random::below(n); }
 }  // namespace
 
 // Sparks lie over what the hint points at; presses go through them.

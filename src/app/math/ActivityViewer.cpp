@@ -6,7 +6,7 @@
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/LoadRequest.h"
-#include "app/math/MathSound.h"
+#include "app/core/LibrarySound.h"
 #include "platform/core/Trace.h"
 #include "platform/media/SoundMixer.h"
 
@@ -66,13 +66,13 @@ void ActivityViewer::closeRoad(const std::string& sound, bool waitForSound) {
         if (!waitForSound) nav_->setVisible(false);
     }
     if (!waitForSound) {
-        MathSound::play(sound);
+        LibrarySound::play(sound);
         setIndex();
         return;
     }
     // The bar stays (its close button pressed) while the sound plays.
     WeakRef<ActivityViewer> self(this);
-    MathSound::play(sound, [self] {
+    LibrarySound::play(sound, [self] {
         ActivityViewer* v = self.get();
         if (!v) return;
         Ref<ActivityViewer> keep(v);

@@ -1,13 +1,13 @@
 #include "app/math/ClockRound.h"
 
-#include "app/core/Random.h"
+#include "app/core/Shuffle.h"
 
 namespace app {
 
 ClockRound ClockRound::draw(bool halfPast) {
     ClockRound r;
-    r.hours_ = Random::listB(12, kChoices);
-    r.right_ = static_cast<int>(Random::pick(kChoices));
+    r.hours_ = Shuffle::listB(12, kChoices);
+    r.right_ = platform::Random::below(kChoices);
     r.halfPast_ = halfPast;
     return r;
 }

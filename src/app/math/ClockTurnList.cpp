@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/Random.h"
+#include "app/core/Shuffle.h"
 
 namespace app {
 
@@ -41,13 +41,13 @@ const Theme* findTheme(const std::string& name) {
 
 // One of two fixed orders, even chance.
 std::vector<int> either(std::vector<int> a, std::vector<int> b) {
-    return Random::pick(2) == 0 ? std::move(a) : std::move(b);
+    return platform::Random::below(2) == 0 ? std::move(a) : std::move(b);
 }
 
 std::vector<int> orderFor(const std::string& theme) {
-    if (theme == "pumpkin") return Random::listA(3);
+    if (theme == "pumpkin") return Shuffle::listA(3);
     if (theme == "winter" || theme == "valentine" || theme == "clover") {
-        std::vector<int> o = Random::listA(3);
+        std::vector<int> o = Shuffle::listA(3);
         // Type 2 never comes last: it moves to the front, the other two keep their order.
         if (o.back() == 2) {
             o.pop_back();
@@ -58,7 +58,7 @@ std::vector<int> orderFor(const std::string& theme) {
     if (theme == "earth") return either({1, 3, 2}, {3, 1, 2});
     if (theme == "spring") return either({1, 2, 3}, {2, 1, 3});
     if (theme == "fall") return either({3, 2, 1}, {2, 1, 3});
-    std::vector<int> all = Random::listA(8);
+    std::vector<int> all = Shuffle::listA(8);
     return {all[0], all[1], all[2]};
 }
 

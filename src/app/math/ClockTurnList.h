@@ -31,7 +31,7 @@ public:
     // Content path of the theme's clock movie.
     static std::string clockMoviePath(const std::string& theme);
 
-    // Draws the order of the three turns from app::Random.
+    // Draws the order of the three turns from app::Shuffle.
     static ClockTurnList build(const std::string& theme);
 
     const ClockTurn& turn(int i) const { return turns_.at(static_cast<std::size_t>(i - 1)); }  // i = 1..3

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/core/StringUtil.h"
 #include "app/core/EventHandler.h"
 #include "app/core/HandToggle.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/CoinPlan.h"
-#include "app/math/MathSound.h"
+#include "app/core/LibrarySound.h"
 #include "app/math/SoundClip.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/ClassRegistry.h"
@@ -28,12 +29,7 @@ constexpr int COIN_FRAMES = 165;   // items on frames below this are coins
 constexpr double HINT_WAIT = 10;   // seconds after a pause
 constexpr double IDLE_WAIT = 60;
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool has(const std::string& label, const char* what) { return lower(label).find(lower(what)) != std::string::npos; }
+bool has(const std::string& label, const char* what) { return StringUtil::containsNoCase(label, what); }
 
 int lastDigit(const std::string& s) {
     for (auto it = s.rbegin(); it != s.rend(); ++it)
@@ -132,7 +128,7 @@ void CoinMonkeyAct::onLabel(const std::string& label) {
     if (has(label, "stop")) {
         s->stop();
         enableItems(true);
-        const std::string l = lower(label);
+        const std::string l = StringUtil::lower(label);
         if (l.find("countstop") != std::string::npos)
             if (MovieClip* replay = stageChild("replay_btn")) replay->setVisible(true);
         if (l.find("countstop") != std::string::npos || l.find("endstop") != std::string::npos) showNext();
@@ -450,7 +446,7 @@ void CoinMonkeyAct::rewardText() {
         return;
     }
     static const char* WORDS[] = {"Fantastic", "YouDidIt", "SuperCool", "Awesome"};
-    reward->gotoAndPlay(WORDS[std::min(3, static_cast<int>(Random::next() * 4))]);
+    reward->gotoAndPlay(WORDS[Random::below(4)]);
     WeakRef<MovieClip> weak(reward);
     Tween::delayedCallFrames(20, BoundMethod::fromFunction([weak] {
                                   if (MovieClip* r = weak.get()) r->stop();
@@ -469,7 +465,7 @@ void CoinMonkeyAct::nextHandler(Event&) {
     clearHint();
     next_->setVisible(false);
     SoundMixer::stopAll();
-    MathSound::play("switchToggle");
+    LibrarySound::play("switchToggle");
     if (stageNo_ < 4) {
         startStage(stageNo_ + 1);
         return;
@@ -534,7 +530,7 @@ void CoinMonkeyAct::idleTimeout() {
     if (music_) music_->stop();
 }
 
-void CoinMonkeyAct::playSound(const std::string& name) { MathSound::play(name); }
+void CoinMonkeyAct::playSound(const std::string& name) { LibrarySound::play(name); }
 
 void CoinMonkeyAct::later(double seconds, void (CoinMonkeyAct::*fn)()) { Tween::delayedCall(seconds, bind(this, fn)); }
 

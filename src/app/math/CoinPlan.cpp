@@ -10,12 +10,9 @@ namespace app {
 
 namespace {
 
-int draw(int n) {
-    const int i = static_cast<int>(platform::Random::next() * n);
-    return std::clamp(i, 0, n - 1);
-}
+int draw(int n) { return platform::Random::below(n); }
 
-const std::string& pick(const std::vector<std::string>& list) { return list[static_cast<std::size_t>(draw(static_cast<int>(list.size())))]; }
+const std::string& pick(const std::vector<std::string>& list) { return list[platform::Random::below(list.size())]; }
 
 }  // namespace
 

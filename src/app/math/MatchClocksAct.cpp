@@ -4,12 +4,12 @@
 #include "app/core/GlobalVars.h"
 #include "app/core/HandToggle.h"
 #include "app/core/LoadFile.h"
-#include "app/core/Random.h"
+#include "app/core/Shuffle.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/ClockHands.h"
 #include "app/math/MatchClocksSnd.h"
 #include "app/math/MatchClocksViewer.h"
-#include "app/math/MathSound.h"
+#include "app/core/LibrarySound.h"
 #include "app/math/SoundClip.h"
 #include "app/math/SoundStrip.h"
 #include "platform/core/BoundMethod.h"
@@ -43,9 +43,9 @@ MovieClip* clipIn(DisplayObjectContainer* parent, const std::string& name) {
 }  // namespace
 
 MatchClocksAct::MatchClocksAct(const ClockTurnList& turns) : turns_(turns) {
-    halfTurn_ = static_cast<int>(Random::pick(ClockTurnList::kTurns));
-    musicOrder_ = Random::listA(3);
-    praiseOrder_ = Random::listB(4, 3);
+    halfTurn_ = platform::Random::below(ClockTurnList::kTurns);
+    musicOrder_ = Shuffle::listA(3);
+    praiseOrder_ = Shuffle::listB(4, 3);
     act_ = GlobalVars::obj["clock_act_mc"].objectAs<MovieClip>();
     anime_ = GlobalVars::obj["clock_anime_mc"].objectAs<MovieClip>();
     nav_ = GlobalVars::obj["clock_nav_mc"].objectAs<MovieClip>();
@@ -178,7 +178,7 @@ void MatchClocksAct::setClock() {
         // The spring clock's bunnies count the hour.
         if (t.holiday == "spring" && t.type == 1) {
             std::vector<bool> shown(13, false);
-            for (int n : Random::listB(12, round_.hour())) shown[static_cast<std::size_t>(n)] = true;
+            for (int n : Shuffle::listB(12, round_.hour())) shown[static_cast<std::size_t>(n)] = true;
             for (int n = 1; n <= 12; ++n)
                 if (MovieClip* b = clockPart(("b" + std::to_string(n)).c_str())) b->setVisible(shown[static_cast<std::size_t>(n)]);
         }
@@ -342,7 +342,7 @@ void MatchClocksAct::answerRight(int i) {
     chosen_ = i;
     phase_ = Phase::Answered;
     if (ticktock_) ticktock_->stop();
-    MathSound::play("Beep");
+    LibrarySound::play("Beep");
     for (int k = 0; k < ClockRound::kChoices; ++k) {
         MovieClip* dc = dc_[static_cast<std::size_t>(k)].get();
         if (!dc || k == i) continue;
@@ -474,7 +474,7 @@ void MatchClocksAct::nextPress(Event&) {
     Tween::killTweensOf(next_.get());
     next_->setVisible(false);
     stopSounds();
-    MathSound::play("switchToggle");
+    LibrarySound::play("switchToggle");
     if (clock_) {
         EventHandler::removeEvent(clock_.get(), Event::ENTER_FRAME, bind(this, &MatchClocksAct::celebrationTick));
         EventHandler::removeEvent(clock_.get(), MouseEvent::MOUSE_DOWN, bind(this, &MatchClocksAct::partPress));
@@ -585,7 +585,7 @@ void MatchClocksAct::leave() {
     SoundMixer::stopAll();
     snd_->stop();
     if (reward_) MovieClip::stopAll(*reward_);
-    MathSound::play("switchToggle");
+    LibrarySound::play("switchToggle");
     if (MatchClocksViewer* v = viewer_.get()) v->setIndex();
 }
 

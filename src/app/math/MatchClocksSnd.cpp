@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "app/core/StringUtil.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/NumToWord.h"
 #include "platform/core/BoundMethod.h"
@@ -21,8 +22,7 @@ std::string MatchClocksSnd::timeName(int hour, bool halfPast) {
 }
 
 std::string MatchClocksSnd::sentenceFor(int hour, bool halfPast) {
-    std::string words = NumToWord::typeB(hour);
-    for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string words = StringUtil::lower(NumToWord::typeB(hour));
     return "It is " + words + (halfPast ? "-thirty." : " o'clock.");
 }
 

@@ -52,8 +52,7 @@ void MonkeyMashEngine::generate() {
     for (int i = 0; i < static_cast<int>(table_.size()); ++i) left.push_back(i);
     while (!left.empty()) {
         // The first draw is floor(r x 79) over the whole table; a failed case is not drawn again.
-        auto k = static_cast<std::size_t>(std::floor(Random::next() * static_cast<double>(left.size())));
-        if (k >= left.size()) k = left.size() - 1;
+        const std::size_t k = Random::below(left.size());
         const int n = left[k];
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
         trace("GENERATING CASE : " + std::to_string(n));

@@ -1,6 +1,5 @@
 #include "app/math/RobotMain.h"
 
-#include <cmath>
 
 #include "app/core/EventHandler.h"
 #include "app/core/SparkleGenerator.h"
@@ -282,7 +281,7 @@ void RobotMain::starCycle() {
         star_->clearSparkles();
         if (star_->parent()) star_->parent()->removeChild(star_.get());
     }
-    const int d = static_cast<int>(std::floor(Random::next() * STAR_KEYS));
+    const int d = Random::below(STAR_KEYS);
     star_ = make<SparkleGenerator>();
     star_->addSparkles(key(d), 2.5, HINT_COLOUR, 10, 1);
     stars_->setAlpha(1);

@@ -1,6 +1,5 @@
 #include "app/math/RobotViewer.h"
 
-#include <cmath>
 
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
@@ -27,7 +26,7 @@ void RobotViewer::registerClass() { ClassRegistry::instance().add<RobotViewer, S
 std::string RobotViewer::moviePath(const std::string& name) { return std::string(MOVIE_BASE) + name + "_v"; }
 
 int RobotViewer::getMainNO() {
-    const int n = 1 + static_cast<int>(std::floor(Random::next() * 3));
+    const int n = 1 + Random::below(3);
     return n < 1 ? 1 : (n > 3 ? 3 : n);
 }
 

@@ -43,7 +43,7 @@ void SoundStrip::unwatch() {
 
 bool SoundStrip::isEnd(const std::string& label) const {
     if (form_ == EndLabel::Named) return label == "end_" + current_;
-    return label.size() >= 3 && label.compare(0, 3, "end") == 0;
+    return label.starts_with("end");
 }
 
 void SoundStrip::frameHandler(Event&) {

@@ -35,11 +35,10 @@ int toInt(const std::string& digits) {
     return std::stoi(digits);
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 void collect(DisplayObjectContainer& c, bool deep, std::vector<DisplayObject*>& out) {
     for (const auto& child : c.children()) {
-        if (startsWith(child->name(), AnimationControl::PREFIX)) out.push_back(child.get());
+        if (child->name().starts_with(AnimationControl::PREFIX)) out.push_back(child.get());
         if (deep)
             if (auto* inner = child->asContainer()) collect(*inner, deep, out);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/LibrarySound.h"
 #include "app/core/Basic.h"
 #include "app/core/ContentPath.h"
 #include "app/core/DisplayInfo.h"
@@ -93,7 +94,6 @@ VCBook::VCBook(SampleHost* host, VCBookRequest request) : host_(host), datestamp
     WeakRef<VCBook> self(this);
 
     // The bar and the blocker come first, so that an answer from the file cache finds them.
-    ding_ = ClassSpace::get().createSound("Ding");
     nav_ = host_ ? Ref<MovieClip>(host_->navMc()) : nullptr;
     for (const char* b : {"next_btn", "back_btn", "close_btn"}) {
         DisplayObject* o = navPart(b);
@@ -156,14 +156,6 @@ DisplayObject* VCBook::ctrlPart(const std::string& name) const {
 void VCBook::setNavMouse(bool on) {
     for (const char* b : {"next_btn", "back_btn"})
         if (auto* o = navPart(b)) o->setMouseEnabled(on);
-}
-
-void VCBook::playLibrarySound(const std::string& className) {
-    Ref<Sound> s = className == "Ding" ? ding_ : ClassSpace::get().createSound(className);
-    if (s)
-        s->play();
-    else
-        trace("snd error " + className + ": no such library sound");
 }
 
 // --- loading and opening -------------------------------------------------------------------
@@ -382,7 +374,7 @@ void VCBook::goNext() {
     if (page_ < pageCount() - 1) {
         ++page_;
         showPage();
-        playLibrarySound("Ding");
+        LibrarySound::play("Ding");
     } else {
         if (host_) host_->sendNRate(TextUtils::rateVal);
         closeBook(false);
@@ -562,7 +554,7 @@ void VCBook::closeBook(bool pressed) {
     Ref<VCBook> hold(this);
     killAll();
     closed_ = true;
-    if (pressed) playLibrarySound("Beep");
+    if (pressed) LibrarySound::play("Beep");
     if (host_) host_->closeDownHandler();
 }
 

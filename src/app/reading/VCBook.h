@@ -116,7 +116,6 @@ private:
     void adjust();
     void startRenderWait();
     void cancelRenderWait();
-    void playLibrarySound(const std::string& className);
     void setNavMouse(bool on);
     // Narration sounds that must have arrived before page `page` shows.
     int soundsNeeded(int page) const;
@@ -147,7 +146,6 @@ private:
     platform::Ref<platform::MovieClip> caption_;  // the caption clip playing
     platform::Ref<platform::Sprite> blocker_, volBlocker_;
     platform::Ref<platform::MovieClip> slider_;
-    platform::Ref<platform::Sound> ding_;
     platform::Ref<SparkGenPt> hint_;
     DrawnFrameWait renderWait_;
 };

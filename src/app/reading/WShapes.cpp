@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
@@ -41,7 +42,7 @@ namespace app {
 using namespace platform;
 
 namespace {
-int pick(int n) { return n <= 1 ? 0 : std::min(n - 1, static_cast<int>(Random::next() * n)); }
+int pick(int n) { return n <= 1 ? 0 : Random::below(n); }
 
 bool sentenceEnd(const std::string& s) { return s == "." || s == "!" || s == "?"; }
 bool startsWithEnd(const std::string& s) { return !s.empty() && (s[0] == '.' || s[0] == '!' || s[0] == '?'); }
@@ -469,7 +470,7 @@ void WShapes::onWordDown(bool enable, WordBtn* word) {
     currentWord_ = nullptr;
     block(true);
     const std::string now = std::exchange(wordNow_, std::string());
-    if (now.rfind("wordInSent", 0) == 0) {
+    if (now.starts_with("wordInSent")) {
         readWord(std::atoi(now.c_str() + 10) + 1);
         return;
     }
@@ -588,10 +589,7 @@ void WShapes::close(bool finished) {
     if (Ref<WordBtn> w = std::exchange(currentWord_, nullptr)) w->kill();
     if (Ref<ReadBtn> rb = std::exchange(currentRead_, nullptr)) rb->kill();
     stopPrompt();
-    if (Ref<Sound> s = ClassSpace::get().createSound("switchToggle"))
-        s->play();
-    else
-        trace("snd error switchToggle: no such library sound");
+    LibrarySound::play("switchToggle");
     if (finished) {
         finished_ = TextUtils::rateVal;
         Tracking::nRate(finished_);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "app/core/LibrarySound.h"
+#include "app/core/StringUtil.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
@@ -51,14 +53,13 @@ void cancel(Ref<Tween>& t) {
     t = nullptr;
 }
 
-bool hasText(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // Every clip below the container (not the container itself) whose name contains "_loop".
 std::vector<Ref<MovieClip>> loopClips(DisplayObjectContainer* c) {
     std::vector<Ref<MovieClip>> out;
     if (!c) return out;
     c->forEachDescendant([&](DisplayObject& o) {
-        if (auto* mc = o.asMovieClip(); mc && hasText(mc->name(), "_loop")) out.emplace_back(mc);
+        if (auto* mc = o.asMovieClip(); mc && StringUtil::contains(mc->name(), "_loop")) out.emplace_back(mc);
     });
     return out;
 }
@@ -209,7 +210,7 @@ void ZBBook::onNextDown(MouseEvent&) {
     // The word and the sentence end before the click, so that nothing cuts the click.
     stopPageSounds();
     SoundMixer::stopAll();
-    playClick();
+    LibrarySound::play("switchToggle");
     if (game_) {
         record_ = game_->chargeParams();
     } else {
@@ -227,17 +228,10 @@ void ZBBook::onBackDown(MouseEvent&) {
     record_.reset();
     stopPageSounds();
     SoundMixer::stopAll();
-    playClick();
+    LibrarySound::play("switchToggle");
     closePage();
     --page_;
     showPage(false);
-}
-
-void ZBBook::playClick() {
-    if (Ref<Sound> s = ClassSpace::get().createSound("switchToggle"))
-        s->play();
-    else
-        trace("snd error switchToggle: no such library sound");
 }
 
 void ZBBook::stopPageSounds() {
@@ -458,9 +452,8 @@ void ZBBook::onCountingDown(MouseEvent&) {
 
 void ZBBook::onCountingTick(Event&) {
     if (!countingClip_) return;
-    std::string label = countingClip_->currentLabel();
-    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!hasText(label, "stop")) return;
+    const std::string label = StringUtil::lower(countingClip_->currentLabel());
+    if (!StringUtil::contains(label, "stop")) return;
     countingClip_->stop();
     EventHandler::removeEvent(countingClip_.get(), Event::ENTER_FRAME, bind(this, &ZBBook::onCountingTick));
     countingClip_ = nullptr;
@@ -677,7 +670,7 @@ void ZBBook::setupReadControls() {
 
 void ZBBook::onSpeakerDown(MouseEvent& e) {
     auto* o = dynamic_cast<DisplayObject*>(e.currentTarget());
-    setVolume(o && hasText(o->name(), "On") ? 1 : 0);
+    setVolume(o && StringUtil::contains(o->name(), "On") ? 1 : 0);
 }
 
 void ZBBook::onVolumeDown(MouseEvent&) {
@@ -714,7 +707,7 @@ void ZBBook::viewerPressed(DisplayObject* target) {
     AnimationControl::sostLoopAnime(true);
     stopLoopClips(true);
     if (idleTimer_->running()) idleTimer_->reset();
-    if (name_ == "lemonade-girl" && page_ == 2 && target && target->name().rfind("animate_btn_6", 0) == 0) {
+    if (name_ == "lemonade-girl" && page_ == 2 && target && target->name().starts_with("animate_btn_6")) {
         idleTimer_->reset();
         idleTimer_->setDelay(IDLE_LONG_MS);
     }
@@ -767,7 +760,7 @@ void ZBBook::close(bool pressed) {
     closePage();
     if (pressed) {
         SoundMixer::stopAll();
-        playClick();
+        LibrarySound::play("switchToggle");
     }
     if (parser_) parser_->kill();
     parser_ = nullptr;

@@ -154,7 +154,6 @@ private:
     void startRenderWait();
     void cancelRenderWait();
     void cancelCoverHint();
-    void playClick();
     void stopLoopClips(bool play);
     platform::DisplayObject* navPart(const std::string& name) const;
     platform::MovieClip* ctrlPart(const std::string& name) const;

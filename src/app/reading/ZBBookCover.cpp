@@ -69,7 +69,7 @@ std::vector<MovieClip*> ZBBookCover::buttons() const {
     std::vector<MovieClip*> out;
     if (!title_) return out;
     for (const auto& c : title_->children())
-        if (c->name().rfind(PREFIX, 0) == 0)
+        if (c->name().starts_with(PREFIX))
             if (auto* mc = c->asMovieClip()) out.push_back(mc);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "app/reading/ZBIntro.h"
 
+#include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
@@ -169,10 +170,7 @@ void ZBIntro::close(bool finished) {
     if (closed_) return;
     Ref<ZBIntro> hold(this);
     closed_ = true;
-    if (Ref<Sound> s = ClassSpace::get().createSound("switchToggle"))
-        s->play();
-    else
-        trace("snd error switchToggle: no such library sound");
+    LibrarySound::play("switchToggle");
     if (finished) {
         finished_ = usageCode(section_);
         Tracking::nRate(finished_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
@@ -42,7 +43,7 @@ namespace app {
 using namespace platform;
 
 namespace {
-int pick(int n) { return n <= 1 ? 0 : std::min(n - 1, static_cast<int>(Random::next() * n)); }
+int pick(int n) { return n <= 1 ? 0 : Random::below(n); }
 bool startsWithEnd(const std::string& s) { return !s.empty() && (s[0] == '.' || s[0] == '!' || s[0] == '?'); }
 bool isPunctuation(const std::string& s) {
     return std::none_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c); });
@@ -560,7 +561,7 @@ void ZBPuzzle::onNextDown(MouseEvent&) {
         close(true);
         return;
     }
-    if (Ref<Sound> s = ClassSpace::get().createSound("switchToggle")) s->play();
+    LibrarySound::play("switchToggle");
     if (auto* n = navPart("next_btn")) n->setVisible(false);
     MovieClip* curtains = rootClip("curtains");
     if (!curtains) {
@@ -605,8 +606,7 @@ void ZBPuzzle::close(bool pressed) {
     if (textPage_ && textPage_->parent()) textPage_->parent()->removeChild(textPage_.get());
     textPage_ = nullptr;
     Basic::rmvGlimLoader();
-    if (pressed)
-        if (Ref<Sound> s = ClassSpace::get().createSound("switchToggle")) s->play();
+    if (pressed) LibrarySound::play("switchToggle");
     if (host_) host_->resetMainIndex();
 }
 

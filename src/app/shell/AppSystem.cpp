@@ -19,7 +19,7 @@
 #include "app/core/AppHost.h"
 #include "app/core/ContentViewer.h"
 #include "app/shell/HostedIndex.h"
-#include "app/shell/LibrarySound.h"
+#include "app/core/LibrarySound.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <map>
 
+#include "app/core/StringUtil.h"
+
 namespace app {
 
 namespace {
@@ -12,31 +14,21 @@ const std::array<const char*, 5> kServedByHost{"info_btn", "lock_btn", "btn_VC",
 const std::array<const char*, 9> kSections{"pfn",    "fiction-nonfiction", "plays",      "puzzles",       "word-shapes",
                                            "comics", "greek-myths",        "folk-tales", "chinese-fables"};
 
-bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 }  // namespace
 
-std::string IndexRules::lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool IndexRules::containsNoCase(const std::string& text, const std::string& part) {
-    return lower(text).find(lower(part)) != std::string::npos;
-}
-
 bool IndexRules::isButtonName(const std::string& name) {
-    if (!has(name, "btn")) return false;
+    if (!StringUtil::contains(name, "btn")) return false;
     return std::none_of(kServedByHost.begin(), kServedByHost.end(), [&](const char* n) { return name == n; });
 }
 
 IndexRules::BtnType IndexRules::typeOf(const std::string& name) {
-    if (has(name, "title")) return BtnType::Title;
-    if (has(name, "btnInfo")) return BtnType::Info;
-    if (has(name, "Bubble")) return BtnType::Bubble;
-    if (has(name, "Anime")) return BtnType::Anime;
-    if (has(name, "index")) return BtnType::Index;
-    if (has(name, "_btn_") && !has(name, "preference")) return BtnType::Activity;
-    if (!has(lower(name), "shad")) return BtnType::Title;
+    if (StringUtil::contains(name, "title")) return BtnType::Title;
+    if (StringUtil::contains(name, "btnInfo")) return BtnType::Info;
+    if (StringUtil::contains(name, "Bubble")) return BtnType::Bubble;
+    if (StringUtil::contains(name, "Anime")) return BtnType::Anime;
+    if (StringUtil::contains(name, "index")) return BtnType::Index;
+    if (StringUtil::contains(name, "_btn_") && !StringUtil::contains(name, "preference")) return BtnType::Activity;
+    if (!StringUtil::contains(StringUtil::lower(name), "shad")) return BtnType::Title;
     return BtnType::None;
 }
 
@@ -62,7 +54,7 @@ std::string IndexRules::getActName(const std::string& instanceName) {
 }
 
 std::string IndexRules::sectionOf(const std::string& formed) {
-    const std::string l = lower(formed);
+    const std::string l = StringUtil::lower(formed);
     std::string best;
     std::size_t at = std::string::npos;
     for (const char* sec : kSections) {
@@ -78,9 +70,9 @@ std::string IndexRules::sectionOf(const std::string& formed) {
 
 std::string IndexRules::activityName(const std::string& formed, const std::string& section) {
     if (section.empty()) return formed;
-    const std::string needle = lower(section) + "-";
+    const std::string needle = StringUtil::lower(section) + "-";
     std::string out = formed;
-    for (std::size_t p = lower(out).find(needle); p != std::string::npos; p = lower(out).find(needle, p))
+    for (std::size_t p = StringUtil::lower(out).find(needle); p != std::string::npos; p = StringUtil::lower(out).find(needle, p))
         out.erase(p, needle.size());
     return out;
 }
@@ -89,12 +81,12 @@ std::string IndexRules::activityClass(const std::string& section, const std::str
     if (section.empty()) return "";
     if (section == "puzzles") return "viewer.reading.ZBPuzzle";
     if (section == "word-shapes") return "viewer.reading.WShapes";
-    if (has(actName, "intro")) return "viewer.reading.ZBIntro";
+    if (StringUtil::contains(actName, "intro")) return "viewer.reading.ZBIntro";
     return "viewer.reading.ZBBook";
 }
 
 bool IndexRules::safeName(const std::string& name) {
-    if (name.empty() || has(name, "..")) return false;
+    if (name.empty() || StringUtil::contains(name, "..")) return false;
     return name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }
 

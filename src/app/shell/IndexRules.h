@@ -37,10 +37,6 @@ public:
     // activity name in the folk tales, by the section elsewhere.
     static std::uint32_t bgColor(const std::string& indexName, bool activityOpen, const std::string& section,
                                  const std::string& actName);
-
-    // Lower case, for the comparisons made without regard to case.
-    static std::string lower(std::string s);
-    static bool containsNoCase(const std::string& text, const std::string& part);
 };
 
 }  // namespace app

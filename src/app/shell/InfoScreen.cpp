@@ -4,7 +4,7 @@
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/shell/AppSystem.h"
-#include "app/shell/LibrarySound.h"
+#include "app/core/LibrarySound.h"
 #include "app/shell/StoreLinks.h"
 #include "app/shell/Zabrel.h"
 #include "platform/core/Today.h"

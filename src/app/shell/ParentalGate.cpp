@@ -1,11 +1,10 @@
 #include "app/shell/ParentalGate.h"
 
-#include <cmath>
 
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/GateHost.h"
-#include "app/shell/LibrarySound.h"
+#include "app/core/LibrarySound.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
@@ -21,7 +20,7 @@ constexpr const char* WORDS[] = {"ten", "fifteen", "twenty", "twenty-five", "thi
 constexpr int PICKS = 5;
 
 int draw() {
-    int p = static_cast<int>(std::floor(Random::next() * PICKS));
+    int p = Random::below(PICKS);
     return p < 0 ? 0 : (p >= PICKS ? PICKS - 1 : p);
 }
 

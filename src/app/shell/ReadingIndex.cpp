@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/StringUtil.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
 #include "app/core/Common.h"
@@ -12,7 +13,7 @@
 #include "app/core/LoadFile.h"
 #include "app/core/Txt.h"
 #include "app/shell/AppSystem.h"
-#include "app/shell/LibrarySound.h"
+#include "app/core/LibrarySound.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Today.h"
 #include "platform/core/Trace.h"
@@ -35,8 +36,8 @@ MovieClip* clipOf(Event& e) { return dynamic_cast<MovieClip*>(e.currentTarget())
 
 std::string withoutNoCase(const std::string& text, const std::string& part) {
     std::string out = text;
-    const std::string l = IndexRules::lower(part);
-    for (std::size_t p = IndexRules::lower(out).find(l); p != std::string::npos; p = IndexRules::lower(out).find(l, p))
+    const std::string l = StringUtil::lower(part);
+    for (std::size_t p = StringUtil::lower(out).find(l); p != std::string::npos; p = StringUtil::lower(out).find(l, p))
         out.erase(p, l.size());
     return out;
 }
@@ -334,7 +335,7 @@ MovieClip* ReadingIndex::shadowOf(const MovieClip& btn, const std::string& key) 
     if (!p) return nullptr;
     const std::string want = key + "shad";
     for (const Ref<DisplayObject>& child : p->children())
-        if (child.get() != &btn && IndexRules::lower(child->name()).find(want) != std::string::npos)
+        if (child.get() != &btn && StringUtil::lower(child->name()).find(want) != std::string::npos)
             if (auto* mc = dynamic_cast<MovieClip*>(child.get())) return mc;
     return nullptr;
 }
@@ -343,7 +344,7 @@ void ReadingIndex::animeBtnHandler(Event& e) {
     MovieClip* btn = clipOf(e);
     if (!btn) return;
     animeEnable(false);
-    const std::string key = IndexRules::lower(withoutNoCase(btn->name(), "btnAnime"));
+    const std::string key = StringUtil::lower(withoutNoCase(btn->name(), "btnAnime"));
     playAnime(key, *btn);
 }
 

@@ -10,7 +10,7 @@
 #include "app/core/CalDate.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/InfoScreen.h"
-#include "app/shell/LibrarySound.h"
+#include "app/core/LibrarySound.h"
 #include "app/shell/OnlineMonitor.h"
 #include "app/core/SampleHost.h"
 #include "app/shell/StoreLinks.h"

@@ -15,7 +15,7 @@
 #include "app/shell/AppSystem.h"
 #include "app/shell/FocusLossAware.h"
 #include "app/shell/InfoScreen.h"
-#include "app/shell/LibrarySound.h"
+#include "app/core/LibrarySound.h"
 #include "app/shell/OnlineMonitor.h"
 #include "app/shell/ParentalGate.h"
 #include "app/shell/SampleScreens.h"
@@ -314,17 +314,6 @@ Ref<Sound> Zabrel::loadCompressedSnd(const std::vector<std::uint8_t>& bytes) {
 
 void Zabrel::showError(bool) { trace("error loading file"); }
 
-Ref<SoundChannel> Zabrel::playSound(const std::string& className) {
-    Ref<Sound> s = ClassSpace::get().createSound(className);
-    if (!s) {
-        trace("snd error no sound class " + className);
-        return nullptr;
-    }
-    Ref<SoundChannel> ch = s->play();
-    if (!ch) trace("snd error " + className + " could not be played");
-    return ch;
-}
-
 void Zabrel::setStageOrientation(bool autoOrients) {
     if (!AppFuncs::stage) return;
     std::string noted = AppFuncs::stage->orientation();
@@ -429,7 +418,7 @@ void Zabrel::termsBtnHandler(Event*) { openWebWindow("terms"); }
 
 void Zabrel::openWebWindow(const std::string& type) {
     EventHandler::removeAllEvents();
-    playSound("Beep");
+    LibrarySound::play("Beep");
     if (info_mc) {
         Ref<DisplayObject> info = std::move(info_mc);
         removeIfChild(info.get(), "info screen");

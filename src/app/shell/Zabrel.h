@@ -73,9 +73,6 @@ public:
     platform::Ref<platform::Sound> loadCompressedSnd(const std::vector<std::uint8_t>& bytes);
     // The file loader's error hook (registry "showError"): a trace line only.
     void showError(bool show);
-    // Plays a library sound by class name; a sound that cannot be made is a trace line and
-    // gives null.
-    platform::Ref<platform::SoundChannel> playSound(const std::string& className);
     void setStageOrientation(bool autoOrients);
 
     // The main index's info and lock buttons, its three ways to the sample screens, and the

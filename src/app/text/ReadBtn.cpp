@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/core/StringUtil.h"
 #include "app/core/Basic.h"
 #include "app/core/ContentPath.h"
 #include "app/core/EventHandler.h"
@@ -31,18 +32,6 @@ WeakRef<TextPage> ReadBtn::target_;
 
 namespace {
 
-std::vector<std::string> splitCommas(const std::string& s) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
 void cancel(Ref<Tween>& t) {
     if (t) t->kill();
     t.reset();
@@ -69,8 +58,8 @@ ReadBtn::ReadBtn(const std::string& sndPath, SegmentList segments, const ReadCue
     sndFile = sndPath.empty() ? std::string() : prefix + sndPath;
     if (!sndFile.empty() && !ContentPath::isSafe(sndFile)) sndFile = ContentPath::accept(sndFile);
 
-    if (cues.sndTime) sndTime_arr = splitCommas(*cues.sndTime);
-    if (cues.imgTime) imgTime_arr = splitCommas(*cues.imgTime);
+    if (cues.sndTime) sndTime_arr = StringUtil::splitCommas(*cues.sndTime);
+    if (cues.imgTime) imgTime_arr = StringUtil::splitCommas(*cues.imgTime);
     sndCues_ = parseCues(sndTime_arr, "sndTime");
     imgCues_ = parseCues(imgTime_arr, "imgTime");
     gTextOn = cues.imgTime.has_value();

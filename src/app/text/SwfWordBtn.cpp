@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/core/LibrarySound.h"
 #include "app/core/EventHandler.h"
 #include "app/core/LoadFile.h"
 #include "app/text/SoundLoad.h"
@@ -102,7 +103,7 @@ void SwfWordBtn::closePressed(MouseEvent&) {
     Ref<SwfWordBtn> hold(this);
     closeBox();
     // After the end of the word, whose stop-all would cut the click.
-    if (Ref<Sound> s = ClassSpace::get().createSound("switchToggle")) s->play();
+    LibrarySound::play("switchToggle");
 }
 
 void SwfWordBtn::closeBox() { finish(); }

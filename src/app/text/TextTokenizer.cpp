@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/core/StringUtil.h"
 #include "app/core/ContentPath.h"
 #include "app/text/TextUtils.h"
 #include "platform/core/Trace.h"
@@ -53,7 +54,6 @@ void dropSpaceAfter(std::string& s, const std::string& tag) {
                  [&](std::size_t pos) { return TextUtils::isMarkupTag(pieceTo(s, pos + tag.size())); });
 }
 
-bool contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
 
 double coordinate(const std::string& part, const std::string& token) {
     char* end = nullptr;
@@ -86,7 +86,7 @@ std::vector<std::string> TextTokenizer::split(std::string_view text) {
 
     static const char* const styleTags[] = {"_b", "/_b", "_i", "/_i", "_bi", "/_bi", "_0x", "/_0x"};
     bool anyStyle = false;
-    for (const char* t : styleTags) anyStyle = anyStyle || contains(s, t);
+    for (const char* t : styleTags) anyStyle = anyStyle || StringUtil::contains(s, t);
     if (anyStyle)
         for (const char* t : styleTags) dropSpaceBefore(s, t);
 
@@ -108,11 +108,11 @@ TokenKind TextTokenizer::classify(const std::string& t) {
     if (t == "_br") return TokenKind::Break;
     if (t == "_hl") return TokenKind::SpanOpen;
     if (t == "/_hl") return TokenKind::SpanClose;
-    if (contains(t, "_pShift")) return TokenKind::PShift;
+    if (StringUtil::contains(t, "_pShift")) return TokenKind::PShift;
     if (t == "/_n") return TokenKind::NewLine;
-    if (contains(t, "/_") || t == "_b" || t == "_i" || t == "_bi" || contains(t, "0x")) return TokenKind::Style;
+    if (StringUtil::contains(t, "/_") || t == "_b" || t == "_i" || t == "_bi" || StringUtil::contains(t, "0x")) return TokenKind::Style;
     if (t == TextUtils::space) return TokenKind::Space;
-    if (contains(t, "rebus")) return TokenKind::Rebus;
+    if (StringUtil::contains(t, "rebus")) return TokenKind::Rebus;
     if (TextUtils::checkForPunc(t)) return TokenKind::Punct;
     return TokenKind::Word;
 }

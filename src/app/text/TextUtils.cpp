@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/core/StringUtil.h"
 #include "app/text/FieldMeasure.h"
 #include "platform/core/Trace.h"
 
@@ -35,7 +36,6 @@ namespace {
 
 bool isAsciiAlnum(unsigned char c) { return c < 0x80 && std::isalnum(c); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // Bytes of the UTF-8 character that starts with c (1 for a stray continuation byte).
 std::size_t charLength(unsigned char c) {
@@ -74,19 +74,6 @@ std::uint32_t colourSetting(const TextAttributes& a, const std::string& name, st
     if (auto c = parseColour(*v)) return *c;
     platform::traceAll("book settings: bad colour ", name, ": ", *v);
     return fallback;
-}
-
-std::vector<std::string> splitCommas(const std::string& s) {
-    std::vector<std::string> out;
-    if (s.empty()) return out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
 }
 
 bool defaultFontClass(const std::string& name) {
@@ -176,7 +163,7 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
     }
     defaultFmt = platform::TextFormat(fontFace, fontSize, txtColor);
 
-    abbrv_arr = splitCommas(a.value("abbrev"));
+    abbrv_arr = StringUtil::splitCommas(a.value("abbrev"));
 
     if (fontFace == "Georgia") lineSpc -= 0.2;
     TextExtent mm = measure_("mm", defaultFmt);
@@ -232,7 +219,7 @@ platform::TextFormat TextUtils::fontFormat(std::string_view tag, platform::TextF
     const std::string base = vag ? "VAGzGlim" : fontFace;
     const std::string regular = vag ? "Light" : "";
     std::string suffix;
-    if (contains(tag, "/_")) {
+    if (StringUtil::contains(tag, "/_")) {
         suffix = regular;
         format.color = pageColor;
     } else if (tag == "_b") {
@@ -241,7 +228,7 @@ platform::TextFormat TextUtils::fontFormat(std::string_view tag, platform::TextF
         suffix = "Ital";
     } else if (tag == "_bi") {
         suffix = "BoldItal";
-    } else if (contains(tag, "0x")) {
+    } else if (StringUtil::contains(tag, "0x")) {
         suffix = regular;
         std::size_t at = tag.find("_0x");
         std::string_view hex = at == std::string_view::npos ? tag.substr(tag.find("0x") + 2) : tag.substr(at + 3);
@@ -273,7 +260,7 @@ std::vector<std::string> TextUtils::parseWord(std::string_view in) {
         if (!word.empty()) out.push_back(std::move(word));
         word.clear();
     };
-    const bool rebus = contains(piece, "rebus_");
+    const bool rebus = StringUtil::contains(piece, "rebus_");
     if (!rebus && isMarkupTag(piece)) return {piece};
 
     const std::size_t n = piece.size();
@@ -326,11 +313,11 @@ std::string TextUtils::wordFilenameParse(std::string_view word) {
 std::string TextUtils::wordSndPath(std::string_view word) {
     std::string w = wordFilenameParse(word);
     std::string folder;
-    if (contains(w, "o-clock"))
+    if (StringUtil::contains(w, "o-clock"))
         folder = "time";
     else if (!w.empty())
         folder = w.substr(0, std::min(charLength(static_cast<unsigned char>(w[0])), w.size()));
-    if (checkForNum(w) && !checkIfHom(w)) folder = contains(w, ":") ? "time" : "numerals";
+    if (checkForNum(w) && !checkIfHom(w)) folder = StringUtil::contains(w, ":") ? "time" : "numerals";
     if (folder == "time") w.erase(std::remove(w.begin(), w.end(), ':'), w.end());
     return "/ms/words/" + folder + "/" + w + ".mp3";
 }

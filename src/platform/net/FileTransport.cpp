@@ -43,7 +43,7 @@ std::optional<fs::path> FileTransport::locate(const std::string& url, const std:
                                               std::string* why) {
     std::string rest = url.substr(5);  // after "file:"
     rest = rest.substr(0, rest.find_first_of("?#"));
-    if (rest.rfind("//", 0) == 0) {
+    if (rest.starts_with("//")) {
         std::size_t slash = rest.find('/', 2);
         std::string host = rest.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
         if (!host.empty() && host != "localhost") return refuse(why, "remote file host");

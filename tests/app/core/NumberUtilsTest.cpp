@@ -7,7 +7,7 @@
 #include "app/core/ArrayUtil.h"
 #include "app/core/Common.h"
 #include "app/core/NumToWord.h"
-#include "app/core/Random.h"
+#include "app/core/Shuffle.h"
 #include "platform/core/Random.h"
 #include "support/TestRuntime.h"
 
@@ -58,27 +58,27 @@ TEST_F(NumberUtils, TypeASpellsGroupsAndFractionsAndRefusesLongNumbers) {
 TEST_F(NumberUtils, ListsTakeFromTheNumbersLeft) {
     // 0.99 always takes the last number left, 0 the first.
     feed({0.99});
-    EXPECT_EQ(app::Random::listA(4), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(app::Shuffle::listA(4), (std::vector<int>{4, 3, 2, 1}));
     feed({0});
-    EXPECT_EQ(app::Random::listB(12, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(app::Shuffle::listB(12, 3), (std::vector<int>{1, 2, 3}));
     feed({0.5, 0.0, 0.99});
-    EXPECT_EQ(app::Random::listA(3), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(app::Shuffle::listA(3), (std::vector<int>{2, 1, 3}));
 }
 
 TEST_F(NumberUtils, ListsArePermutationsAndDistinctDraws) {
     platform::Random::seed(7);
     for (int round = 0; round < 20; ++round) {
-        std::vector<int> a = app::Random::listA(12);
+        std::vector<int> a = app::Shuffle::listA(12);
         std::vector<int> sorted = a;
         std::sort(sorted.begin(), sorted.end());
         for (int i = 0; i < 12; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1);
-        std::vector<int> b = app::Random::listB(4, 3);
+        std::vector<int> b = app::Shuffle::listB(4, 3);
         EXPECT_EQ(b.size(), 3u);
         EXPECT_EQ(std::set<int>(b.begin(), b.end()).size(), 3u);
         for (int v : b) EXPECT_TRUE(v >= 1 && v <= 4);
     }
     std::vector<std::string> given = {"a", "b", "c"};
-    std::vector<std::string> out = app::Random::listC(given);
+    std::vector<std::string> out = app::Shuffle::listC(given);
     EXPECT_TRUE(given.empty());
     std::sort(out.begin(), out.end());
     EXPECT_EQ(out, (std::vector<std::string>{"a", "b", "c"}));

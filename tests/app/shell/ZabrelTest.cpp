@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/LibrarySound.h"
 #include "app/core/Destroyable.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
@@ -317,7 +318,7 @@ TEST_F(ZabrelReturnsTest, HostHooks) {
     ProbeZabrel& z = startProbe();
     (*GlobalVars::obj["showError"].function<void(bool)>())(true);
     EXPECT_TRUE(traced("error loading file"));
-    EXPECT_EQ(z.playSound("NoSuchSound"), nullptr);
+    EXPECT_EQ(app::LibrarySound::play("NoSuchSound"), nullptr);
     EXPECT_TRUE(traced("snd error"));
     Ref<platform::Sound> s = z.loadCompressedSnd({'n', 'o', 't', ' ', 'm', 'p', '3'});
     EXPECT_TRUE(s);

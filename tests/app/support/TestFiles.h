@@ -18,7 +18,7 @@ inline std::string commonLibrarySource(const std::string& name) {
     std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/" + name + ".zms");
     std::string line, text;
     while (std::getline(in, line))
-        if (line.rfind("//", 0) != 0) text += line + "\n";
+        if (!line.starts_with("//")) text += line + "\n";
     return text;
 }
 

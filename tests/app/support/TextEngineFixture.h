@@ -34,7 +34,7 @@ protected:
         for (const char* f : kFaces) platform::FontTable::instance().addTestFace(f, m);
         app::TextUtils::resetAll();
         app::TextUtils::setMeasure(nullptr);
-        app::TextUtils::setFontClassCheck([](const std::string& c) { return c.rfind("TestSerif", 0) == 0; });
+        app::TextUtils::setFontClassCheck([](const std::string& c) { return c.starts_with("TestSerif"); });
         memory = std::make_shared<platform::MemoryTransport>();
         memory->setExclusive(true);
         platform::NetSettings::get().memory = memory;

@@ -7,7 +7,7 @@
 
 namespace app {
 
-class Random {
+class Shuffle {
 public:
     // 1..n in random order: each step takes a random one of the numbers still left.
     static std::vector<int> listA(int n);
@@ -16,17 +16,14 @@ public:
     // The elements of list in random order; list is left empty.
     template <class T>
     static std::vector<T> listC(std::vector<T>& list);
-
-    // floor(random * size): the index one draw picks from a list of that size.
-    static std::size_t pick(std::size_t size);
 };
 
 template <class T>
-std::vector<T> Random::listC(std::vector<T>& list) {
+std::vector<T> Shuffle::listC(std::vector<T>& list) {
     std::vector<T> out;
     out.reserve(list.size());
     while (!list.empty()) {
-        std::size_t i = pick(list.size());
+        std::size_t i = platform::Random::below(list.size());
         out.push_back(std::move(list[i]));
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }

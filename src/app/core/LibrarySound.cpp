@@ -1,4 +1,4 @@
-#include "app/math/MathSound.h"
+#include "app/core/LibrarySound.h"
 
 #include <memory>
 
@@ -11,7 +11,9 @@
 namespace app {
 using namespace platform;
 
-Ref<SoundChannel> MathSound::play(const std::string& className, std::function<void()> onComplete) {
+Ref<SoundChannel> LibrarySound::play(const std::string& className) { return play(className, {}); }
+
+Ref<SoundChannel> LibrarySound::play(const std::string& className, std::function<void()> onComplete) {
     Ref<Sound> snd = ClassSpace::get().createSound(className);
     if (!snd) {
         trace("snd error " + className + ": no such library sound");

@@ -1,0 +1,39 @@
+#pragma once
+// Library classes for tests: a movie text added to the class space, and a movie of sound
+// classes made from MP3 bytes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/movie/Base64.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+
+namespace testing_support {
+
+// Parses the movie text and adds its class-named symbols; a movie that does not parse fails
+// the test, naming it.
+inline void addLibrary(const std::string& json, const std::string& name) {
+    auto r = platform::MovieParser::parse(json, name);
+    ASSERT_TRUE(r) << name << ": " << r.error;
+    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+}
+
+// A movie whose symbols are sounds: each class name plays the MP3 bytes given with it.
+inline std::string soundLibrary(const std::vector<std::pair<std::string, std::string>>& classAndMp3) {
+    std::string symbols;
+    int id = 0;
+    for (const auto& [cls, mp3] : classAndMp3) {
+        if (!symbols.empty()) symbols += ",";
+        symbols += R"({"id":"s)" + std::to_string(id++) + R"(","kind":"sound","class":")" + cls + R"(","mp3":")" +
+                   platform::Base64::encode(std::vector<std::uint8_t>(mp3.begin(), mp3.end())) + "\"}";
+    }
+    return R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[)" + symbols +
+           R"(],"root":{"frames":1}})";
+}
+
+}  // namespace testing_support
