@@ -10,7 +10,7 @@
 #include "app/core/LoadFile.h"
 #include "app/core/LoadRequest.h"
 #include "app/core/SparkGenPt.h"
-#include "app/math/MathSound.h"
+#include "app/core/LibrarySound.h"
 #include "app/math/MonkeyMashIntro.h"
 #include "app/math/MonkeyMashMain.h"
 #include "app/math/MonkeyMashReward.h"
@@ -166,7 +166,7 @@ void MonkeyMashAct::finalPing() {
 
 void MonkeyMashAct::nextBtnHandler(Event&) {
     clearSparkles();
-    MathSound::play("switchToggle");
+    LibrarySound::play("switchToggle");
     DisplayObject* top =
         container_ && container_->numChildren() ? container_->getChildAt(container_->numChildren() - 1) : nullptr;
     if (introMc_ && top == introMc_.get()) {

@@ -310,7 +310,7 @@ void MonkeyMashMain::tileTap(Event& e) {
     startedToClick_ = true;
     if (currentEquationNo_ < 0 || currentEquationNo_ >= static_cast<int>(engine_.equations.size())) return;
     auto* t = dynamic_cast<MovieClip*>(e.currentTarget());
-    if (!t || t->name().rfind("number", 0) != 0) return;
+    if (!t || !t->name().starts_with("number")) return;
     const int n = std::atoi(t->name().c_str() + 6);
     const int c = engine_.equations[static_cast<std::size_t>(currentEquationNo_)][2];
     tilesHome();
@@ -425,7 +425,7 @@ void MonkeyMashMain::hintCycle() {
         spkCnt_ = 0;
         return;
     }
-    const int k = static_cast<int>(std::floor(Random::next() * HINT_CELLS));
+    const int k = Random::below(HINT_CELLS);
     const int r = k / 3, c = k % 3;
     MovieClip* t = engine_.grid.size() >= 3 ? tile(engine_.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                                              : nullptr;
