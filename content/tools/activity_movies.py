@@ -96,13 +96,14 @@ def puzzle_movie(sentences):
                                                                                y=470 - 30 * (f % 6 in (2, 3)))]}
                                                     for f in range(1, 49)])], frames=48))
         animation_keys.append({"frame": p, "place": [pl("anim_%d" % p, "animation")]})
-    # Curtains: closing over frames 1-15 (the code stops there), opening again over 16-30.
+    # Curtains: closing over frames 1-15 (the code stops there), opening again over 16-30; open,
+    # they lie wholly past the movie's edges, which wide screens show.
     S.append(shape("curtain_l", [rect(-400, 0, 400, 800, "#B71C1C")]))
     S.append(shape("curtain_r", [rect(0, 0, 400, 800, "#B71C1C")]))
     frames = []
     for f in range(1, 31):
         shut = (f - 1) / 14 if f <= 15 else (30 - f) / 15
-        frames.append({"frame": f, "place": [pl("curtain_l", x=shut * 300), pl("curtain_r", x=1280 - shut * 300)]})
+        frames.append({"frame": f, "place": [pl("curtain_l", x=shut * 330 - 30), pl("curtain_r", x=1310 - shut * 330)]})
     S.append(clip("curtains", [track("cloth", frames)], frames=30))
     # Stars: one per page, each grows once.
     S.append(shape("star_dim", [circle(0, 0, 18, "#FFFFFF", 0.4)]))
@@ -114,9 +115,10 @@ def puzzle_movie(sentences):
     # The piece colours, one frame each, labelled with the colour.
     S.append(clip("colours", [layer("c", [])], frames=len(PIECE_COLOURS),
                   labels=[{"frame": i, "name": c} for i, c in enumerate(PIECE_COLOURS, 1)]))
-    places += [pl("stars", "stars", x=20, y=10), pl("colours", "pieceColor", visible=False)]
+    places += [pl("colours", "pieceColor", visible=False)]
+    # The stars lie over the curtains: a page's star shines while they are closed.
     layers = [layer("board", places), track("sentence", sentence_keys), track("animation", animation_keys),
-              layer("curtains", [pl("curtains", "curtains")])]
+              layer("curtains", [pl("curtains", "curtains")]), layer("stars", [pl("stars", "stars", x=20, y=10)])]
     return movie(S, layers, frames=3, actions=stop_at(1, 2, 3), width=1280, height=800)
 
 
@@ -154,7 +156,7 @@ def shapes_movie(sentences):
     S.append(clip("boxDown", [track("look", [{"frame": i, "place": [pl("board_down_%d" % i)]} for i in range(1, 5)])],
                   frames=4))
     S.append(text("box_num", "", 50, 36, 26, "#37474F", centred=True))
-    box_keys, sent_keys = [{"frame": 1, "place": []}], [{"frame": 1, "place": []}]
+    box_keys, sent_keys = [], []
     for p, sentence in enumerate(sentences, 1):
         boxes = []
         words = words_of(sentence)
@@ -170,7 +172,7 @@ def shapes_movie(sentences):
                                          layer("number", [pl("box_num", "txt", x=-34 * len(w) / 2 - 40)])],
                           frames=3, actions=stop_at(1)))
             boxes.append(pl("box_%s" % w, "w_" + w, x=640, y=280))
-        box_keys.append({"frame": p + 1, "place": boxes})
+        box_keys.append({"frame": p, "place": boxes})
         # sent: frame 1 nothing, frame k + 1 word k lit, the last frame the whole sentence.
         frames = [{"frame": 1, "place": []}]
         for k in range(1, len(words) + 1):
@@ -179,9 +181,10 @@ def shapes_movie(sentences):
         S.append(text("sent_%d_all" % p, sentence, 1100, 56, 40, "#D84315", bold=True))
         frames.append({"frame": len(words) + 2, "place": [pl("sent_%d_all" % p, x=90, y=540)]})
         S.append(clip("sent_%d" % p, [track("words", frames)], frames=len(words) + 2))
-        sent_keys.append({"frame": p + 1, "place": [pl("sent_%d" % p, "sent")]})
-    S.append(clip("mcSents", [track("boxes", box_keys)], frames=len(sentences) + 1))
-    S.append(clip("sents", [track("sentence", sent_keys)], frames=len(sentences) + 1))
+        sent_keys.append({"frame": p, "place": [pl("sent_%d" % p, "sent")]})
+    # Page p (from 1) on frame p of both.
+    S.append(clip("mcSents", [track("boxes", box_keys)], frames=len(sentences)))
+    S.append(clip("sents", [track("sentence", sent_keys)], frames=len(sentences)))
     # Tiles: frame 1 the whole word in txt1, frame n + 1 one letter in each of txt1..txtn.
     # The code stretches the button to the word's length / 7: the plate is seven letters wide.
     S.append(shape("tile_plate", [rrect(-119, -30, 238, 60, "#FF7043", e=16, line=EDGE)]))

@@ -21,20 +21,25 @@ def navbars():
     S.append(shape("next_face", [circle(0, 0, 34, "#43A047", line=EDGE), path(arrow, WHITE)]))
     S.append(shape("back_face", [circle(0, 0, 34, "#43A047", line=EDGE),
         path([[c[0], -c[1], c[2]] if len(c) == 3 else c for c in arrow], WHITE)]))
-    S.append(shape("ear_face", [circle(0, 0, 34, "#FB8C00", line=EDGE),
-        ellipse(-12, -20, 24, 36, "#FFE0BD", line={"thickness": 3, "color": "#8D6E63"}),
-        ellipse(-5, -10, 10, 16, "#D7A27A")]))
+    # The ear lies left of its origin and a little below it: a read button stands at the left of
+    # its paragraph's first line (5 px before the text), so the ear sits beside the line, not on it.
+    EX, EY, ER = -30, 12, 28
+    S.append(shape("ear_face", [circle(EX, EY, ER, "#FB8C00", line=EDGE),
+        ellipse(EX - 10, EY - 17, 20, 30, "#FFE0BD", line={"thickness": 3, "color": "#8D6E63"}),
+        ellipse(EX - 4, EY - 8, 8, 13, "#D7A27A")]))
+    S.append(shape("ear_disc", [circle(EX, EY, ER, WHITE)]))
+    S.append(shape("ear_gloss", [ellipse(EX - 18, EY - 25, 36, 18, WHITE, 0.35)]))
     S.append(shape("menu_face", [circle(0, 0, 34, "#5E35B1", line=EDGE), rect(-16, -13, 32, 5, WHITE), rect(-16, -2, 32, 5, WHITE), rect(-16, 9, 32, 5, WHITE)]))
     S.append(shape("num_face", [circle(0, 0, 34, "#00897B", line=EDGE),
         path([["M", -4, -18], ["L", 6, -18], ["L", 6, 18], ["L", -4, 18], ["L", -4, -8], ["L", -10, -4], ["L", -10, -12], ["Z"]], WHITE)]))
 
-    def button(id, face, cls=None, down=None):
+    def button(id, face, cls=None, down=None, disc="clr_disc", gloss="gloss"):
         # frame 1 the look, frame 2 the pressed look; clr_bg is the bar tint behind the face
         layers = [
-            track("tint", [{"frame": 1, "place": [pl("clr_disc", "clr_bg", visible=False)]}]),
+            track("tint", [{"frame": 1, "place": [pl(disc, "clr_bg", visible=False)]}]),
             track("face", [{"frame": 1, "place": [pl(face)]},
                                            {"frame": 2, "place": [pl(down or face, alpha=1 if down else 0.6)]}]),
-            layer("gloss", [pl("gloss")]),
+            layer("gloss", [pl(gloss)]),
         ]
         return clip(id, layers, cls=cls, frames=2, button=True, actions=stop_at(1))
 
@@ -43,7 +48,7 @@ def navbars():
     S.append(button("back_plain", "back_face"))
     S.append(button("next_typed", "next_face", cls="NextBtn"))
     S.append(button("back_typed", "back_face", cls="BackBtn"))
-    S.append(button("ear_typed", "ear_face", cls="EarBtn"))
+    S.append(button("ear_typed", "ear_face", cls="EarBtn", disc="ear_disc", gloss="ear_gloss"))
     S.append(button("menu_plain", "menu_face"))
     S.append(button("num_anime", "num_face", cls="btn_anime_num"))
 
@@ -66,16 +71,24 @@ def navbars():
                                                           {"frame": 2, "place": [pl("pause_face")]}])], frames=2,
                   actions=stop_at(1)))
     S.append(clip("play_btn_clip", [layer("face", [pl("pp_clip", "pp_mc")])], frames=2, button=True, actions=stop_at(1)))
+    # The talking book's narration button (its read button's look), placed into the panel by code.
+    S.append(clip("play_vc_clip", [layer("face", [pl("pp_clip", "pp_mc")])], cls="PlayBtnVC", button=True))
     S.append(clip("spk_on_clip", [layer("face", [pl("spk_on_face")])], button=True))
     S.append(clip("spk_off_clip", [layer("face", [pl("spk_off_face")])], button=True))
     S.append(clip("slider_clip", [layer("tint", [pl("knob_tint", "clr_bg", visible=False)]), layer("face", [pl("knob")])], button=True))
     S.append(clip("vol_clip", [layer("track", [pl("track")]), layer("slider", [pl("slider_clip", "slider_mc", x=40)])]))
-    S.append(clip("ctrl_clip", [
-        layer("tint", [pl("panel_tint", "clr_bg", visible=False)]),
-        layer("bg", [pl("panel_bg")]),
-        layer("buttons", [pl("play_btn_clip", "play_btn", x=-140), pl("spk_on_clip", "speakerOn_btn", x=-80),
-                          pl("spk_off_clip", "speakerOff_btn", x=-80, visible=False), pl("vol_clip", "vol_mc", x=70)]),
-    ]))
+    # Both speakers show: silent and full volume, then the slider for what lies between.
+    def ctrl(id, play_shown):
+        # The talking book puts its own narration button where play_btn stands: there it is hidden.
+        S.append(clip(id, [
+            layer("tint", [pl("panel_tint", "clr_bg", visible=False)]),
+            layer("bg", [pl("panel_bg")]),
+            layer("buttons", [pl("play_btn_clip", "play_btn", x=-140, **({} if play_shown else {"visible": False})),
+                              pl("spk_off_clip", "speakerOff_btn", x=-78), pl("spk_on_clip", "speakerOn_btn", x=-22),
+                              pl("vol_clip", "vol_mc", x=34)]),
+        ]))
+    ctrl("ctrl_clip", True)
+    ctrl("ctrl_vc_clip", False)
 
     # NavMagic's show parts.
     S.append(shape("band", [rect(0, 0, 1024, 40, "#4A148C", 0.85)]))
@@ -103,31 +116,34 @@ def navbars():
             layers = extra + layers
         return clip(cls.lower() + "_bar", layers, cls=cls, frames=frames, actions=actions)
 
-    NEXT = (970, 714); BACK = (54, 714); EAR = (54, 600)
+    # The ear's art lies left of and below its origin: its bar place makes up for that.
+    NEXT = (970, 714); BACK = (54, 714); EAR = (54 - EX * 1.2, 600 - EY * 1.2)
     def p(sym, name, at, **more): return (sym, name, at[0], at[1], more)
     stop = stop_at(1)
     BLK = {"redMultiplier": 0.25, "greenMultiplier": 0.25, "blueMultiplier": 0.25}
     FELT = {"redMultiplier": 0.8, "greenMultiplier": 0.6, "blueMultiplier": 0.45}
     VESK = {"redMultiplier": 0.5, "greenMultiplier": 0.7, "blueMultiplier": 1.0, "blueOffset": 60}
     PLAIN = {"redMultiplier": 0.6, "greenMultiplier": 0.6, "blueMultiplier": 0.6, "redOffset": 90, "greenOffset": 90, "blueOffset": 90}
-    S.append(bar("NavCommon", [p("back_plain", "back_btn", BACK), p("ear_typed", "ear_btn", EAR), p("next_typed", "next_btn", NEXT)], actions=stop))
+    S.append(bar("NavCommon", [p("back_plain", "back_btn", BACK), p("ear_typed", "ear_btn", EAR, scaleX=1.2, scaleY=1.2), p("next_typed", "next_btn", NEXT)], actions=stop))
     S.append(bar("NavFelt", [p("back_plain", "back_btn", BACK), p("next_plain", "next_btn", NEXT)], actions=stop, tint=FELT))
-    S.append(bar("NavGloss", [p("back_plain", "back_btn", BACK), p("ear_typed", "ear_btn", EAR), p("next_plain", "next_btn", NEXT)], actions=stop))
+    S.append(bar("NavGloss", [p("back_plain", "back_btn", BACK), p("ear_typed", "ear_btn", EAR, scaleX=1.2, scaleY=1.2), p("next_plain", "next_btn", NEXT)], actions=stop))
     S.append(bar("NavGlossBlk", [p("back_plain", "back_btn", BACK), p("next_plain", "next_btn", NEXT)], actions=stop, tint=BLK))
     S.append(bar("NavVeskBooks", [p("back_plain", "back_btn", BACK), p("next_plain", "next_btn", NEXT)], actions=stop, tint=VESK))
     S.append(bar("NavNumbers", [p("back_plain", "back_btn", BACK), p("num_anime", "next_btn", NEXT)], actions=stop))
     S.append(bar("NavPlain", [p("back_plain", "back_btn", BACK), p("next_typed", "next_btn", NEXT)], actions=stop, tint=PLAIN))
     S.append(bar("NavPlain2", [p("next_typed", "back_btn", BACK, scaleX=-1), p("next_typed", "next_btn", NEXT)], actions=stop, tint=PLAIN))
-    S.append(bar("NavVC", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), p("next_plain", "next_btn", NEXT)], actions=stop))
-    S.append(bar("NavGlossClr", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), p("menu_plain", "menu_btn", (54, 54)), p("next_plain", "next_btn", NEXT)]))
-    S.append(bar("NavTovel", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), p("menu_plain", "menu_btn", (54, 54)), p("next_plain", "next_btn", NEXT)], actions=stop))
+    S.append(bar("NavVC", [p("back_typed", "back_btn", BACK), p("ctrl_vc_clip", "ctrl_mc", (512, 714)), p("next_plain", "next_btn", NEXT)], actions=stop))
+    # menu_btn is a part of these bars that nothing uses: it stays hidden.
+    MENU = p("menu_plain", "menu_btn", (54, 54), visible=False)
+    S.append(bar("NavGlossClr", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), MENU, p("next_plain", "next_btn", NEXT)]))
+    S.append(bar("NavTovel", [p("back_typed", "back_btn", BACK), p("ctrl_clip", "ctrl_mc", (512, 714)), MENU, p("next_plain", "next_btn", NEXT)], actions=stop))
     magic_extra = [
         # One keyframe per part: a keyframe entered again would show a part the app hid.
         layer("band", [pl("bar_clip", "bar", y=728)]),
         layer("audience", [pl("audience_clip", "audience", x=512, y=690)]),
         layer("explosion", [pl("explosion_clip", "explosion_mc", x=512, y=384)]),
     ]
-    S.append(bar("NavMagic", [p("next_typed", "back_btn", BACK, scaleX=-1), p("ear_typed", "ear_btn", EAR), p("next_typed", "next_btn", NEXT)], frames=24, extra=magic_extra))
+    S.append(bar("NavMagic", [p("next_typed", "back_btn", BACK, scaleX=-1), p("ear_typed", "ear_btn", EAR, scaleX=1.2, scaleY=1.2), p("next_typed", "next_btn", NEXT)], frames=24, extra=magic_extra))
     # Button faces: each frame a face; the clip itself picks its frame from the registry.
     def dots(n):
         spots = {1: [(0, 0)], 2: [(-14, -14), (14, 14)], 3: [(-14, -14), (0, 0), (14, 14)],

@@ -227,7 +227,7 @@ void VCBook::nextPreload() {
     WeakRef<VCBook> self(this);
     rb->loadSound([self](ReadBtn&) {
         if (auto* me = self.get()) me->soundArrived();
-    });
+    }, datestamp_);
 }
 
 void VCBook::soundArrived() {
@@ -400,7 +400,11 @@ void VCBook::btnCtrl(bool on, WordBtn* word) {
     Ref<VCBook> hold(this);
     word_ = Ref<WordBtn>(word);
     if (textPage_)
-        for (auto& w : std::vector<Ref<WordBtn>>(textPage_->word_arr)) w->btnEnable(on);
+        for (auto& w : std::vector<Ref<WordBtn>>(textPage_->word_arr)) {
+            // Off first: the ledger refuses a second press listener on a button that has one.
+            w->btnEnable(false);
+            if (on) w->btnEnable(true);
+        }
     Basic::exitFlag = true;
     stopAnimation();
     captionsOn(on);

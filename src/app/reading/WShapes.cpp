@@ -147,7 +147,7 @@ void WShapes::onMovieLoaded(LoadEvent& e) {
     if (closed_ || root_ || !e.content()) return;
     root_ = Ref<MovieClip>(e.content());
     root_->gotoAndStop(1);
-    AppFuncs::resizeObject(*root_, 1280, 800);
+    AppFuncs::resizeObject(*root_, MOVIE_W, MOVIE_H);
     DisplayInfo::stopAll(*root_);
     addChildAt(root_, 0);
     tryStart();
@@ -186,8 +186,8 @@ void WShapes::setupPage(int p) {
         trace("WShapes: the movie has no mcSents or sents clip");
         return;
     }
-    mcSents->gotoAndStop(p + 2);
-    sents->gotoAndStop(p + 2);
+    mcSents->gotoAndStop(p + 1);
+    sents->gotoAndStop(p + 1);
     MovieClip* btnSent = rootClip("btnSent");
     if (btnSent) btnSent->setMouseEnabled(false);
     const int look = 1 + pick(4);
@@ -246,22 +246,23 @@ void WShapes::setupPage(int p) {
 void WShapes::layoutBoxes() {
     MovieClip* mcSents = boxes();
     if (!mcSents || mcSents->numChildren() < TILES) return;
-    const double W = root_->width();
-    const double shift = W - 1280 * root_->scaleX() - 115;
+    // In the movie's own pixels, whatever the fitting scale: the two boxes of a row share the
+    // movie's width with three equal gaps, so the rows stand centred on the board.
+    const double W = MOVIE_W;
     const char* numbers[] = {"1.", "2.", "3.", "4."};
     for (int row = 0; row < 2; ++row) {
         DisplayObject* left = mcSents->getChildAt(row * 2);
         DisplayObject* right = mcSents->getChildAt(row * 2 + 1);
         const double wl = left->width(), wr = right->width();
-        const double g = std::floor((W + 256 - wl - wr) / 3);
+        const double g = std::floor((W - wl - wr) / 3);
         auto place = [&](DisplayObject* box, double centre) {
             // Boxes may be drawn off their origin: the centre of their bounds is what is placed.
             Rectangle b = box->getBounds(mcSents);
-            box->setX(box->x() + (centre - shift) - (b.x + b.width / 2));
+            box->setX(box->x() + centre - (b.x + b.width / 2));
             box->setY(row == 0 ? 180 : 380);
         };
         place(left, g + wl / 2);
-        place(right, W + 256 - g - wr / 2);
+        place(right, W - g - wr / 2);
     }
     for (int i = 0; i < TILES; ++i)
         if (auto* f = field(mcSents->getChildAt(i)->asContainer(), "txt")) f->setText(numbers[i]);

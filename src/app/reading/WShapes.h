@@ -39,6 +39,7 @@ public:
     static constexpr double HAND_AFTER_S = 5;
     static constexpr double NEXT_HINT_S = 10;
     static constexpr int TILES = 4;
+    static constexpr double MOVIE_W = 1280, MOVIE_H = 800;  // the movie is fitted to this size
 
     static void registerClass();
     static std::string moviePath(const std::string& section, const std::string& name);

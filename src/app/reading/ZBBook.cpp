@@ -621,8 +621,9 @@ void ZBBook::stopAutoRead() {
     if (playBtn_)
         if (auto* pp = dynamic_cast<MovieClip*>(playBtn_->getChildByName("pp_mc"))) pp->gotoAndStop(1);
     if (Ref<ReadBtn> rb = std::exchange(currentRead_, nullptr)) rb->kill();
-    Tween::killAll();
-    pendingStart_ = pendingRetry_ = hintCall_ = renderCall_ = nullptr;
+    // Only the viewer's own pending calls: a mini-game's motions on the page go on (the maze's
+    // hero finishes its step, the monster keeps its schedule).
+    for (Ref<Tween>* t : {&pendingStart_, &pendingRetry_, &hintCall_, &renderCall_}) cancel(*t);
     TextUtils::readCtrl(true);
 }
 

@@ -117,7 +117,7 @@ ZBPuzzle::ZBPuzzle(ContentHost* host, std::string, std::string name) : host_(hos
 }
 
 void ZBPuzzle::buildNav() {
-    nav_ = TovelBar::build(bind(this, &ZBPuzzle::onNextDown), bind(this, &ZBPuzzle::onCloseDown), {.hideCtrl = false});
+    nav_ = TovelBar::build(bind(this, &ZBPuzzle::onNextDown), bind(this, &ZBPuzzle::onCloseDown), {});
     if (nav_) addChild(nav_);
 }
 
@@ -161,10 +161,21 @@ void ZBPuzzle::fit() {
     root_->setScaleY(s);
     root_->setX(512 - 1280 * s / 2);
     root_->setY(384 - 800 * s / 2);
-    if (MovieClip* stars = rootClip("stars")) {
-        AppFuncs::shiftObjX(*stars, "left");
-        AppFuncs::shiftObjY(*stars, "up");
-    }
+    if (MovieClip* stars = rootClip("stars")) placeStars(*stars);
+}
+
+void ZBPuzzle::placeStars(MovieClip& stars) {
+    // The movie is wider than the stage and cut at both sides: the stars go to the top left of
+    // what the screen shows, whatever its size.
+    const double w = AppFuncs::stageWidth(), h = AppFuncs::stageHeight();
+    const double shown = std::min(w / 1024, h / 768);
+    if (!(shown > 0)) return;
+    const Point topLeft{(1024 - w / shown) / 2 + STARS_MARGIN, (768 - h / shown) / 2 + STARS_MARGIN};
+    const Rectangle b = stars.getBounds(this);  // the activity lies at the stage's origin
+    if (b.width <= 0 || b.height <= 0) return;
+    const double s = root_->scaleX();
+    stars.setX(stars.x() + (topLeft.x - b.x) / s);
+    stars.setY(stars.y() + (topLeft.y - b.y) / s);
 }
 
 void ZBPuzzle::onXMLparsed() {
@@ -317,6 +328,12 @@ void ZBPuzzle::showPage(int p) {
     }
     if (MovieClip* a = rootClip("puzzleBarAlpha")) a->gotoAndStop(1);
     if (MovieClip* bar = rootClip("puzzlebar")) bar->gotoAndStop(p);
+    // A movie may keep one set of slots and sentence words for every page: empty them.
+    for (int k = 1; MovieClip* s = slot(k); ++k) {
+        s->gotoAndStop(1);
+        s->setColorTransform(ColorTransform());
+    }
+    for (int k = 1; MovieClip* w = childClip(sentenceClip(), "word" + std::to_string(k)); ++k) w->gotoAndStop(1);
     if (MovieClip* colours = rootClip("pieceColor")) {
         const int c = 1 + pick(colours->totalFrames());
         colours->gotoAndStop(c);
@@ -329,6 +346,7 @@ void ZBPuzzle::showPage(int p) {
     MovieClip* pieces = rootClip("pieces");
     for (int k = 1; pieces && piece(k); ++k) {
         MovieClip* pc = piece(k);
+        goHome(*pc);
         pc->gotoAndStop(p);
         if (k > slots()) {
             pc->setVisible(false);
@@ -358,7 +376,13 @@ void ZBPuzzle::showPage(int p) {
             rb->btnEnable(true);
         }
         textPage_->setVisible(false);
-        root_->addChild(textPage_);
+        // Under the curtains, which close over the read sentence.
+        DisplayObject* curtains = rootClip("curtains");
+        const int at = curtains ? root_->getChildIndex(curtains) : -1;
+        if (at >= 0)
+            root_->addChildAt(textPage_, at);
+        else
+            root_->addChild(textPage_);
     }
     if (pieces) {
         pieces->addFrameScript(pieces->totalFrames(), bind(this, &ZBPuzzle::piecesEnd));
@@ -368,6 +392,17 @@ void ZBPuzzle::showPage(int p) {
         cancel(hintCall_);
         hintCall_ = Tween::delayedCall(PAGE_HINT_S, bind(this, &ZBPuzzle::showPieceHint));
     }
+}
+
+void ZBPuzzle::goHome(MovieClip& pc) {
+    auto it = std::find_if(homes_.begin(), homes_.end(), [&](const Home& h) { return h.piece.get() == &pc; });
+    if (it == homes_.end()) {
+        homes_.push_back({WeakRef<MovieClip>(&pc), pc.x(), pc.y(), pc.rotation()});
+        return;
+    }
+    pc.setX(it->x);
+    pc.setY(it->y);
+    pc.setRotation(it->rotation);
 }
 
 void ZBPuzzle::piecesEnd() {
@@ -507,6 +542,9 @@ void ZBPuzzle::onSentDown(bool enable, ReadBtn* rb) {
         return;
     }
     Ref<ReadBtn> ended = std::exchange(currentRead_, nullptr);
+    // The read sentence goes back to its text colour, whatever cue the sound ended on.
+    if (textPage_)
+        for (auto& w : std::vector<Ref<WordBtn>>(textPage_->word_arr)) w->highlight(false);
     // Only the sentence read to its end brings the curtains (not a failed or cut-off read).
     if (!reading_ || rewarded_ || !ended || !ended->sndFinish) return;
     rewarded_ = true;

@@ -45,6 +45,7 @@ public:
     static constexpr double NEXT_HINT_S = 15;
     static constexpr double ANIMATION_STOP_S = 30;
     static constexpr double SNAP = 60;
+    static constexpr double STARS_MARGIN = 10;  // stage pixels from the shown top left
     enum PieceState { NORMAL = 1, READY = 2, DRAG = 3, COMPLETE = 4 };
 
     static void registerClass();
@@ -112,6 +113,9 @@ private:
     void clearHint();
     void stopPrompt();
     void fit();
+    void placeStars(platform::MovieClip& stars);
+    // Back to where the piece stood when first shown (a movie may keep one piece for all pages).
+    void goHome(platform::MovieClip& pc);
     std::string pageName(const std::string& base) const;
     platform::MovieClip* rootClip(const std::string& name) const;
     platform::MovieClip* sentenceClip() const;
@@ -135,6 +139,11 @@ private:
     int filled_ = 0;
     int speaking_ = 0;  // the slot whose word sounds
     std::uint32_t colour_ = 0xFFFFFF;
+    struct Home {
+        platform::WeakRef<platform::MovieClip> piece;
+        double x, y, rotation;
+    };
+    std::vector<Home> homes_;
     platform::Ref<platform::MovieClip> dragged_;
     int draggedK_ = 0;
     double startX_ = 0, startY_ = 0;

@@ -114,6 +114,9 @@ void PlayPauseBtn::resume(MouseEvent&) {
 void PlayPauseBtn::reset() {
     EventHandler::removeEvent(mc_.get(), MouseEvent::MOUSE_DOWN, bind(this, &PlayPauseBtn::resume));
     EventHandler::removeEvent(mc_.get(), MouseEvent::MOUSE_DOWN, bind(this, &PlayPauseBtn::pause));
+    // A read that has already ended (a kill after the natural end) still holds the play
+    // listener; the ledger would refuse init's second one with an error line.
+    EventHandler::removeEvent(mc_.get(), MouseEvent::MOUSE_DOWN, bind(this, &PlayPauseBtn::play));
     init();
 }
 

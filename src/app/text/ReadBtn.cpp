@@ -131,7 +131,7 @@ void ReadBtn::readCall(Event*) {
     }
 }
 
-void ReadBtn::loadSound(Preloaded callback) {
+void ReadBtn::loadSound(Preloaded callback, const std::string& check) {
     preload_ = std::move(callback);
     if (loader_) loader_->kill();
     loader_.reset();
@@ -151,7 +151,7 @@ void ReadBtn::loadSound(Preloaded callback) {
     r.onError = [self, id](const IOErrorEvent& e) {
         if (ReadBtn* rb = self.get(); rb && rb->loadId_ == id) rb->onError(e.text());
     };
-    Ref<LoadFile> f = SoundLoad::load(sndFile, std::move(r));
+    Ref<LoadFile> f = SoundLoad::load(sndFile, std::move(r), check);
     // A cached answer has run inside the call and left no handle to keep.
     if (loadId_ == id) loader_ = f;
 }

@@ -65,8 +65,9 @@ public:
     void setPos(double x, double y);
     // Starts reading from the beginning (the face calls it on a press).
     void readCall(platform::Event* press = nullptr);
-    // Loads the sound; with a callback it is a preload and nothing plays.
-    void loadSound(Preloaded callback = nullptr);
+    // Loads the sound; with a callback it is a preload and nothing plays. The check goes to the
+    // file loader: a date stamp, or "CancelFileCheck" to bypass the cache.
+    void loadSound(Preloaded callback = nullptr, const std::string& check = {});
     // Plays from startMs; below 0 resumes at the cue being read when paused.
     void playSound(double startMs = -1);
     // Pauses: the segment being read is read again on resume.

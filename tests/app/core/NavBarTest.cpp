@@ -43,7 +43,7 @@ TEST_F(NavBarTest, EveryBarStartsInItsFrameOneState) {
         {"NavPlain", true, {"close_btn"}, {"next_btn", "back_btn"}},
         {"NavPlain2", true, {"close_btn"}, {"next_btn", "back_btn"}},
         {"NavVC", true, {"close_btn"}, {"next_btn", "back_btn", "ctrl_mc"}},
-        {"NavTovel", true, {"close_btn", "ctrl_mc", "menu_btn"}, {"next_btn", "back_btn"}},
+        {"NavTovel", true, {"close_btn", "ctrl_mc"}, {"next_btn", "back_btn", "menu_btn"}},  // nothing uses menu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -104,7 +104,19 @@ TEST_F(NavBarTest, PartsHaveTheirLibraryTypes) {
         auto* vol = ctrl->getChild<MovieClip>("vol_mc");
         ASSERT_TRUE(vol);
         EXPECT_TRUE(vol->getChildByName("slider_mc"));
+        // Both speakers show, side by side: one sets silence, the other full volume.
+        DisplayObject* on = ctrl->getChildByName("speakerOn_btn");
+        DisplayObject* off = ctrl->getChildByName("speakerOff_btn");
+        EXPECT_TRUE(on->visible() && off->visible()) << cls;
+        EXPECT_FALSE(on->getBounds(ctrl).intersects(off->getBounds(ctrl))) << cls;
+        // The talking book lays its own narration button where play_btn stands.
+        EXPECT_EQ(ctrl->getChildByName("play_btn")->visible(), std::string(cls) == "NavTovel") << cls;
     }
+    Ref<MovieClip> play = AppClassSpace::createClip("PlayBtnVC");
+    ASSERT_TRUE(play);
+    auto* pp = play->getChild<MovieClip>("pp_mc");
+    ASSERT_TRUE(pp);
+    EXPECT_EQ(pp->totalFrames(), 2);
 }
 
 TEST_F(NavBarTest, NavMagicKeepsPlayingAndItsExplosionTakesNoPresses) {

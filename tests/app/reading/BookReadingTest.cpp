@@ -161,12 +161,36 @@ TEST_F(BookReadingTest, PlayPressStopsAutoReadAndStartsItAgain) {
     EXPECT_FALSE(book->playing());
     EXPECT_EQ(book->currentRead(), nullptr);
     EXPECT_FALSE(first->sndFinish);
-    EXPECT_EQ(rt().tweens().size(), 0u);
+    // Nothing of the reading is left pending (killed calls leave the engine at its next frame).
+    int pending = 0;
+    rt().tweens().forEachTween([&](platform::Tween&) { ++pending; });
+    EXPECT_EQ(pending, 0);
     rt().advance(3000);
     EXPECT_FALSE(book->playing());
     press(book->playButton());
     EXPECT_TRUE(book->playing());
     EXPECT_EQ(book->currentRead(), first);
+}
+
+// The end of the reading stops the reading, not the page: a motion a mini-game started goes on
+// to its end after the last sentence and after a stop press.
+TEST_F(BookReadingTest, TheEndOfAutoReadLeavesTheGamesMotionsRunning) {
+    serveBook(4, "autoRead=\"true\"");
+    ASSERT_TRUE(open(true));
+    next();
+    auto walker = platform::make<platform::Sprite>();
+    book->addChild(walker);
+    platform::Tween::to(walker.get(), 20, {.x = 200});
+    ASSERT_TRUE(runUntil([&] { return book->playing(); }, 24));
+    ASSERT_TRUE(runUntil([&] { return !book->playing(); }, 24 * 12));
+    EXPECT_GT(walker->x(), 0);
+    EXPECT_LT(walker->x(), 200);
+    press(book->playButton());
+    ASSERT_TRUE(book->playing());
+    press(book->playButton());
+    EXPECT_FALSE(book->playing());
+    rt().advance(20000);
+    EXPECT_DOUBLE_EQ(walker->x(), 200);
 }
 
 TEST_F(BookReadingTest, VolumeSliderAndSpeakers) {

@@ -38,7 +38,9 @@ std::string puzzleMovie(bool variants) {
     s += "," + clip("piece", 3, place("f4", "pSet") + "," + place("f4", "pp") + "," + place("f1", "img") + "," + place("field", "txt"));
     std::string pieces, bars, words;
     for (int k = 1; k <= 4; ++k) {
-        pieces += (k > 1 ? "," : "") + place("piece", "piece" + std::to_string(k), 200.0 * k, 650);
+        std::string pc = place("piece", "piece" + std::to_string(k), 200.0 * k, 650);
+        pc.insert(pc.size() - 1, R"(,"rotation":)" + std::to_string(5 * k - 12));  // pieces lie askew
+        pieces += (k > 1 ? "," : "") + pc;
         bars += (k > 1 ? "," : "") + place("f4", "pBar" + std::to_string(k), 200.0 * k, 300);
         words += (k > 1 ? "," : "") + place("f3", "word" + std::to_string(k), 200.0 * k, 150);
     }
@@ -216,6 +218,78 @@ TEST_F(PuzzleTest, ThreePagesFromPiecesToSentenceToCurtainsAndNext) {
     EXPECT_EQ(pz->finishedReport(), "PZtest");
     EXPECT_EQ(pz->startCount(), 1);
     EXPECT_EQ(host.resets, 1);
+}
+
+// The movie keeps one set of pieces, slots and words for all three pages: each later page still
+// opens unsolved, with the pieces where and as askew as they first lay and every slot empty.
+TEST_F(PuzzleTest, EveryPageOpensUnsolved) {
+    serve("ps-test", {"Cats can nap.", "Dogs can run.", "Hens can peck."});
+    ASSERT_TRUE(start("ps-test"));
+    struct Start {
+        double x, y, rotation;
+    };
+    std::vector<Start> home;
+    for (int k = 1; k <= pz->slots(); ++k) home.push_back({pz->piece(k)->x(), pz->piece(k)->y(), pz->piece(k)->rotation()});
+    ASSERT_NE(home[0].rotation, 0);
+    for (int page = 2; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        solvePage();
+        press(pz->navBar()->getChildByName("next_btn"));
+        ASSERT_TRUE(runUntil([&] { return pz->pageNumber() == page; }, 40));
+        EXPECT_EQ(pz->filled(), 0);
+        for (int k = 1; k <= pz->slots(); ++k) {
+            SCOPED_TRACE(k);
+            MovieClip* pc = pz->piece(k);
+            EXPECT_TRUE(pc->visible());
+            EXPECT_TRUE(pc->mouseEnabled());
+            EXPECT_DOUBLE_EQ(pc->x(), home[static_cast<std::size_t>(k - 1)].x);
+            EXPECT_DOUBLE_EQ(pc->y(), home[static_cast<std::size_t>(k - 1)].y);
+            EXPECT_DOUBLE_EQ(pc->rotation(), home[static_cast<std::size_t>(k - 1)].rotation);
+            EXPECT_EQ(child(pc, "pp")->currentFrame(), ZBPuzzle::READY);
+            EXPECT_EQ(pz->slot(k)->currentFrame(), 1);
+            EXPECT_TRUE(pz->slot(k)->colorTransform().isIdentity());
+            EXPECT_EQ(child(rootClip("sentence"), "word" + std::to_string(k))->currentFrame(), 1);
+        }
+        // A nudge next to its slot does not snap a piece that is far from it.
+        press(pz->piece(1));
+        pointerAtMovie(pz->piece(1)->x() + 5, pz->piece(1)->y() - 40);
+        EXPECT_EQ(pz->dragged(), pz->piece(1));
+        platform::MouseEvent up(platform::MouseEvent::MOUSE_UP);
+        pz->movieRoot()->dispatchEvent(up);
+        EXPECT_EQ(pz->filled(), 0);
+    }
+}
+
+// The read sentence is back in its text colour, under the closing curtains; the bar shows no
+// reading controls; the stars lie inside what the screen shows.
+TEST_F(PuzzleTest, ReadSentenceStarsAndBarOnScreen) {
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        platform::Capabilities::pose(w, h);
+        stage().setStageSize(w, h);
+        app::AppFuncs::stage = &stage();
+        serve("ps-test", {"Cats can nap.", "Dogs can run.", "Hens can peck."});
+        ASSERT_TRUE(start("ps-test"));
+        EXPECT_FALSE(pz->navBar()->getChildByName("ctrl_mc")->visible());
+        // What the screen shows of the design stage, in stage pixels.
+        const double shown = std::min(w / 1024.0, h / 768.0);
+        const double left = (1024 - w / shown) / 2, top = (768 - h / shown) / 2;
+        for (int k = 1; k <= 3; ++k) {
+            platform::Rectangle b = child(rootClip("stars"), "star" + std::to_string(k))->getBounds(&stage());
+            EXPECT_GE(b.x, left) << "star " << k;
+            EXPECT_GE(b.y, top) << "star " << k;
+            EXPECT_LE(b.x + b.width, left + w / shown) << "star " << k;
+            EXPECT_LE(b.y + b.height, top + h / shown) << "star " << k;
+        }
+        solvePage();
+        for (auto& word : pz->textPage()->word_arr)
+            EXPECT_TRUE(word->txt->colorTransform().isIdentity()) << word->getTextVal();
+        platform::DisplayObjectContainer* root = pz->movieRoot();
+        EXPECT_LT(root->getChildIndex(pz->textPage()), root->getChildIndex(rootClip("curtains")));
+        pz->close(false);
+        pz = nullptr;
+        rt().runFrames(2);
+    }
 }
 
 TEST_F(PuzzleTest, LeavingTheBoundsOrReleasingReturnsThePiece) {

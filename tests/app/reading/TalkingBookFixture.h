@@ -125,8 +125,8 @@ protected:
                                std::vector<std::uint8_t>(para.begin(), para.end()));
     }
 
-    void start() {
-        book = platform::make<app::VCBook>(&host, app::VCBookRequest{MOVIE, TEXT, ""});
+    void start(const std::string& datestamp = "") {
+        book = platform::make<app::VCBook>(&host, app::VCBookRequest{MOVIE, TEXT, datestamp});
         host.viewer = platform::WeakRef<platform::DisplayObject>(book.get());
         stage().addChildAt(book, 0);
     }

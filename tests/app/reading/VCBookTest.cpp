@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TalkingBookFixture.h"
 #include "app/core/SparkGenPt.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextUtils.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Filters.h"
+#include "platform/storage/StorageLocations.h"
 #include "platform/text/TextField.h"
 
 using namespace talking_test;
@@ -46,6 +50,23 @@ TEST_F(VCBookTest, OpensOnlyOnceTheSecondNarrationSoundHasArrived) {
     EXPECT_DOUBLE_EQ(book->currentRead()->btn->x(), -130.65);
 }
 
+// The narration button is the library's PlayBtnVC, alone at its place in the panel: nothing else
+// shown there lies under it.
+TEST_F(VCBookTest, TheNarrationButtonIsTheLibrarysAndNothingLiesUnderIt) {
+    serveBook();
+    ASSERT_TRUE(open());
+    platform::MovieClip* look = book->currentRead()->btn.get();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->className(), "PlayBtnVC");
+    auto* panel = dynamic_cast<platform::DisplayObjectContainer*>(part("ctrl_mc"));
+    const platform::Rectangle at = look->getBounds(panel);
+    for (const auto& c : panel->children())
+        if (c.get() != look && c->visible() && (c->name().find("_btn") != std::string::npos || c->name() == "vol_mc")) {
+            EXPECT_FALSE(c->getBounds(panel).intersects(at)) << c->name();
+        }
+    EXPECT_FALSE(traced("library class not found"));
+}
+
 TEST_F(VCBookTest, NarrationStartsHalfASecondAfterThePageIsDrawn) {
     serveBook();
     ASSERT_TRUE(open());
@@ -83,6 +104,46 @@ TEST_F(VCBookTest, PageZeroNarrationEndsWithTheAnimationAndTheHintOnlyOnce) {
     settle();
     ASSERT_TRUE(readToEnd());
     EXPECT_EQ(book->hint(), nullptr) << "only once per viewer";
+}
+
+// Turning pages and reading them leaves the listener ledger without a complaint: every
+// re-enabling of the word buttons disables them first.
+TEST_F(VCBookTest, PagesOpenAndReadWithoutLedgerErrors) {
+    serveBook();
+    ASSERT_TRUE(open());
+    for (int page = 0; page < 3; ++page) {
+        settle();
+        ASSERT_TRUE(readToEnd()) << "page " << page;
+        if (page < 2) next();
+    }
+    for (const auto& l : traces()) EXPECT_EQ(l.find("EventHandler Error"), std::string::npos) << l;
+}
+
+// The request's date stamp goes with every narration preload to the file loader: the stamp
+// "CancelFileCheck" fetches past a cached copy, an empty stamp takes the copy.
+TEST_F(VCBookTest, TheDateStampGoesWithTheNarrationPreloads) {
+    platform::StorageLocations::setCacheDirectory(scratch() / "cache");
+    app::LoadFile::init();
+    app::GlobalVars::obj.set("contentCached", true);
+    std::filesystem::path cached = scratch() / "cache" / app::LoadFile::CACHE_FOLDER / "ms/vocarium/tb1.mp3";
+    std::filesystem::create_directories(cached.parent_path());
+    std::ofstream(cached, std::ios::binary) << fixture("para2.mp3");
+    serveBook();
+    for (const char* stamp : {"CancelFileCheck", ""}) {
+        SCOPED_TRACE(stamp);
+        const std::size_t from = traces().size();
+        start(stamp);
+        ASSERT_TRUE(runUntil([&] { return book->isLoaded; }, 60));
+        bool fromCache = false;
+        for (std::size_t i = from; i < traces().size(); ++i)
+            fromCache = fromCache || traces()[i] == "loading cached file tb1.mp3";
+        EXPECT_EQ(fromCache, std::string(stamp).empty());
+        book->closeBook();
+        book = nullptr;
+        rt().runFrames(2);
+    }
+    app::LoadFile::resetForTests();
+    platform::StorageLocations::reset();
 }
 
 TEST_F(VCBookTest, NextDingsBackDoesNotAndBackOnPageOneHidesBack) {

@@ -32,7 +32,8 @@ std::string at(int frame, const std::string& places) {
     return R"({"frame":)" + std::to_string(frame) + R"(,"place":[)" + places + "]}";
 }
 
-// One page: boxes w_<word> in mcSents frame 2, sent with words + 2 frames in sents frame 2,
+// One page: boxes w_<word> in mcSents frame 1, sent with words + 2 frames in sents frame 1 (and
+// nothing on their frame 2, where a page would be looked for one frame too far),
 // four tiles whose frame n + 1 holds n letter fields.
 std::string shapesMovie() {
     std::string s = R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-35,"y":-20,"width":70,"height":40,"fill":{"color":"#336699"}}]},
@@ -49,8 +50,8 @@ std::string shapesMovie() {
     s += "," + clip("sent", static_cast<int>(kWords.size()) + 2, at(1, place("dot", "d")));
     std::string boxes;
     for (const auto& w : kWords) boxes += (boxes.empty() ? "" : ",") + place("box", "w_" + w);
-    s += "," + clip("mcSents", 2, at(1, "") + "," + at(2, boxes));
-    s += "," + clip("sents", 2, at(1, "") + "," + at(2, place("sent", "sent")));
+    s += "," + clip("mcSents", 2, at(1, boxes) + "," + at(2, ""));
+    s += "," + clip("sents", 2, at(1, place("sent", "sent")) + "," + at(2, ""));
     s += "," + clip("look", 4, at(1, place("dot", "d")));
     s += "," + clip("stars", 5, at(1, place("dot", "d")));
     std::string root = place("mcSents", "mcSents") + "," + place("sents", "sents") + "," +
@@ -198,6 +199,41 @@ TEST_F(WordShapesTest, FourWordsLandThenTheSentenceReadsAndTheStarsPlay) {
     EXPECT_EQ(ws->finishedReport(), "WStest");
     EXPECT_EQ(host.resets, 1);
     EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+}
+
+// The boxes are laid out in the movie's own pixels: two rows of two, centred on the 1280-wide
+// board and inside it, the same at every screen size.
+TEST_F(WordShapesTest, BoxesStandCentredOnTheBoardAtEveryScreenSize) {
+    std::vector<double> first;
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(w);
+        platform::Capabilities::pose(w, h);
+        stage().setStageSize(w, h);
+        app::AppFuncs::stage = &stage();
+        platform::Random::seed(3);
+        serve();
+        ASSERT_TRUE(start());
+        MovieClip* mcSents = rootClip("mcSents");
+        std::vector<double> xs;
+        for (int row = 0; row < 2; ++row) {
+            platform::Rectangle l = mcSents->getChildAt(row * 2)->getBounds(mcSents);
+            platform::Rectangle r = mcSents->getChildAt(row * 2 + 1)->getBounds(mcSents);
+            EXPECT_NEAR((l.x + l.width / 2 + r.x + r.width / 2) / 2, 640, 1) << "row " << row;
+            EXPECT_LT(l.x + l.width, r.x);
+            EXPECT_GT(l.x, 40);
+            EXPECT_LT(r.x + r.width, 1240);
+            EXPECT_EQ(mcSents->getChildAt(row * 2)->y(), row == 0 ? 180 : 380);
+            xs.push_back(l.x);
+            xs.push_back(r.x);
+        }
+        if (first.empty())
+            first = xs;
+        else
+            EXPECT_EQ(xs, first);
+        ws->close(false);
+        ws = nullptr;
+        rt().runFrames(2);
+    }
 }
 
 TEST_F(WordShapesTest, ReleaseAwayFromTheBoxReturnsTheTileAndSaysOops) {

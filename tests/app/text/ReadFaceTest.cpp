@@ -6,6 +6,10 @@
 #include "app/text/EarButton.h"
 #include "app/text/PlayPauseBtn.h"
 #include "platform/media/SoundChannel.h"
+#include "platform/movie/MovieParser.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/ClassSpace.h"
+#include "app/support/TestFiles.h"
 
 namespace {
 
@@ -49,6 +53,32 @@ TEST_F(ReadFaceTest, EarFaceNeedsTheHostToBePressableAgain) {
     EXPECT_TRUE(pressable(rb));
     rb.btnEnable(false);
     EXPECT_FALSE(pressable(rb));
+}
+
+// The library's ear stands beside its paragraph's first word, never on it, whatever the size
+// of the text (a paragraph without an indent starts right at the button's place).
+TEST_F(ReadFaceTest, TheLibraryEarLiesLeftOfTheFirstWord) {
+    auto r = platform::MovieParser::parse(app_test::commonLibrarySource("navbars"), "navbars");
+    ASSERT_TRUE(r) << r.error;
+    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    for (int size : {20, 30, 44}) {
+        SCOPED_TRACE(size);
+        app::XmlParse::pages_arr.clear();
+        ASSERT_TRUE(build("<name><pages fontFace=\"TestSerif\" fontSize=\"" + std::to_string(size) +
+                          "\"><page><paragraph xPos=\"120\" yPos=\"200\" sndFile=\"/ms/t/r.mp3\">Not I, said the "
+                          "duck.</paragraph></page></pages></name>"));
+        app::TextPage& p = page(0);
+        ReadBtn& rb = *p.readBtn_arr.at(0);
+        ASSERT_EQ(rb.btn->className(), "EarBtn");
+        const platform::Rectangle ear = rb.btn->getBounds(&p);
+        const platform::Rectangle word = p.word_arr.at(0)->btn->getBounds(&p);
+        EXPECT_FALSE(ear.intersects(word)) << "ear " << ear.x << ".." << ear.x + ear.width << ", word from " << word.x;
+        EXPECT_GT(ear.x, 0) << "the ear stays on the page";
+        // Beside the first line, not above it.
+        EXPECT_LT(ear.y, word.y + word.height);
+        EXPECT_GT(ear.y + ear.height, word.y);
+    }
+    platform::ClassSpace::get().clear();
 }
 
 TEST_F(ReadFaceTest, PlayPauseResumeAndNaturalEnd) {
