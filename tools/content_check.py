@@ -11,7 +11,7 @@ miss, naming the file and what it lacks:
   - every sound a book text file or a cover's title button names exists, and every sound of the
     package and the site decodes (sound-check, the app's own decoder).
 
-  content_check.py --site <site> --package <package> --sound-check <sound-check> [--stamp f]
+  content_check.py --site <site> --package <package> --sound-check <sound-check>
 """
 import argparse
 import json
@@ -249,7 +249,6 @@ def main():
     ap.add_argument("--site", required=True)
     ap.add_argument("--package", required=True)
     ap.add_argument("--sound-check", required=True)
-    ap.add_argument("--stamp")
     a = ap.parse_args()
 
     lib = os.path.join(a.package, "mi", "common", "app-common.zmv")
@@ -276,9 +275,6 @@ def main():
             print("content check: " + e, file=sys.stderr)
         return 1
     print("content check: %d sounds decode; every index item, name and sound is there" % len(listed))
-    if a.stamp:
-        with open(a.stamp, "w") as f:
-            f.write("ok\n")
     return 0
 
 

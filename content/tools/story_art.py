@@ -147,14 +147,19 @@ def tortoise(id="tortoise_fig"):
 
 
 def dragon(id="dragon_fig", body="#2E7D32", belly="#C5E1A5"):
-    f = [path([["M", -180, -40], ["Q", -120, -120, -60, -60], ["Q", 0, 0, 60, -60], ["Q", 110, -110, 140, -70]],
-              body, 0, line=_line(body, 34)),
-         path([["M", -180, -40], ["Q", -120, -120, -60, -60], ["Q", 0, 0, 60, -60], ["Q", 110, -110, 140, -70]],
-              body, 0, line=_line(belly, 10)),
-         _tri(-120, -96, -100, -130, -86, -86, "#F9A825"), _tri(-10, -36, 10, -70, 24, -30, "#F9A825"),
-         _tri(80, -90, 96, -124, 110, -84, "#F9A825"),
-         ellipse(126, -104, 80, 56, body), path([["M", 140, -130], ["L", 150, -170], ["L", 162, -128]], "#F9A825"),
-         path([["M", 200, -80], ["Q", 230, -60, 240, -90]], body, 0, line=_line("#FFEB3B", 3))] + _eye(170, -96, 6)
+    """A long Chinese dragon: a wavy body of overlapping discs, spines, a head with horns."""
+    f = []
+    pts = [(-200 + 8 * k, round(-60 - 34 * math.sin(k / 6.0), 1)) for k in range(41)]
+    for x, y in pts:
+        f.append(circle(x, y, 20, body))
+    for x, y in pts[::2]:
+        f.append(circle(x, y + 8, 8, belly))
+    for x, y in pts[4::8]:
+        f.append(_tri(x - 10, y - 16, x, y - 42, x + 10, y - 16, "#F9A825"))
+    hx, hy = pts[-1]
+    f += [ellipse(hx - 10, hy - 34, 80, 52, body), _tri(hx + 10, hy - 28, hx + 4, hy - 64, hx + 24, hy - 30, "#F9A825"),
+          _tri(hx + 30, hy - 28, hx + 34, hy - 62, hx + 44, hy - 28, "#F9A825"), rect(hx + 60, hy - 4, 30, 4, "#FFEB3B")]
+    f += _eye(hx + 40, hy - 14, 6)
     return shape(id, f)
 
 
@@ -414,9 +419,10 @@ def scenes():
                               path([["M", 1280, 0], ["L", 1100, 0], ["Q", 1160, 300, 1120, 560], ["L", 1280, 560], ["Z"]], "#C62828"),
                               rect(0, 470, 1280, 330, "#A1887F"), rect(0, 470, 1280, 12, "#6D4C41")]),
         # The paper band the text of a page stands on.
-        shape("paper", [rrect(40, 560, 1200, 220, "#FFFDE7", 0.95, e=40, line=_line("#FFE082", 3))]),
+        # It ends above the reading controls of the nav bar.
+        shape("paper", [rrect(40, 500, 1200, 196, "#FFFDE7", 0.95, e=40, line=_line("#FFE082", 3))]),
         # The narrow one under a game, which has the rest of the page.
-        shape("paper_low", [rrect(40, 716, 1200, 70, "#FFFDE7", 0.95, e=30, line=_line("#FFE082", 3))]),
+        shape("paper_low", [rrect(40, 626, 1200, 70, "#FFFDE7", 0.95, e=30, line=_line("#FFE082", 3))]),
     ]
 
 

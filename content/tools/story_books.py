@@ -137,22 +137,22 @@ STORIES = [
         "rate": "CFmonkeysMoon",
         "cover": [("tree_fig", 360, 720), ("monkey_fig", 560, 720, 1.3), ("moon_fig", 1000, 560, 1)],
         "pages": [
-            P("scene_night", [("moon_fig", 1040, 120), ("tree_fig", 300, 520, 1.3), ("pond_fig", 820, 500)],
+            P("scene_night", [("moon_fig", 960, 180), ("tree_fig", 300, 520, 1.3), ("pond_fig", 820, 500)],
               ("monkey_fig", 480, 520, "hop", 1.2),
               "One night, a little monkey went to drink at the pond."),
-            P("scene_night", [("moon_fig", 1040, 120), ("pond_fig", 680, 500), ("moon_water_fig", 680, 495),
+            P("scene_night", [("moon_fig", 960, 180), ("pond_fig", 680, 500), ("moon_water_fig", 680, 495),
                               ("monkey_fig", 380, 520, 1.2)], ("monkey_fig", 1000, 520, "hop", 1.1),
               "\"Oh no!\" he cried. \"The moon fell into the water! We must get it out!\""),
-            P("scene_night", [("moon_fig", 1040, 120), ("pond_fig", 900, 500), ("tree_fig", 640, 520, 1.6),
+            P("scene_night", [("moon_fig", 960, 180), ("pond_fig", 900, 500), ("tree_fig", 640, 520, 1.6),
                               ("moon_water_fig", 900, 495), ("monkey_fig", 560, 300, 1), ("monkey_fig", 620, 390, 1)],
               ("monkey_fig", 680, 480, "sway", 1),
               "All the monkeys came. They made a long chain from the tree, hand in hand, down to the water."),
             P("scene_night", [], None,
               "Help the monkeys count. Which number makes the two groups the same?", game="ZBMorning"),
             P("scene_night", [("pond_fig", 640, 500), ("monkey_fig", 520, 520, 1.2), ("monkey_fig", 760, 520, 1.2, True)],
-              ("moon_fig", 1040, 120, "spin"),
+              ("moon_fig", 960, 180, "spin"),
               "The water rippled and the moon was gone. Then an old monkey looked up. The moon was in the sky, safe and round."),
-            P("scene_night", [("moon_fig", 1040, 120), ("tree_fig", 300, 520, 1.3)], ("monkey_fig", 640, 520, "hop", 1.3),
+            P("scene_night", [("moon_fig", 960, 180), ("tree_fig", 300, 520, 1.3)], ("monkey_fig", 640, 520, "hop", 1.3),
               "\"Look up before you jump in,\" said the old monkey. And all the monkeys laughed."),
         ],
     },
@@ -165,7 +165,7 @@ STORIES = [
               "Lord Ye said, \"I love dragons more than anything!\""),
             P("scene_hall", [("lord_fig", 380, 560, 1.3)], ("scroll_fig", 840, 480, "sway", 1.4),
               "He had dragons on his walls, dragons on his cups and dragons on his coat."),
-            P("scene_night", [("house_fig", 420, 540, 1.4), ("moon_fig", 1080, 110)], ("dragon_fig", 920, 260, "fly"),
+            P("scene_night", [("house_fig", 420, 540, 1.4), ("moon_fig", 960, 180)], ("dragon_fig", 920, 260, "fly"),
               "A real dragon heard about him. \"He loves me! I will go and say hello.\""),
             P("scene_night", [("house_fig", 380, 560, 1.4)], None,
               "The dragon flew down from the sky. Drag the dragon up and down!", game="ZBYayGung"),
@@ -222,17 +222,17 @@ STORIES = [
         "cover": [("hare_fig", 460, 720, 1.3), ("tortoise_fig", 820, 720, 1.5)],
         "pages": [
             C("scene_day", [("tortoise_fig", 820, 640, 1.6)], ("hare_fig", 380, 640, "hop", 1.5),
-              (120, 90, 420, 150, 380, 330, "I am the fastest! Who will race me?"),
+              (220, 110, 420, 150, 380, 330, "I am the fastest! Who will race me?"),
               (700, 140, 400, 150, 820, 420, "I will race you.")),
             C("scene_day", [("hare_fig", 380, 640, 1.5, True)], ("tortoise_fig", 820, 640, "sway", 1.6),
-              (100, 100, 440, 150, 360, 380, "You? You are so slow! Ha, ha!"),
+              (220, 110, 440, 150, 360, 380, "You? You are so slow! Ha, ha!"),
               (700, 150, 420, 150, 820, 440, "Slow and steady. Let's go!")),
             C("scene_day", [("tree_fig", 300, 660, 1.2), ("hare_fig", 420, 660, 1.3), ("tortoise_fig", 1000, 660, 1.2)],
               ("tortoise_fig", 860, 660, "walk", 1.2),
-              (120, 90, 440, 150, 420, 380, "I am so far ahead. I will have a nap. Zzz."),
+              (220, 110, 440, 150, 420, 380, "I am so far ahead. I will have a nap. Zzz."),
               (700, 200, 400, 140, 880, 470, "Step, step, step.")),
             C("scene_day", [("finish_fig", 1040, 660), ("hare_fig", 300, 660, 1.3)], ("tortoise_fig", 900, 660, "hop", 1.4),
-              (120, 90, 400, 150, 320, 400, "Oh no! I slept too long!"),
+              (220, 110, 400, 150, 320, 400, "Oh no! I slept too long!"),
               (680, 130, 440, 150, 900, 450, "I win! Slow and steady wins the race.")),
         ],
     },
@@ -274,11 +274,15 @@ def motion_keys(art, motion, scale):
     return kfs
 
 
-def thing(t):
+def thing(t, dy=0):
     prop, x, y = t[:3]
     s = t[3] if len(t) > 3 else 1
     left = len(t) > 4 and t[4]
-    return pl(prop, x=x, y=y, scaleX=-s if left else s, scaleY=s)
+    return pl(prop, x=x, y=y + dy, scaleX=-s if left else s, scaleY=s)
+
+
+# The pictures of a page with a paper band stand higher, so that the band hides no feet.
+BAND_LIFT = -50
 
 
 def story_book(st):
@@ -296,9 +300,11 @@ def story_book(st):
     frames = []
     for k, page in enumerate(st["pages"], start=1):
         n = k + 1
-        places = [pl(page["scene"])] + [thing(t) for t in page["things"]]
+        dy = BAND_LIFT if page["text"] and not page["game"] else 0
+        places = [pl(page["scene"])] + [thing(t, dy) for t in page["things"]]
         if page["anim"]:
             prop, x, y, motion = page["anim"][:4]
+            y += dy
             s = page["anim"][4] if len(page["anim"]) > 4 else 1
             cid = b.add(clip("%s_%s_%g" % (prop, motion, s), motion_keys(prop, motion, s), frames=MOTION_FRAMES))
             places += [pl(cid, "animation_%d" % n, x=x, y=y),
@@ -323,13 +329,13 @@ def paragraphs_of(st, k, page):
     if "bubbles" in page:
         return [(x + 28, y + 22, w - 56, words) for x, y, w, h, _, _, words in page["bubbles"]]
     out = []
-    y = 730 if page["game"] else 584
+    y = 640 if page["game"] else 520
     for words in page["text"]:
         plain = re.sub(r"(^| )/?_\S*", "", words)
         lines = max(1, math.ceil(len(plain) / 58))
         out.append((120, y, 1040, words))
         y += lines * 44 + 6
-    if not page["game"] and y > 790:
+    if not page["game"] and y > 700:
         sys.exit("%s page %d: the text does not fit its band" % (st["name"], k))
     return out
 

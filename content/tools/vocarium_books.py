@@ -16,7 +16,7 @@ from xml.sax.saxutils import escape, quoteattr
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from story_art import PROPS, scenes  # noqa: E402
-from story_books import MOTION_FRAMES, motion_keys, thing  # noqa: E402
+from story_books import BAND_LIFT, MOTION_FRAMES, motion_keys, thing  # noqa: E402
 from zms import clip, movie, pl, rect, rrect, shape, stop_at, text, track, write  # noqa: E402
 
 BOOKS = {
@@ -109,7 +109,8 @@ def book_movie(name, book):
         # The page's own picture; its one moving thing is the animation played after the words.
         ani = "ani_%d" % (i + 1)
         S.append(clip(ani, [track("thing", motion_keys(prop, motion, scale))], frames=MOTION_FRAMES))
-        place = [pl("bg", "bg"), pl(scene)] + [thing(t) for t in things] + [pl(ani, "ani_mc", x=x, y=y), pl("paper")]
+        place = [pl("bg", "bg"), pl(scene)] + [thing(t, BAND_LIFT) for t in things]
+        place += [pl(ani, "ani_mc", x=x, y=y + BAND_LIFT), pl("paper")]
         if i in book["captions"]:
             cap = book["captions"][i][0]
             place.append(pl(cap + "_caption", cap + "_btn", x=1100, y=200))

@@ -2,7 +2,12 @@
 // drives is there. Skipped when the package has not been built.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "app/core/LoadEvent.h"
+#include "app/shell/IndexRules.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/timeline/MovieClip.h"
 #include "ZabrelFixture.h"
@@ -12,6 +17,59 @@ using platform::MovieClip;
 using platform::Ref;
 
 namespace {
+
+// What the demo ships in each reading section, as the built section indexes offer it: every
+// activity button of an index, typed and named by the index's own rules, opens one of the items
+// listed here, and each item's movie and text file are in the package.
+struct Item {
+    const char* index;    // the index name the main index forms
+    const char* section;  // the section and name the index forms from the button
+    const char* name;
+    const char* cls;      // the class the index opens
+    const char* movie;    // files in the package
+    const char* text;     // "" for an item without a text file
+};
+
+const char* const kBook = "viewer.reading.ZBBook";
+const char* const kPuzzle = "viewer.reading.ZBPuzzle";
+const char* const kShapes = "viewer.reading.WShapes";
+const char* const kIntro = "viewer.reading.ZBIntro";
+
+const Item kItems[] = {
+    {"pfn-index", "pfn", "sam-the-cat", kBook, "mi/tovel/pfn/sam-the-cat_v.zmv", "xml/pfn/sam-the-cat_v.xml"},
+    {"pfn-index", "pfn", "big-pig", kBook, "mi/tovel/pfn/big-pig_v.zmv", "xml/pfn/big-pig_v.xml"},
+    {"fnf-index", "fiction-nonfiction", "icandoit", kBook, "mi/tovel/fiction-nonfiction/icandoit_v.zmv",
+     "xml/fiction-nonfiction/icandoit_v.xml"},
+    {"fnf-index", "fiction-nonfiction", "game-day", kBook, "mi/tovel/fiction-nonfiction/game-day_v.zmv",
+     "xml/fiction-nonfiction/game-day_v.xml"},
+    {"plays-index", "plays", "billy-goats", kBook, "mi/tovel/plays/billy-goats_v.zmv", "xml/plays/billy-goats_v.xml"},
+    {"plays-index", "plays", "lion-and-mouse", kBook, "mi/tovel/plays/lion-and-mouse_v.zmv",
+     "xml/plays/lion-and-mouse_v.xml"},
+    {"puzzles-index", "puzzles", "little-red-hen", kPuzzle, "mi/tovel/puzzle-shapes/little-red-hen_v.zmv",
+     "xml/puzzle-shapes/little-red-hen_v.xml"},
+    {"puzzles-index", "puzzles", "lion-and-mouse", kPuzzle, "mi/tovel/puzzle-shapes/lion-and-mouse_v.zmv",
+     "xml/puzzle-shapes/lion-and-mouse_v.xml"},
+    {"word-shapes-index", "word-shapes", "little-red-hen", kShapes, "mi/tovel/word-shapes/little-red-hen_v.zmv",
+     "xml/word-shapes/little-red-hen_v.xml"},
+    {"word-shapes-index", "word-shapes", "big-pig", kShapes, "mi/tovel/word-shapes/big-pig_v.zmv",
+     "xml/word-shapes/big-pig_v.xml"},
+    {"comics-index", "comics", "super-frog", kBook, "mi/tovel/comics/super-frog_v.zmv", "xml/comics/super-frog_v.xml"},
+    {"comics-index", "comics", "hare-and-tortoise", kBook, "mi/tovel/comics/hare-and-tortoise_v.zmv",
+     "xml/comics/hare-and-tortoise_v.xml"},
+    {"folk-tales-index", "folk-tales", "little-red-hen", kBook, "mi/tovel/folk-tales/little-red-hen_2.1.82.zmv",
+     "xml/folk-tales/little-red-hen_v.xml"},
+    {"folk-tales-index", "folk-tales", "intro", kIntro, "mi/tovel/folk-tales/intro_v.zmv", ""},
+    {"chinese-fables-index", "chinese-fables", "monkeys-and-moon", kBook,
+     "mi/tovel/chinese-fables/monkeys-and-moon_v.zmv", "xml/chinese-fables/monkeys-and-moon_v.xml"},
+    {"chinese-fables-index", "chinese-fables", "lord-ye-dragon", kBook, "mi/tovel/chinese-fables/lord-ye-dragon_v.zmv",
+     "xml/chinese-fables/lord-ye-dragon_v.xml"},
+    {"greek-myths-index", "greek-myths", "king-midas", kBook, "mi/tovel/greek-myths/king-midas_v.zmv",
+     "xml/greek-myths/king-midas_v.xml"},
+    {"greek-myths-index", "greek-myths", "pandora-jar", kBook, "mi/tovel/greek-myths/pandora-jar_v.zmv",
+     "xml/greek-myths/pandora-jar_v.xml"},
+};
+
+using Opened = std::tuple<std::string, std::string, std::string>;  // section, name, class
 
 class PackageContentTest : public testing_support::ZabrelFixture {
 protected:
@@ -49,6 +107,22 @@ protected:
             from = slash + 1;
         }
         return at;
+    }
+
+    // What the activity buttons of a section index open, by the index's own rules.
+    std::set<Opened> offered(const std::string& index) {
+        std::set<Opened> out;
+        Ref<MovieClip> root = loadMovie(IndexRules::indexPath(index).substr(1));
+        if (!root) return out;
+        for (int i = 0; i < root->numChildren(); ++i) {
+            const std::string name = root->getChildAt(i)->name();
+            if (!IndexRules::isButtonName(name) || IndexRules::typeOf(name) != IndexRules::BtnType::Activity) continue;
+            const std::string formed = IndexRules::getActName(name);
+            const std::string section = IndexRules::sectionOf(formed);
+            const std::string act = IndexRules::activityName(formed, section);
+            out.insert({section, act, IndexRules::activityClass(section, act)});
+        }
+        return out;
     }
 
     std::filesystem::path package;
@@ -125,6 +199,24 @@ TEST_F(PackageContentTest, AppDescriptorCarriesTheVersion) {
     platform::StorageLocations::setApplicationDirectory(package);
     start();
     EXPECT_TRUE(traced("app version: 1.34.05"));
+}
+
+TEST_F(PackageContentTest, EverySectionOffersTheItemsTheDemoShipsAndTheyAreInThePackage) {
+    std::map<std::string, std::set<Opened>> expected;
+    for (const Item& it : kItems) {
+        expected[it.index].insert({it.section, it.name, it.cls});
+        EXPECT_TRUE(std::filesystem::is_regular_file(package / it.movie)) << it.movie;
+        if (*it.text) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(package / it.text)) << it.text;
+        }
+    }
+    // Every one of the nine sections holds something to read, at least two items each.
+    ASSERT_EQ(expected.size(), 9u);
+    for (const auto& [index, items] : expected) {
+        SCOPED_TRACE(index);
+        EXPECT_GE(items.size(), 2u);
+        EXPECT_EQ(offered(index), items);
+    }
 }
 
 }  // namespace
