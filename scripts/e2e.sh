@@ -25,7 +25,7 @@ for script in tests/e2e/*.script; do
   dir="$SCRATCH/${name%.script}"
   mkdir -p "$dir"
   abs=$(cd "$(dirname "$script")" && pwd)/$name
-  (cd "$dir" && "$PROGRAM" --headless --script "$abs" --cache "$dir/cache" --data "$dir/data") >"$dir/out.txt" 2>&1
+  (cd "$dir" && "$PROGRAM" --headless --verify-redraw --script "$abs" --cache "$dir/cache" --data "$dir/data") >"$dir/out.txt" 2>&1
   got=$?
   if [ "$got" -eq "$want" ]; then
     echo "e2e: $name: ok ($(grep "^script: [0-9]" "$dir/out.txt" | tail -n 1))"

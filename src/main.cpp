@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screen", screen, "The screen size the app sees, WxH (default 1024x768)");
     cli.add_option("--fps", s.fps, "Frame rate (default: the movie's own)")->check(CLI::Range(1.0, 240.0));
     cli.add_option("--log", s.logFile, "Also append every trace line to this file");
+    bool verifyRedraw = false;
+    cli.add_flag("--verify-redraw", verifyRedraw,
+                 "Headless: draw every frame with partial redraw and fail a screenshot that differs from a whole redraw");
     CLI11_PARSE(cli, argc, argv);
 
     if (!screen.empty()) {
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
         Runtime rt(nullptr, s.fps > 0 ? s.fps : 24);
         HeadlessHost host(rt, [&rt](int w, int h) { publishScreen(rt, w, h, true); });
         host.screen(s.screenWidth, s.screenHeight);
+        if (verifyRedraw) host.verifyRedraw();
         startContent(rt, s);
         bool ok = true;
         auto steps = readScript(s.scriptFile, ok);
@@ -162,7 +166,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Sound out through the device while there is a window; headless runs keep the null sink.
-    SoundMixer::setOutput(SoundMixer::Output::Device);
+    // Opening the device can take a tenth of a second, so it waits until the first frame shows
+    // (the window's own draw hook runs before this one).
+    int audioHook = 0;
+    audioHook = rt.addFrameHook(FramePhase::Draw, [&rt, &audioHook] {
+        rt.removeFrameHook(audioHook);
+        SoundMixer::setOutput(SoundMixer::Output::Device);
+    });
     startContent(rt, s);
     int failed = 0;
     if (!s.scriptFile.empty()) {

@@ -1,6 +1,9 @@
 #include "app/core/EventHandler.h"
 
 #include <algorithm>
+#include <functional>
+#include <list>
+#include <unordered_map>
 
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
@@ -12,17 +15,36 @@ using namespace platform;
 namespace {
 struct Entry {
     WeakRef<EventDispatcher> dispatcher;  // attachments are weak: the ledger keeps nothing alive
+    const EventDispatcher* key;           // the address it was listed under, for the index
     std::string name;                     // "null" for an object without a name
     std::string type;
     BoundMethod listener;
     bool capture;
 };
+using Ledger = std::list<Entry>;
+
+// Entries by (object, type), so finding one costs the same however long the ledger is.
+struct Key {
+    const EventDispatcher* dispatcher;
+    std::string type;
+    friend bool operator==(const Key&, const Key&) = default;
+};
+struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+        return std::hash<const void*>()(k.dispatcher) ^ (std::hash<std::string>()(k.type) * 31);
+    }
+};
+using Index = std::unordered_map<Key, std::vector<Ledger::iterator>, KeyHash>;
 
 // Never destroyed: entries still listed at exit would otherwise outlive the tween and event
 // statics they point into.
-std::vector<Entry>& ledger() {
-    static auto* l = new std::vector<Entry>;
+Ledger& ledger() {
+    static auto* l = new Ledger;
     return *l;
+}
+Index& index() {
+    static auto* i = new Index;
+    return *i;
 }
 std::vector<Ref<TweenTimeline>>& timelines() {
     static auto* t = new std::vector<Ref<TweenTimeline>>;
@@ -33,6 +55,15 @@ std::string nameOf(EventDispatcher* d) {
     if (auto* o = dynamic_cast<DisplayObject*>(d); o && !o->name().empty()) return o->name();
     return "null";
 }
+
+void unindex(Ledger::iterator it) {
+    auto& idx = index();
+    auto found = idx.find(Key{it->key, it->type});
+    if (found == idx.end()) return;
+    auto& v = found->second;
+    v.erase(std::remove(v.begin(), v.end(), it), v.end());
+    if (v.empty()) idx.erase(found);
+}
 }  // namespace
 
 void EventHandler::addEvent(EventDispatcher* dispatcher, const std::string& type, const BoundMethod& listener,
@@ -42,7 +73,9 @@ void EventHandler::addEvent(EventDispatcher* dispatcher, const std::string& type
         trace("EventHandler Error: " + type + " already exists for " + nameOf(dispatcher));
         return;
     }
-    ledger().push_back({WeakRef<EventDispatcher>(dispatcher), nameOf(dispatcher), type, listener, useCapture});
+    auto& l = ledger();
+    l.push_back({WeakRef<EventDispatcher>(dispatcher), dispatcher, nameOf(dispatcher), type, listener, useCapture});
+    index()[Key{dispatcher, type}].push_back(std::prev(l.end()));
     dispatcher->addEventListener(type, listener, useCapture, priority);
 }
 
@@ -53,12 +86,15 @@ void EventHandler::addEvents(const std::vector<EventDispatcher*>& list, const st
 
 void EventHandler::removeEvent(EventDispatcher* dispatcher, const std::string& type, const BoundMethod& listener,
                                bool useCapture) {
-    auto& l = ledger();
-    for (auto it = l.begin(); it != l.end(); ++it) {
-        if (it->dispatcher.get() == dispatcher && dispatcher && it->type == type && it->listener == listener &&
-            it->capture == useCapture) {
-            Entry e = *it;
-            l.erase(it);
+    if (!dispatcher) return;
+    auto& idx = index();
+    auto found = idx.find(Key{dispatcher, type});
+    if (found == idx.end()) return;
+    for (Ledger::iterator it : found->second) {
+        // An entry left by a dead object at a reused address is not this object's.
+        if (it->dispatcher.get() == dispatcher && it->listener == listener && it->capture == useCapture) {
+            unindex(it);
+            ledger().erase(it);
             dispatcher->removeEventListener(type, listener, useCapture);
             return;
         }
@@ -67,8 +103,9 @@ void EventHandler::removeEvent(EventDispatcher* dispatcher, const std::string& t
 
 void EventHandler::removeAllEvents() {
     // Listeners may add new entries while being detached; take the list first.
-    std::vector<Entry> all;
+    Ledger all;
     all.swap(ledger());
+    index().clear();
     for (auto& e : all)
         if (auto* d = e.dispatcher.get()) d->removeEventListener(e.type, e.listener, e.capture);
     removeAllTimelines();
@@ -97,11 +134,15 @@ std::vector<std::string> EventHandler::getAllEvents() {
 void EventHandler::removeEvents(const std::vector<EventDispatcher*>& list) {
     auto& l = ledger();
     std::vector<Entry> matched;
-    auto keep = std::stable_partition(l.begin(), l.end(), [&](const Entry& e) {
-        return std::find(list.begin(), list.end(), e.dispatcher.get()) == list.end();
-    });
-    matched.assign(keep, l.end());
-    l.erase(keep, l.end());
+    for (auto it = l.begin(); it != l.end();) {
+        if (std::find(list.begin(), list.end(), it->dispatcher.get()) == list.end()) {
+            ++it;
+            continue;
+        }
+        unindex(it);
+        matched.push_back(std::move(*it));
+        it = l.erase(it);
+    }
     for (auto& e : matched)
         if (auto* d = e.dispatcher.get()) d->removeEventListener(e.type, e.listener, e.capture);
 }

@@ -35,6 +35,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!transparent_) argb |= 0xFF000000;
+    touch();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = premultiply(argb);
 }
 
@@ -50,6 +51,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& m) {
         trace("BitmapData.draw: no renderer installed");
         return;
     }
+    touch();
     drawer()(*this, source, m);
 }
 

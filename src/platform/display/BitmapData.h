@@ -6,6 +6,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Object.h"
+#include "platform/display/PictureStamp.h"
 
 namespace platform {
 
@@ -21,9 +22,15 @@ public:
     std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
     void setPixel32(int x, int y, std::uint32_t argb);
     void fillRect(const Rectangle& r, std::uint32_t argb);
-    std::uint32_t* data() { return pixels_.data(); }
+    // Writing through the mutable pointer counts as a change of the pixels.
+    std::uint32_t* data() {
+        touch();
+        return pixels_.data();
+    }
     const std::uint32_t* data() const { return pixels_.data(); }
     int stride() const { return width_ * 4; }
+    // Changes whenever the pixels may have changed.
+    std::uint64_t stamp() const { return stamp_; }
 
     // Draws a display object (and its children) into the pixels; the renderer installs the drawer.
     void draw(const DisplayObject& source, const Matrix& m = {});
@@ -31,6 +38,8 @@ public:
     static void setDrawer(Drawer d);
 
 private:
+    void touch() { stamp_ = nextPictureStamp(); }
+    std::uint64_t stamp_ = nextPictureStamp();
     int width_, height_;
     bool transparent_;
     std::vector<std::uint32_t> pixels_;

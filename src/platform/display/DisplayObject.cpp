@@ -8,7 +8,10 @@
 
 namespace platform {
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    static std::uint64_t next = 0;
+    serial_ = ++next;
+}
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setRotation(double deg) {

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the display tree: transform, visibility, colour, filters and hit tests.
 // Owned by its parent container; parent() is a plain back pointer the container keeps right.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
+    // Unique for the run (an address may be reused once an object is gone; this never is).
+    std::uint64_t serial() const { return serial_; }
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -112,6 +115,7 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    std::uint64_t serial_;
     std::string name_;
     std::string className_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

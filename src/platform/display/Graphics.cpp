@@ -5,6 +5,7 @@
 namespace platform {
 
 void Graphics::clear() {
+    touch();
     figures_.clear();
     fill_.reset();
     line_.reset();
@@ -13,11 +14,13 @@ void Graphics::clear() {
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
+    touch();
     pathOpen_ = false;
     fill_ = FillStyle{color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)};
 }
 
 void Graphics::endFill() {
+    touch();
     if (pathOpen_ && !figures_.empty() && figures_.back().kind == FigureKind::Path)
         figures_.back().path.push_back({PathOp::Close});
     pathOpen_ = false;
@@ -25,6 +28,7 @@ void Graphics::endFill() {
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
+    touch();
     pathOpen_ = false;
     if (thickness < 0 || std::isnan(thickness))
         line_.reset();
@@ -33,11 +37,13 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
+    touch();
     pathOpen_ = false;
     figures_.push_back({FigureKind::Rect, {x, y, w, h}, 0, 0, {}, fill_, line_});
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
+    touch();
     pathOpen_ = false;
     figures_.push_back({FigureKind::RoundRect, {x, y, w, h}, ew, eh < 0 ? ew : eh, {}, fill_, line_});
 }
@@ -45,6 +51,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
+    touch();
     pathOpen_ = false;
     figures_.push_back({FigureKind::Ellipse, {x, y, w, h}, 0, 0, {}, fill_, line_});
 }
@@ -58,18 +65,21 @@ Figure& Graphics::openPath() {
 }
 
 void Graphics::moveTo(double x, double y) {
+    touch();
     openPath().path.push_back({PathOp::MoveTo, x, y});
     penX_ = x;
     penY_ = y;
 }
 
 void Graphics::lineTo(double x, double y) {
+    touch();
     openPath().path.push_back({PathOp::LineTo, x, y});
     penX_ = x;
     penY_ = y;
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
+    touch();
     openPath().path.push_back({PathOp::CurveTo, x, y, cx, cy});
     penX_ = x;
     penY_ = y;

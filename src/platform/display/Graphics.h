@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/display/PictureStamp.h"
 
 namespace platform {
 
@@ -58,9 +59,13 @@ public:
     Rectangle bounds() const;
     // Whether a filled figure covers the local point (alpha ignored).
     bool hitTest(double x, double y) const;
+    // Changes with every drawing call, so two equal stamps mean the same figures.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     Figure& openPath();
+    void touch() { stamp_ = nextPictureStamp(); }
+    std::uint64_t stamp_ = nextPictureStamp();
     std::vector<Figure> figures_;
     std::optional<FillStyle> fill_;
     std::optional<LineStyle> line_;

@@ -1,5 +1,6 @@
 #include "platform/render/FrameImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,17 +20,62 @@ int FrameImage::height() const { return surface_ ? cairo_image_surface_get_heigh
 
 void FrameImage::render(const Stage& stage, const StageView& view, std::uint32_t background) {
     int w = int(std::lround(view.screenWidth())), h = int(std::lround(view.screenHeight()));
+    renderRegions(stage, view, {{0, 0, w, h}}, background);
+}
+
+void FrameImage::renderRegions(const Stage& stage, const StageView& view, const std::vector<PixelRect>& regions,
+                               std::uint32_t background) {
+    int w = int(std::lround(view.screenWidth())), h = int(std::lround(view.screenHeight()));
+    auto drawInto = [&](cairo_surface_t* target) {
+        cairo_t* cr = cairo_create(target);
+        cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                             (background & 0xFF) / 255.0);
+        cairo_paint(cr);
+        // The stage's own transform is the identity; its children sit in design coordinates.
+        Renderer::drawTree(cr, stage, view.matrix(), view.scale());
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+    };
     if (!surface_ || width() != w || height() != h) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        drawInto(surface_);
+        return;
     }
-    cairo_t* cr = cairo_create(surface_);
-    cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                         (background & 0xFF) / 255.0);
-    cairo_paint(cr);
-    // The stage's own transform is the identity; its children sit in design coordinates.
-    Renderer::drawTree(cr, stage, view.matrix(), view.scale());
-    cairo_destroy(cr);
+    // The rectangles' rows are redrawn as whole-width bands, each into a surface of its own
+    // shifted by whole pixels: cairo's coverage of a pixel depends on the part of its row to the
+    // left and right, so only a whole row comes out exactly as in a whole redraw.
+    std::vector<std::pair<int, int>> rows;  // [top, bottom)
+    for (const PixelRect& r : regions)
+        if (r.w > 0 && r.h > 0) rows.emplace_back(std::clamp(r.y, 0, h), std::clamp(r.y + r.h, 0, h));
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::pair<int, int>> bands;
+    for (const auto& b : rows) {
+        if (b.second <= b.first) continue;
+        if (!bands.empty() && b.first <= bands.back().second)
+            bands.back().second = std::max(bands.back().second, b.second);
+        else
+            bands.push_back(b);
+    }
+    const Rectangle frameArea{0, 0, double(w), double(h)};
+    for (const auto& [top, bottom] : bands) {
+        if (top == 0 && bottom == h) {
+            drawInto(surface_);
+            continue;
+        }
+        cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, bottom - top);
+        cairo_surface_set_device_offset(band, 0, -top);
+        cairo_surface_set_user_data(band, Renderer::frameAreaKey(), const_cast<Rectangle*>(&frameArea), nullptr);
+        drawInto(band);
+        cairo_surface_set_device_offset(band, 0, 0);
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, band, 0, top);
+        cairo_rectangle(cr, 0, top, w, bottom - top);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(band);
+    }
     cairo_surface_flush(surface_);
 }
 

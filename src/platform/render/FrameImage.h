@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/render/DamageTracker.h"
 #include "platform/render/StageView.h"
 
 namespace platform {
@@ -21,6 +23,10 @@ public:
 
     // Clears to the background colour and draws the stage; the image takes the view's screen size.
     void render(const Stage& stage, const StageView& view, std::uint32_t background = 0xFFFFFF);
+    // Redraws only the given rectangles over the last frame (which must be of the view's size;
+    // otherwise the whole frame is drawn). Pixels come out as a whole redraw would make them.
+    void renderRegions(const Stage& stage, const StageView& view, const std::vector<PixelRect>& regions,
+                       std::uint32_t background = 0xFFFFFF);
 
     int width() const;
     int height() const;

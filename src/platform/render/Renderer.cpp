@@ -25,14 +25,6 @@ bool setMatrix(cairo_t* cr, const Matrix& m) {
     return true;
 }
 
-// The colour transform of a child inside its parent's: its own, with its alpha folded in.
-ColorTransform childTransform(const DisplayObject& o, const ColorTransform& outer) {
-    ColorTransform own = o.colorTransform();
-    own.alphaMultiplier *= std::clamp(o.alpha(), 0.0, 1.0);
-    return own.concat(outer);
-}
-
-bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
 bool alphaOnly(const ColorTransform& ct) {
     return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
@@ -140,19 +132,58 @@ Rectangle intersect(const Rectangle& a, const Rectangle& b) {
     return {l, t, r - l, bt - t};
 }
 
-bool hasDrawnFilter(const FilterList& fl) {
+// The area a filtered object may be drawn over, in device space: the whole frame when the
+// target is a piece of one (a partial redraw), else the target's whole area whatever clip is
+// set. A filtered object is drawn whole into its own image, so its pixels never depend on which
+// part of the frame is being drawn.
+Rectangle targetArea(cairo_t* cr) {
+    if (auto* frame = static_cast<const Rectangle*>(
+            cairo_surface_get_user_data(cairo_get_group_target(cr), Renderer::frameAreaKey())))
+        return *frame;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    Rectangle r = deviceClip(cr);
+    cairo_restore(cr);
+    return r;
+}
+
+}  // namespace
+
+const cairo_user_data_key_t* Renderer::frameAreaKey() {
+    static const cairo_user_data_key_t key{};
+    return &key;
+}
+
+ColorTransform Renderer::childTransform(const DisplayObject& o, const ColorTransform& outer) {
+    ColorTransform own = o.colorTransform();
+    own.alphaMultiplier *= std::clamp(o.alpha(), 0.0, 1.0);
+    return own.concat(outer);
+}
+
+bool Renderer::hides(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+bool Renderer::drawsFilters(const FilterList& fl) {
     for (const auto& f : fl)
         if (!std::holds_alternative<BevelFilter>(f)) return true;
     return false;
 }
 
-}  // namespace
+double Renderer::filterReach(const FilterList& fl, double filterScale) {
+    double pad = 0;
+    for (const auto& f : fl) {
+        if (auto* d = std::get_if<DropShadowFilter>(&f))
+            pad += (std::max(d->blurX, d->blurY) * 2 + std::abs(d->distance)) * filterScale;
+        else if (auto* gl = std::get_if<GlowFilter>(&f))
+            pad += std::max(gl->blurX, gl->blurY) * 2 * filterScale;
+    }
+    return pad;
+}
 
 void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale,
                         const ColorTransform& outer) {
     if (!o.visible()) return;
     ColorTransform ct = childTransform(o, outer);
-    if (invisible(ct)) return;
+    if (hides(ct)) return;
     drawNode(cr, o, o.localMatrix().then(toDevice), ct, filterScale);
 }
 
@@ -160,7 +191,7 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m)
 
 void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                         double filterScale) {
-    if (hasDrawnFilter(o.filters()))
+    if (drawsFilters(o.filters()))
         drawFiltered(cr, o, m, ct, filterScale);
     else
         drawPlain(cr, o, m, ct, filterScale);
@@ -196,7 +227,7 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         for (const auto& child : c->children()) {
             if (!child->visible()) continue;
             ColorTransform cct = childTransform(*child, ct);
-            if (invisible(cct)) continue;
+            if (hides(cct)) continue;
             drawNode(cr, *child, child->localMatrix().then(m), cct, filterScale);
         }
     }
@@ -259,9 +290,11 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     };
 
     if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
-        BitmapData* data = bm->bitmapData();
+        const BitmapData* data = bm->bitmapData();
         if (!data || data->width() <= 0 || data->height() <= 0) return;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data->data()),
+        // cairo only reads the pixels of a source; the const view keeps the bitmap's stamp as it is.
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->data())),
                                                                  CAIRO_FORMAT_ARGB32, data->width(), data->height(),
                                                                  data->stride());
         auto paint = [&] {
@@ -293,16 +326,10 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
 
 void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                             double filterScale) {
-    double pad = 0;
-    for (const auto& f : o.filters()) {
-        if (auto* d = std::get_if<DropShadowFilter>(&f))
-            pad += (std::max(d->blurX, d->blurY) * 2 + std::abs(d->distance)) * filterScale;
-        else if (auto* gl = std::get_if<GlowFilter>(&f))
-            pad += std::max(gl->blurX, gl->blurY) * 2 * filterScale;
-    }
+    double pad = filterReach(o.filters(), filterScale);
     Rectangle b = o.treeBounds(m);
     b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
-    Rectangle area = intersect(b, deviceClip(cr));
+    Rectangle area = intersect(b, targetArea(cr));
     if (area.isEmpty()) return;
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int w = int(std::ceil(area.right())) - x0, h = int(std::ceil(area.bottom())) - y0;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/display/ColorTransform.h"
+#include "platform/display/Filters.h"
 
 namespace platform {
 
@@ -25,6 +26,19 @@ public:
 
     // Makes BitmapData::draw work.
     static void installBitmapDrawer();
+
+    // The drawing rules the damage tracker must agree with.
+    // A child's colour transform inside its parent's, with its alpha folded in.
+    static ColorTransform childTransform(const DisplayObject& o, const ColorTransform& outer);
+    // Whether a colour transform leaves nothing to see (the subtree is skipped).
+    static bool hides(const ColorTransform& ct);
+    // Whether the filters draw anything (bevels do not), so the node is drawn into an image first.
+    static bool drawsFilters(const FilterList& fl);
+    // How far, in device pixels, the filters' shadows and glows reach outside the object.
+    static double filterReach(const FilterList& fl, double filterScale);
+    // A surface that holds one piece of a larger frame carries the frame's area (a Rectangle in
+    // device space) under this key, so filtered objects are drawn as over the whole frame.
+    static const cairo_user_data_key_t* frameAreaKey();
 
 private:
     static void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,

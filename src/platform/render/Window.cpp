@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/system/Capabilities.h"
@@ -96,16 +97,29 @@ void Window::present() {
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws) return;
     if (ws->w != int(view_.screenWidth()) || ws->h != int(view_.screenHeight())) updateView();
-    frame_.render(rt_.stage(), StageView(ws->w, ws->h, 1024, 768));
+    StageView view(ws->w, ws->h, 1024, 768);
+    std::vector<PixelRect> rects = damage_.update(rt_.stage(), view);
+    // Nothing changed: the window still shows this frame, so neither draw nor present.
+    if (rects.empty()) return;
+    frame_.renderRegions(rt_.stage(), view, rects);
     cairo_surface_t* s = frame_.surface();
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), frame_.width(),
                                                           frame_.height(), 32, cairo_image_surface_get_stride(s),
                                                           SDL_PIXELFORMAT_ARGB8888);
-    if (src) {
-        SDL_BlitSurface(src, nullptr, ws, nullptr);
-        SDL_FreeSurface(src);
+    if (!src) return;
+    // The frame is opaque: a straight copy, no per-pixel blending.
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> out;
+    out.reserve(rects.size());
+    for (const PixelRect& r : rects) {
+        SDL_Rect sr{r.x, r.y, r.w, r.h};
+        SDL_Rect dr = sr;
+        SDL_BlitSurface(src, &sr, ws, &dr);
+        out.push_back(sr);
     }
-    SDL_UpdateWindowSurface(window_);
+    SDL_FreeSurface(src);
+    SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size()));
+    ++framesDrawn_;
 }
 
 void Window::updateCursor() {
@@ -149,6 +163,11 @@ void Window::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     updateView();
+                    damage_.reset();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The system lost what the window showed: draw it whole.
+                    damage_.reset();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     NativeApplication::injectFocus(true);

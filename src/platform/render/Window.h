@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/DamageTracker.h"
 #include "platform/render/FrameImage.h"
 #include "platform/render/StageView.h"
 
@@ -51,6 +52,8 @@ public:
     const StageView& view() const { return view_; }
     // The last frame drawn, for screenshots.
     const FrameImage& frame() const { return frame_; }
+    // How many frames were drawn and shown: a frame where nothing on screen changed is not.
+    long framesDrawn() const { return framesDrawn_; }
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
@@ -69,6 +72,8 @@ private:
     std::string error_;
     StageView view_;
     FrameImage frame_;
+    DamageTracker damage_;
+    long framesDrawn_ = 0;
     std::function<void(int, int)> onScreen_;
     double nextFrameAt_ = 0;
     int drawHook_ = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/Runtime.h"
 #include "platform/net/TransferWait.h"
+#include "platform/core/Trace.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/FrameImage.h"
 
 namespace platform {
@@ -21,9 +23,40 @@ void HeadlessHost::frames(int n) { rt_.runFrames(n); }
 
 void HeadlessHost::wait(double ms) { rt_.advance(ms); }
 
+struct HeadlessHost::Redraw {
+    DamageTracker damage;
+    FrameImage image;
+    void draw(const Stage& stage, const StageView& view) {
+        std::vector<PixelRect> rects = damage.update(stage, view);
+        if (!rects.empty()) image.renderRegions(stage, view, rects);
+    }
+};
+
+void HeadlessHost::verifyRedraw() {
+    if (redraw_) return;
+    redraw_ = std::make_shared<Redraw>();
+    std::weak_ptr<Redraw> r = redraw_;
+    rt_.addFrameHook(FramePhase::Draw, [this, r] {
+        if (auto rd = r.lock()) rd->draw(rt_.stage(), StageView(w_, h_, 1024, 768));
+    });
+}
+
 bool HeadlessHost::screenshot(const std::string& file) {
     FrameImage img;
-    img.render(rt_.stage(), view());
+    StageView view = this->view();
+    if (redraw_) redraw_->draw(rt_.stage(), view);
+    img.render(rt_.stage(), view);
+    if (redraw_) {
+        const FrameImage& part = redraw_->image;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (part.width() != img.width() || part.height() != img.height() || part.pixel(x, y) != img.pixel(x, y)) {
+                    trace("screenshot: the partial redraw differs from a whole redraw at (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ") in " + file);
+                    img.savePng(file);
+                    return false;
+                }
+    }
     return img.savePng(file);
 }
 

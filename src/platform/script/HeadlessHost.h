@@ -5,6 +5,7 @@
 // started in one frame has finished by the next, as a person at the screen would see it on a
 // fast machine; one taking longer than transferWaitMs is left to its own timeouts.
 #include <functional>
+#include <memory>
 
 #include "platform/script/ScriptHost.h"
 
@@ -28,6 +29,9 @@ public:
     bool screenshot(const std::string& file) override;
     void screen(int width, int height) override;
     StageView view() const override { return StageView(w_, h_, 1024, 768); }
+    // Draws every frame with partial redraw, as the window does, and makes each screenshot
+    // fail unless that picture equals a whole redraw of the same tree.
+    void verifyRedraw();
     int screenWidth() const { return w_; }
     int screenHeight() const { return h_; }
 
@@ -36,6 +40,8 @@ private:
     std::function<void(int, int)> onScreen_;
     int w_ = 1024, h_ = 768;
     int waitHook_ = 0;
+    struct Redraw;
+    std::shared_ptr<Redraw> redraw_;
 };
 
 }  // namespace platform

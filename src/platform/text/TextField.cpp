@@ -161,6 +161,7 @@ void TextField::setWidth(double w) {
     ensureLayout();
     double sx = scaleX() != 0 ? std::abs(scaleX()) : 1;
     boxWidth_ = std::max(0.0, w / sx);
+    stamp_ = nextPictureStamp();
     if (wordWrap_) invalidate();
 }
 
@@ -168,6 +169,7 @@ void TextField::setHeight(double h) {
     ensureLayout();
     double sy = scaleY() != 0 ? std::abs(scaleY()) : 1;
     boxHeight_ = std::max(0.0, h / sy);
+    stamp_ = nextPictureStamp();
 }
 
 double TextField::textWidth() const {
@@ -213,7 +215,10 @@ const TextLayout& TextField::layout() const {
     return *layout_;
 }
 
-void TextField::invalidate() { dirty_ = true; }
+void TextField::invalidate() {
+    dirty_ = true;
+    stamp_ = nextPictureStamp();
+}
 
 void TextField::textChanged() {
     invalidate();

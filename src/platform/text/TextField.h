@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PictureStamp.h"
 #include "platform/text/TextFormat.h"
 #include "platform/text/TextLineMetrics.h"
 
@@ -106,6 +107,8 @@ public:
 
     // The current layout (measured on demand), for TextRenderer.
     const TextLayout& layout() const;
+    // Changes whenever what the field draws may have changed (text, formats, box).
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     void textChanged();
@@ -123,6 +126,7 @@ private:
     mutable double boxWidth_ = 100, boxHeight_ = 100;
     mutable std::unique_ptr<TextLayout> layout_;
     mutable bool dirty_ = true;
+    std::uint64_t stamp_ = nextPictureStamp();
 };
 
 }  // namespace platform

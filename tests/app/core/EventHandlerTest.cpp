@@ -119,3 +119,29 @@ TEST_F(EventHandlerTest, AFrameWatcherMayRemoveItselfAndTimelinesAreStopped) {
     EXPECT_EQ(clip->y(), 0);
     EXPECT_EQ(tl->size(), 0u);
 }
+
+TEST_F(EventHandlerTest, RemovalFindsItsEntryAmongManyAndSkipsOnesLeftByDeadObjects) {
+    auto l = make<Listener>();
+    std::vector<Ref<Sprite>> words;
+    for (int i = 0; i < 500; ++i) {
+        words.push_back(make<Sprite>());
+        EventHandler::addEvent(words.back().get(), MouseEvent::MOUSE_DOWN, bind(l.get(), &Listener::onA));
+    }
+    // Removed in another order than added; the rest stay listed in their order.
+    for (int i = 499; i >= 0; i -= 2)
+        EventHandler::removeEvent(words[i].get(), MouseEvent::MOUSE_DOWN, bind(l.get(), &Listener::onA));
+    EXPECT_EQ(EventHandler::size(), 250u);
+    EXPECT_FALSE(words[499]->hasEventListener(MouseEvent::MOUSE_DOWN));
+    EXPECT_TRUE(words[498]->hasEventListener(MouseEvent::MOUSE_DOWN));
+    // An object that died while listed leaves an entry nobody else may take for its own.
+    words[0] = nullptr;
+    auto fresh = make<Sprite>();
+    EventHandler::addEvent(fresh.get(), MouseEvent::MOUSE_DOWN, bind(l.get(), &Listener::onB));
+    EventHandler::removeEvent(fresh.get(), MouseEvent::MOUSE_DOWN, bind(l.get(), &Listener::onB));
+    EXPECT_FALSE(fresh->hasEventListener(MouseEvent::MOUSE_DOWN));
+    EventHandler::removeEvents({words[2].get(), words[4].get()});
+    EXPECT_EQ(EventHandler::size(), 248u);
+    EventHandler::removeAllEvents();
+    EXPECT_EQ(EventHandler::size(), 0u);
+    EXPECT_FALSE(words[498]->hasEventListener(MouseEvent::MOUSE_DOWN));
+}

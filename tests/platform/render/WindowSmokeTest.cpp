@@ -174,6 +174,20 @@ TEST_F(WindowSmokeTest, ClickAndScreenshotUnderXvfb) {
     EXPECT_EQ(r, 255);
     EXPECT_EQ(g, 0);
     EXPECT_EQ(b, 0);
+
+    // A still screen is neither drawn nor presented again; a change is, and reaches the window.
+    long drawn = win.framesDrawn();
+    rt().runFrames(24);
+    EXPECT_EQ(win.framesDrawn(), drawn);
+    ColorTransform blue;
+    blue.setColor(0x0000FF);
+    btn->setColorTransform(blue);
+    rt().runFrames(1);
+    EXPECT_EQ(win.framesDrawn(), drawn + 1);
+    raw = static_cast<Uint32*>(ws->pixels)[384 * (ws->pitch / 4) + 640];
+    SDL_GetRGB(raw, ws->format, &r, &g, &b);
+    EXPECT_EQ(b, 255);
+    EXPECT_EQ(r, 0);
 }
 
 }  // namespace

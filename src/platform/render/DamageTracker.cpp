@@ -1,0 +1,213 @@
+#include "platform/render/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
+
+namespace platform {
+namespace {
+
+// Antialiasing and hairlines reach about a pixel past an object's bounds.
+constexpr double kEdge = 2;
+
+Rectangle grown(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + (h >> 29); }
+
+// What the object draws itself, as one number that changes when the picture does.
+std::uint64_t contentOf(const DisplayObject& o) {
+    if (auto* s = dynamic_cast<const Sprite*>(&o)) return s->graphics().empty() ? 0 : s->graphics().stamp();
+    if (auto* sh = dynamic_cast<const Shape*>(&o)) return sh->graphics().empty() ? 0 : sh->graphics().stamp();
+    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
+        const BitmapData* d = bm->bitmapData();
+        if (!d) return 0;
+        return mix(mix(d->stamp(), reinterpret_cast<std::uintptr_t>(d)), bm->smoothing() ? 1 : 2);
+    }
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) return tf->text().empty() ? 0 : tf->stamp();
+    return 0;
+}
+
+}  // namespace
+
+bool DamageTracker::Drawn::samePicture(const Drawn& o) const {
+    return m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty &&
+           ct == o.ct && content == o.content && filters == o.filters && clip == o.clip;
+}
+
+void DamageTracker::reset() {
+    whole_ = true;
+    last_.clear();
+    lastIndex_.clear();
+}
+
+void DamageTracker::damage(const Rectangle& r) {
+    if (!r.isEmpty()) dirty_.push_back(r);
+}
+
+void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& outer, double reach,
+                         const std::optional<Rectangle>& clip, double filterScale) {
+    if (!o.visible()) return;
+    ColorTransform ct = Renderer::childTransform(o, outer);
+    if (Renderer::hides(ct)) return;
+    Matrix m = o.localMatrix().then(toDevice);
+
+    std::optional<Rectangle> innerClip = clip;
+    if (o.scrollRect()) {
+        Rectangle box = m.transformRect(*o.scrollRect());
+        innerClip = clip ? Rectangle{std::max(box.x, clip->x), std::max(box.y, clip->y), 0, 0} : box;
+        if (clip) {
+            double r = std::min(box.right(), clip->right()), b = std::min(box.bottom(), clip->bottom());
+            innerClip->width = std::max(0.0, r - innerClip->x);
+            innerClip->height = std::max(0.0, b - innerClip->y);
+        }
+    }
+
+    Drawn d;
+    d.serial = o.serial();
+    d.m = m;
+    d.ct = ct;
+    d.content = contentOf(o);
+    d.clip = innerClip;
+    bool filtered = Renderer::drawsFilters(o.filters());
+    if (filtered) {
+        // The whole group is drawn into an image and its shadows reach past it.
+        d.filters = o.filters();
+        reach += Renderer::filterReach(o.filters(), filterScale);
+        d.bounds = grown(o.treeBounds(m), reach + kEdge);
+    } else if (d.content) {
+        d.bounds = grown(m.transformRect(o.contentBounds()), reach + kEdge);
+    }
+    // Objects that draw nothing and filter nothing leave no pixels of their own.
+    if (filtered || d.content) now_.push_back(std::move(d));
+
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+            walk(*child, m, ct, reach, innerClip, filterScale);
+}
+
+std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView& view) {
+    int w = int(std::lround(view.screenWidth())), h = int(std::lround(view.screenHeight()));
+    Matrix vm = view.matrix();
+    if (w != width_ || h != height_ || vm.a != view_.a || vm.b != view_.b || vm.c != view_.c || vm.d != view_.d ||
+        vm.tx != view_.tx || vm.ty != view_.ty)
+        whole_ = true;
+    width_ = w;
+    height_ = h;
+    view_ = vm;
+
+    now_.clear();
+    dirty_.clear();
+    // The stage's own transform is the identity; its children sit in design coordinates.
+    for (const auto& child : stage.children()) walk(*child, vm, {}, 0, std::nullopt, view.scale());
+
+    if (!whole_) {
+        // Objects that kept their picture and place but changed their order among the others:
+        // the longest run that kept its old order stays, every other one is redrawn.
+        std::vector<std::size_t> kept;      // indexes into now_
+        std::vector<bool> seen(last_.size(), false);
+        for (std::size_t i = 0; i < now_.size(); ++i) {
+            const Drawn& d = now_[i];
+            auto it = lastIndex_.find(d.serial);
+            if (it == lastIndex_.end()) {
+                damage(d.bounds);
+                continue;
+            }
+            const Drawn& before = last_[it->second];
+            seen[it->second] = true;
+            if (!d.samePicture(before)) {
+                damage(before.bounds);
+                damage(d.bounds);
+            } else if (before.bounds != d.bounds) {
+                damage(before.bounds);
+                damage(d.bounds);
+            } else {
+                kept.push_back(i);
+            }
+        }
+        for (std::size_t j = 0; j < last_.size(); ++j)
+            if (!seen[j]) damage(last_[j].bounds);
+        // Longest increasing run of old positions (patience sorting), kept as indexes into `kept`.
+        std::vector<std::size_t> tails, prev(kept.size(), SIZE_MAX);
+        auto oldPos = [&](std::size_t k) { return lastIndex_.at(now_[kept[k]].serial); };
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            auto pos = std::lower_bound(tails.begin(), tails.end(), oldPos(k),
+                                        [&](std::size_t t, std::size_t v) { return oldPos(t) < v; });
+            if (pos != tails.begin()) prev[k] = *(pos - 1);
+            if (pos == tails.end())
+                tails.push_back(k);
+            else
+                *pos = k;
+        }
+        std::vector<bool> inRun(kept.size(), false);
+        for (std::size_t k = tails.empty() ? SIZE_MAX : tails.back(); k != SIZE_MAX; k = prev[k]) inRun[k] = true;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            if (!inRun[k]) damage(now_[kept[k]].bounds);
+    }
+
+    std::vector<PixelRect> out;
+    if (whole_) {
+        if (w > 0 && h > 0) out.push_back({0, 0, w, h});
+    } else {
+        out = merged();
+    }
+    whole_ = false;
+    last_.swap(now_);
+    lastIndex_.clear();
+    lastIndex_.reserve(last_.size());
+    for (std::size_t i = 0; i < last_.size(); ++i) lastIndex_[last_[i].serial] = i;
+    return out;
+}
+
+std::vector<PixelRect> DamageTracker::merged() const {
+    std::vector<PixelRect> rects;
+    for (const Rectangle& r : dirty_) {
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+            return {{0, 0, width_, height_}};
+        }
+        int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+        int x1 = std::min(width_, int(std::ceil(r.right()))), y1 = std::min(height_, int(std::ceil(r.bottom())));
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    auto unite = [](const PixelRect& a, const PixelRect& b) {
+        int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+        return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    };
+    auto overlap = [](const PixelRect& a, const PixelRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    // Many rectangles (a new page) are joined at once rather than pair by pair.
+    if (rects.size() > 8 * kMaxRects) {
+        PixelRect all = std::accumulate(rects.begin(), rects.end(), rects.front(), unite);
+        rects.assign(1, all);
+    }
+    // Join rectangles that overlap, or whose union wastes little, until none do.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
+                PixelRect u = unite(rects[i], rects[j]);
+                if (overlap(rects[i], rects[j]) || u.area() <= (rects[i].area() + rects[j].area()) * 5 / 4) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + long(j));
+                    joined = true;
+                }
+            }
+    }
+    if (rects.size() > kMaxRects) {
+        PixelRect all = rects.front();
+        for (const PixelRect& r : rects) all = unite(all, r);
+        rects.assign(1, all);
+    }
+    return rects;
+}
+
+}  // namespace platform

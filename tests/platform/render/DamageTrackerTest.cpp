@@ -1,0 +1,132 @@
+// What the damage tracker reports between frames, and that a partial redraw over the last
+// frame gives the same pixels as drawing the whole tree again.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/DamageTracker.h"
+#include "platform/render/FrameImage.h"
+#include "platform/render/StageView.h"
+#include "platform/text/TextField.h"
+#include "support/TestRuntime.h"
+
+using namespace platform;
+
+namespace {
+
+class DamageTrackerTest : public testing_support::TestRuntime {
+protected:
+    Ref<Shape> box(double x, double y, double w, double h, std::uint32_t rgb) {
+        auto s = make<Shape>();
+        s->graphics().beginFill(rgb);
+        s->graphics().drawRect(0, 0, w, h);
+        s->graphics().endFill();
+        s->setX(x);
+        s->setY(y);
+        return s;
+    }
+    std::vector<PixelRect> step() { return tracker.update(stage(), view); }
+
+    // Draws the frame after `change` both ways and counts the pixels that differ.
+    int partialAgainstWhole() {
+        std::vector<PixelRect> rects = step();
+        if (!rects.empty()) partial.renderRegions(stage(), view, rects);
+        FrameImage whole;
+        whole.render(stage(), view);
+        int diff = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (whole.pixel(x, y) != partial.pixel(x, y)) ++diff;
+        return diff;
+    }
+
+    StageView view{1280, 800, 1024, 768};
+    DamageTracker tracker;
+    FrameImage partial;
+};
+
+TEST_F(DamageTrackerTest, StillTreeReportsNothingAndFirstFrameIsWhole) {
+    stage().addChild(box(10, 10, 50, 50, 0xFF0000));
+    auto first = step();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], (PixelRect{0, 0, 1280, 800}));
+    EXPECT_TRUE(step().empty());
+    // Setting a value to what it already is changes nothing on screen.
+    stage().getChildAt(0)->setX(10);
+    EXPECT_TRUE(step().empty());
+    tracker.reset();
+    EXPECT_EQ(step().size(), 1u);
+}
+
+TEST_F(DamageTrackerTest, SmallMoveDamagesOnlyOldAndNewPlace) {
+    auto b = box(100, 100, 20, 20, 0x00FF00);
+    stage().addChild(box(0, 0, 1024, 768, 0xFFFFFF));
+    stage().addChild(b);
+    step();
+    b->setX(130);
+    auto rects = step();
+    ASSERT_FALSE(rects.empty());
+    long area = 0;
+    for (const auto& r : rects) area += r.area();
+    // Two boxes of about 25 x 25 screen pixels each (the view scales by 1.04), with edges.
+    EXPECT_LT(area, 4000);
+    EXPECT_GT(area, 900);
+}
+
+// Every kind of change the tree can make, each checked pixel for pixel against a whole redraw.
+TEST_F(DamageTrackerTest, PartialRedrawMatchesWholeRedrawForEveryKindOfChange) {
+    auto bg = box(0, 0, 1024, 768, 0xDDEEFF);
+    auto a = box(100, 100, 120, 80, 0xFF0000);
+    auto b = box(160, 140, 120, 80, 0x0000FF);
+    auto group = make<Sprite>();
+    group->addChild(box(0, 0, 40, 40, 0x00AA00));
+    group->setX(500);
+    group->setY(300);
+    auto text = make<TextField>();
+    text->setText("Hello");
+    text->setX(600);
+    text->setY(100);
+    auto pixels = make<BitmapData>(16, 16, true, 0xFF000000);
+    auto bitmap = make<Bitmap>(pixels);
+    bitmap->setX(50);
+    bitmap->setY(600);
+    auto glowing = box(800, 500, 40, 40, 0xFFFF00);
+    stage().addChild(bg);
+    stage().addChild(a);
+    stage().addChild(b);
+    stage().addChild(group);
+    stage().addChild(text);
+    stage().addChild(bitmap);
+    stage().addChild(glowing);
+    ASSERT_EQ(partialAgainstWhole(), 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"move", [&] { a->setX(130); }},
+        {"scale and rotate", [&] { group->setScale(1.7); group->setRotation(30); }},
+        {"alpha", [&] { b->setAlpha(0.4); }},
+        {"hide", [&] { a->setVisible(false); }},
+        {"show", [&] { a->setVisible(true); }},
+        {"colour", [&] { ColorTransform c; c.setColor(0x123456); b->setColorTransform(c); }},
+        {"reorder", [&] { stage().setChildIndex(a.get(), stage().numChildren() - 1); }},
+        {"swap back", [&] { stage().setChildIndex(b.get(), stage().numChildren() - 1); }},
+        {"graphics", [&] { auto* s = as<Shape>(group->getChildAt(0)); s->graphics().beginFill(0x880088); s->graphics().drawCircle(60, 60, 30); }},
+        {"text", [&] { text->setText("Hello there, reader"); }},
+        {"text colour", [&] { text->setTextColor(0xFF0000); }},
+        {"pixels", [&] { pixels->fillRect({0, 0, 8, 8}, 0xFF00FF00); }},
+        {"add child", [&] { group->addChild(box(-30, -30, 20, 20, 0x000000)); }},
+        {"remove child", [&] { stage().removeChild(b.get()); }},
+        {"filter", [&] { glowing->setFilters({GlowFilter{}}); }},
+        {"filtered move", [&] { glowing->setY(520); }},
+        {"scroll", [&] { group->setScrollRect(Rectangle{0, 0, 30, 30}); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(partialAgainstWhole(), 0) << "after: " << name;
+    }
+}
+
+}  // namespace
