@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/core/Basic.h"
 #include "app/core/StringUtil.h"
 #include "app/core/EventHandler.h"
 #include "app/core/HandToggle.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int COIN_FRAMES = 165;   // items on frames below this are coins
 constexpr double HINT_WAIT = 10;   // seconds after a pause
 constexpr double IDLE_WAIT = 60;
+constexpr int OBJECT_PLAY_FRAMES = 12;
 
 bool has(const std::string& label, const char* what) { return StringUtil::containsNoCase(label, what); }
 
@@ -36,6 +38,9 @@ int lastDigit(const std::string& s) {
         if (std::isdigit(static_cast<unsigned char>(*it))) return *it - '0';
     return -1;
 }
+
+// An object's animation runs for its frames and stops there.
+void playObject(MovieClip* o, const std::string& label) { Basic::playMCDur(o, OBJECT_PLAY_FRAMES, label); }
 
 double trayScale(const std::string& coin) {
     if (coin == "Penny") return 0.475;
@@ -183,7 +188,9 @@ void CoinMonkeyAct::chooseItems() {
         item.coin = slots[i]->currentFrame() < COIN_FRAMES;
         slots[i]->setMouseChildren(false);
         slots[i]->setMouseEnabled(false);
-        EventHandler::addEvent(slots[i], MouseEvent::MOUSE_DOWN, bind(this, &CoinMonkeyAct::itemPressHandler));
+        // A slot keeps its press listener from an earlier scene.
+        if (!slots[i]->hasEventListener(MouseEvent::MOUSE_DOWN))
+            EventHandler::addEvent(slots[i], MouseEvent::MOUSE_DOWN, bind(this, &CoinMonkeyAct::itemPressHandler));
         items_.push_back(item);
     }
     // Spinning coins turn on their own timeline.
@@ -246,7 +253,7 @@ void CoinMonkeyAct::tapCoin(Item& item) {
             const std::string play = other.name + "_play";
             WeakRef<MovieClip> weak(o);
             Tween::delayedCall(delay, BoundMethod::fromFunction([weak, play] {
-                                   if (MovieClip* m = weak.get()) m->gotoAndPlay(play);
+                                   if (MovieClip* m = weak.get()) playObject(m, play);
                                }));
         }
         delay += 0.5;
@@ -259,7 +266,7 @@ void CoinMonkeyAct::tapObject(Item& item) {
     item.done = true;
     if (MovieClip* o = item.clip.get()) {
         o->setMouseEnabled(false);
-        o->gotoAndPlay(item.name + "_play");
+        playObject(o, item.name + "_play");
     }
     const bool last = std::none_of(items_.begin(), items_.end(), [](const Item& i) { return !i.done; });
     if (last) endScene(0.5);

@@ -114,15 +114,7 @@ void RobotMain::answerStop() {
     ++nAnswerNo_;
     if (MovieClip* m = movie_.get()) m->stop();
     setKeyboard(true);
-    if (nAnswerNo_ <= TUBE_LAST_ANSWER) {
-        if (stopRequest_) {
-            // A press asked to silence the empty-column sounds while none was playing: the
-            // next tube sound is the one it silences.
-            stopRequest_ = false;
-        } else {
-            playSound("snd_tubeappear");
-        }
-    }
+    if (nAnswerNo_ <= TUBE_LAST_ANSWER) playSound("snd_tubeappear");
     if (nAnswerNo_ == 1) startStars();
     scheduleBlinkOff();
 }
@@ -177,11 +169,7 @@ void RobotMain::judge(int digit) {
     if (blinkOff_) blinkOff_->kill();
     blinkOff_ = nullptr;
     if (MovieClip* b = child("blink_mc")) b->setVisible(false);
-    stopRequest_ = false;
-    if (emptyColumn(mainNo_, nAnswerNo_)) {
-        stopRequest_ = true;
-        silenceEmptyColumn();
-    }
+    if (emptyColumn(mainNo_, nAnswerNo_)) silenceEmptyColumn();
     if (digit == expectedDigit(mainNo_, nAnswerNo_)) {
         setKeyboard(false);
         playSound("snd_ding");
@@ -191,14 +179,12 @@ void RobotMain::judge(int digit) {
     }
 }
 
-// The robot's empty-column remark (or the tube sound before it) stops at the child's answer.
+// The robot's empty-column remark (or the tube sound before it) stops at the child's answer. A
+// press that finds neither playing leaves nothing behind: the next question's tube is heard.
 void RobotMain::silenceEmptyColumn() {
     for (const char* name : {"snd_tubeappear", "snd_nothing"}) {
         auto it = sounds_.find(name);
-        if (it != sounds_.end() && it->second->playing()) {
-            it->second->stop();
-            stopRequest_ = false;
-        }
+        if (it != sounds_.end() && it->second->playing()) it->second->stop();
     }
 }
 

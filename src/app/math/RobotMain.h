@@ -89,7 +89,6 @@ private:
     int pressed_ = -1;
     int keyTimer_ = 0;
     int nextTimer_ = 0;
-    bool stopRequest_ = false;
     std::string rewardKind_;
     std::map<std::string, platform::Ref<SoundClip>> sounds_;
     platform::Ref<platform::Tween> blinkOff_;

@@ -6,6 +6,7 @@
 #include "app/core/EventHandler.h"
 #include "app/math/StagedActivityHost.h"
 #include "platform/core/BoundMethod.h"
+#include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/timer/Timeouts.h"
@@ -166,8 +167,10 @@ void RobotReward::startMaze() {
         if (MovieClip* a = child(board, name)) {
             a->setMouseChildren(false);
             EventHandler::addEvent(a, MouseEvent::MOUSE_DOWN, bind(this, &RobotReward::arrowDown));
-            EventHandler::addEvent(a, MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
         }
+    // A finger lifted anywhere ends the hold, not only over an arrow: releases bubble to the stage.
+    releases_ = m->stage() ? static_cast<DisplayObject*>(m->stage()) : m;
+    EventHandler::addEvent(releases_.get(), MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
     if (board) EventHandler::addEvent(board, Event::ENTER_FRAME, bind(this, &RobotReward::boardTick));
     if (MovieClip* r = child(m, "robot")) EventHandler::addEvent(r, Event::ENTER_FRAME, bind(this, &RobotReward::robotTick));
 }
@@ -178,7 +181,9 @@ void RobotReward::arrowDown(Event& e) {
         if (board && e.currentTarget() == board->getChildByName(ARROWS[d])) pressArrow(d);
 }
 
-void RobotReward::arrowUp(Event&) { releaseArrow(); }
+void RobotReward::arrowUp(Event&) {
+    if (held_ >= 0) releaseArrow();
+}
 
 void RobotReward::pressArrow(int d) {
     if (!boardEnabled_ || moving_ || d < 0 || d > 3) return;
@@ -295,8 +300,9 @@ void RobotReward::detachMaze() {
     for (const char* name : ARROWS)
         if (MovieClip* a = child(board, name)) {
             EventHandler::removeEvent(a, MouseEvent::MOUSE_DOWN, bind(this, &RobotReward::arrowDown));
-            EventHandler::removeEvent(a, MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
         }
+    if (DisplayObject* r = releases_.get()) EventHandler::removeEvent(r, MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
+    releases_ = nullptr;
     if (board) EventHandler::removeEvent(board, Event::ENTER_FRAME, bind(this, &RobotReward::boardTick));
     if (MovieClip* r = child(movie_.get(), "robot"))
         EventHandler::removeEvent(r, Event::ENTER_FRAME, bind(this, &RobotReward::robotTick));

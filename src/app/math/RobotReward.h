@@ -70,6 +70,7 @@ private:
     StagedActivityHost* host_;
     platform::WeakRef<platform::MovieClip> movie_;
     platform::WeakRef<platform::MovieClip> next_;
+    platform::WeakRef<platform::DisplayObject> releases_;  // where the hold's release is heard
     std::string kind_;
     bool blue_;
     const std::vector<Link>* links_;

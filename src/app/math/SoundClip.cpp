@@ -16,8 +16,9 @@ void SoundClip::play(int fromFrame) {
     if (!c) return;
     c->gotoAndPlay(fromFrame);
     playing_ = true;
-    // The ledger keeps one watch per clip and type: a replay restarts under the same watch.
-    EventHandler::addEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));
+    // A replay restarts under the watch already attached; a second one would be refused.
+    if (!c->hasEventListener(Event::ENTER_FRAME))
+        EventHandler::addEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));
 }
 
 void SoundClip::stop() {

@@ -202,3 +202,28 @@ TEST_F(CoinMonkeyActTest, PriceStageTakesOnlyTheRightCoinAndTheLastNextCloses) {
     press(next.get());
     EXPECT_EQ(host.closes, 1) << "a second press does nothing";
 }
+
+// Tapping the coin of a scene plays every object left: each runs its animation for twelve
+// frames and stops there, and the scenes' slots keep one press listener each.
+TEST_F(CoinMonkeyActTest, ObjectsPlayForTwelveFramesAndStop) {
+    act = make<CoinMonkeyAct>(&host, root, next, std::string("default"));
+    rt().runFrames(8);
+    playScene();  // scene 1: one penny
+    ASSERT_EQ(act->scene(), 1);
+    for (int n = 0; n < 30 && !(stageItem(3) && stageItem(3)->mouseEnabled()); ++n) rt().runFrames(1);
+    // Scene 2 draws objects, objects, coin for an even draw.
+    MovieClip* object = stageItem(1);
+    MovieClip* coin = stageItem(3);
+    ASSERT_TRUE(object && coin);
+    ASSERT_EQ(coin->currentLabel(), "PennySpin");
+    const std::string name = object->currentLabel();
+    press(coin);
+    rt().runFrames(1);
+    EXPECT_TRUE(object->isPlaying());
+    int ticks = 1;
+    for (; ticks < 40 && object->isPlaying(); ++ticks) rt().runFrames(1);
+    EXPECT_FALSE(object->isPlaying());
+    EXPECT_EQ(object->currentFrame(), object->frameOfLabel(name + "_play") + 12);
+    for (int s = 2; s < 5; ++s) playScene();
+    EXPECT_FALSE(traced("EventHandler Error"));
+}

@@ -110,6 +110,38 @@ TEST_F(RobotMainTest, TheEmptyColumnRemarkFollowsTheTubeAndStopsAtThePress) {
     EXPECT_EQ(child(movie.get(), "snd_nothing")->currentFrame(), 1);
 }
 
+// An answer to the empty column given after the tube and the remark have ended leaves nothing
+// behind: the next question's tube sound is heard whole.
+TEST_F(RobotMainTest, ALateEmptyColumnAnswerLeavesTheNextTubeSoundWhole) {
+    for (int mainNo : {1, 2, 3}) {
+        SCOPED_TRACE(mainNo);
+        start(mainNo);
+        const int empty = mainNo == 2 ? 4 : 5;
+        answerThrough(mainNo, empty - 1);
+        runUntilStopped(*movie);
+        if (next->visible()) {
+            game->nextHandler();
+            runUntilStopped(*movie);
+        }
+        ASSERT_EQ(game->answerNo(), empty);
+        rt().runFrames(20);
+        ASSERT_FALSE(snd("snd_tubeappear").playing());
+        ASSERT_FALSE(snd("snd_nothing").playing());
+        press(key(5));  // a wrong digit first: still nothing to silence
+        rt().advance(450);
+        press(key(0));
+        runUntilStopped(*movie);
+        ASSERT_EQ(game->answerNo(), empty + 1);
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_TRUE(snd("snd_tubeappear").playing()) << "tick " << f;
+            EXPECT_EQ(child(movie.get(), "snd_tubeappear")->currentFrame(), 2 + f);
+            rt().runFrames(1);
+        }
+        game->destroy();
+        host->removeChild(movie.get());
+    }
+}
+
 TEST_F(RobotMainTest, AFullRunShowsNextThreeTimesAndHandsTheChosenBinOver) {
     Random::setSource([] { return 0.999; });
     start(3);

@@ -116,6 +116,70 @@ TEST_F(RobotRewardTest, AHeldArrowWithNoWayBumpsTwiceThenStaysSilent) {
     EXPECT_EQ(reward->bumps(), 0);
 }
 
+// A hold ends wherever the finger is lifted: over something that is not an arrow, or over
+// nothing at all. The held arrow then repeats no more, and the next press is not blocked.
+TEST_F(RobotRewardTest, AHoldEndsOnAReleaseAnywhere) {
+    start("Blue");
+    struct Case {
+        const char* name;
+        DisplayObject* where;
+    } cases[] = {{"over the next button", next.get()}, {"over nothing", &stage()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Point from = reward->currentPoint();
+        press(arrow("upArrowHolder"));  // no link upwards anywhere on the first stretch
+        rt().runFrames(8);
+        EXPECT_EQ(reward->bumps(), 2);
+        press(c.where, MouseEvent::MOUSE_UP);
+        EXPECT_EQ(board->currentFrame(), 1);
+        EXPECT_EQ(reward->bumps(), 0);
+        rt().runFrames(30);
+        EXPECT_EQ(reward->bumps(), 0) << "the released arrow repeats no more";
+        EXPECT_EQ(reward->currentPoint(), from);
+        press(arrow("rightArrowHolder"));
+        EXPECT_TRUE(reward->robotMoving());
+        press(c.where, MouseEvent::MOUSE_UP);
+        rt().runFrames(30);
+        EXPECT_EQ(reward->currentPoint(), RobotReward::mazeLinks("Blue")[c.where == next.get() ? 0 : 1].second)
+            << "one step only";
+    }
+}
+
+// The robot faces its way after every turn: in the Blue maze by the angle of the link it takes
+// (straight up or down faces right; with no link, up and left face left), in the Purple maze by
+// the arrow (up and down keep the facing).
+TEST_F(RobotRewardTest, TheRobotFacesItsWayAfterEachTurn) {
+    struct Run {
+        const char* kind;
+        std::vector<int> bumps;  // arrows pressed at the start, where none has a way
+        const char* bumpFacing;
+        std::vector<int> way;  // the shortest way to the goal
+        const char* facing;
+    } runs[] = {
+        {"Blue", {3, 1, 2}, "LRL",
+         {0, 0, 0, 3, 2, 2, 3, 3, 0, 0, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 1, 1, 0, 3, 3},
+         "RRRRLLRRRRRRRRLRRLLLLLLLLLRRRRLL"},
+        {"Purple", {2, 3, 1}, "LLL", {0, 1, 1, 0, 1, 0, 3, 3, 2, 3, 3, 0, 0, 1, 0, 1}, "RRRRRRRRLLLRRRRR"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.kind);
+        start(r.kind);
+        auto facing = [&] { return robot->currentFrame() >= 3 ? 'L' : 'R'; };
+        for (std::size_t i = 0; i < r.bumps.size(); ++i) {
+            walk(r.bumps[i]);
+            EXPECT_EQ(facing(), r.bumpFacing[i]) << "bump " << i;
+        }
+        EXPECT_EQ(reward->currentPoint(), RobotReward::mazeLinks(r.kind).front().first);
+        for (std::size_t i = 0; i < r.way.size(); ++i) {
+            walk(r.way[i]);
+            EXPECT_EQ(facing(), r.facing[i]) << "move " << i;
+        }
+        EXPECT_TRUE(reward->atGoal());
+        reward->destroy();
+        host->removeChild(movie.get());
+    }
+}
+
 TEST_F(RobotRewardTest, ThePurpleGoalPlaysTheCelebrationAndEndsOnReplayAndNext) {
     start("Purple");
     EXPECT_EQ(movie->currentFrame(), 302);

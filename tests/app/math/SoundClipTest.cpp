@@ -49,6 +49,7 @@ TEST_F(SoundClipTest, RunsToItsLastFrameThenRestsOnFrameOneAndEndsOnce) {
     // A replay while it plays restarts from frame 2 under the same watch.
     snd->play();
     EXPECT_EQ(c->currentFrame(), 2);
+    EXPECT_FALSE(traced("EventHandler Error")) << "the replay asks for no second watch";
     rt().runFrames(10);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(c->currentFrame(), 1);
