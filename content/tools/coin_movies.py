@@ -16,33 +16,53 @@ COINS = [("Penny", "#B87333", "1"), ("Nickel", "#A8A8A8", "5"), ("Dime", "#C8C8C
          ("Quarter", "#D8D8D8", "25")]
 OBJECTS = ["Pants", "Shirt1", "Shirt2", "Shirt3", "Sheet1", "Dish", "RoofVent1", "Flower", "Shoes1", "Shoes2",
            "Pencil", "Book1", "Book2", "Clover", "Snowflake1", "Pumpkin", "Heart"]
-ITEM_FRAMES = 210
 SCENES = {"Stage1": 5, "Stage2": 5, "Stage3": 3, "StageEnd": 1}
+# The common library's group sources (the coin sounds are a group of their own).
+LIBRARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "package", "src", "common")
+
+
+# An object's "_play" animation: the app stops it after 12 frames; the frames after those belong
+# to the next object, so a play that ran on would show it.
+PLAY_FRAMES = 16
+WIGGLE = [0, 8, 14, 8, 0, -8, -14, -8, 0, 8, 0, -8, 0, 0, 0, 0]
 
 
 def item_symbols(S):
-    labels, keys = [], []
+    labels, keys, stops = [], [], []
     f = 10
+    S.append(text("face_H", "H", 30, 24, 18, color="#203040", centred=True))
+    S.append(text("face_T", "T", 30, 24, 18, color="#203040", centred=True))
     for name, colour, value in COINS:
         S.append(shape("coin_" + name, [circle(0, 0, 34, colour, line={"thickness": 3, "color": "#FFFFFF"})]))
         S.append(text("coin_" + name + "_txt", value, 60, 36, 26, centred=True))
         for face in ("Spin", "H", "T"):
             labels.append({"frame": f, "name": name + face})
-            keys.append({"frame": f, "place": [pl("coin_" + name), pl("coin_" + name + "_txt", y=2)]})
+            look = [pl("coin_" + name), pl("coin_" + name + "_txt", y=-6)]
+            look.append(pl("spin_mc", "spin_mc", y=20) if face == "Spin" else pl("face_" + face, y=20))
+            keys.append({"frame": f, "place": look})
+            stops.append(f)
             f += 1
+    S.append(shape("obj_plate", [rrect(-60, -40, 120, 80, "#6A8F3A", line={"thickness": 3, "color": "#FFFFFF"})]))
     f = 170
     for name in OBJECTS:
         S.append(text("obj_" + name + "_txt", name, 120, 30, 18, centred=True))
-        for suffix in ("", "_play"):
-            labels.append({"frame": f, "name": name + suffix})
-            keys.append({"frame": f, "place": [pl("obj_plate"), pl("obj_" + name + "_txt")]})
-            f += 1
-    S.append(shape("obj_plate", [rrect(-60, -40, 120, 80, "#6A8F3A")]))
-    S.append(shape("spin_dot", [circle(0, -30, 5, "#FFFF66")]))
-    S.append(clip("spin_mc", [track("spin", [{"frame": k, "place": [pl("spin_dot", rotation=k * 9)]}
-                                             for k in range(1, 41)])], frames=40))
-    S.append(clip("coin_item", [track("look", keys), layer("spin", [pl("spin_mc", "spin_mc")])],
-                  frames=ITEM_FRAMES, labels=labels, actions=stop_at(*range(1, ITEM_FRAMES + 1))))
+        labels.append({"frame": f, "name": name})
+        keys.append({"frame": f, "place": [pl("obj_plate"), pl("obj_" + name + "_txt")]})
+        stops.append(f)
+        labels.append({"frame": f + 1, "name": name + "_play"})
+        for k, turn in enumerate(WIGGLE):
+            lift = -abs(turn)
+            keys.append({"frame": f + 1 + k, "place": [pl("obj_plate", rotation=turn, y=lift),
+                                                      pl("obj_" + name + "_txt", rotation=turn, y=lift)]})
+        f += 1 + PLAY_FRAMES
+    frames = f
+    stops.append(frames)
+    # The spin shows heads on its frames 11-34 and tails on the others.
+    S.append(shape("spin_dot", [circle(0, -50, 5, "#FFFF66")]))
+    spin = [{"frame": k, "place": [pl("spin_dot", rotation=k * 9), pl("face_H" if 11 <= k <= 34 else "face_T")]}
+            for k in range(1, 41)]
+    S.append(clip("spin_mc", [track("spin", spin)], frames=40))
+    S.append(clip("coin_item", [track("look", keys)], frames=frames, labels=labels, actions=stop_at(*stops)))
 
 
 def stage_symbol(S, name, scenes, end):
@@ -77,6 +97,30 @@ def stage_symbol(S, name, scenes, end):
     S.append(clip(name, [layer("parts", places)], frames=frames, labels=labels))
 
 
+ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+        "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"]
+
+
+def words(n):
+    if n < 20:
+        return ONES[n]
+    return "twenty" + ("-" + ONES[n - 20] if n > 20 else "")
+
+
+def coin_sounds():
+    """The library sounds the coin sample plays: the taps, the flights, the running count, the
+    totals, the replay and the price of the last stage, spoken."""
+    def snd(cls, speak):
+        return {"id": cls.lower(), "kind": "sound", "class": cls, "mp3": {"speak": speak}}
+    S = [snd("ding", "ding!"), snd("flyIn", "whoosh"), snd("swish", "swish")]
+    S += [snd("count%d" % n, words(n)) for n in range(1, 26)]
+    for n in (5, 10, 25):
+        S.append(snd("cents%d" % n, words(n) + " cents!"))
+        S.append(snd("worth%d" % n, "That is worth " + words(n) + " cents."))
+        S.append(snd("please%d" % n, "Please give me " + words(n) + " cents. Which coin is it?"))
+    return S
+
+
 def main(out):
     S = [shape("stage_bg", [rect(0, 0, 1024, 768, "#2E6DA4")]),
          shape("tray_plate", [rrect(0, 0, 320, 70, "#5B3A1E")]),
@@ -101,6 +145,9 @@ def main(out):
     write(os.path.join(out, "coin-monkey_v.zms"),
           ["The coin sample: four stage clips, their scene and count labels, three item slots.",
            "Written by content/tools/coin_movies.py."], m)
+    write(os.path.join(LIBRARY, "coinsounds.zms"),
+          ["The coin sample's library sounds (spoken at build time). Written by content/tools/coin_movies.py."],
+          movie(coin_sounds()))
 
 
 if __name__ == "__main__":
