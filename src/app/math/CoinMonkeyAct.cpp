@@ -73,7 +73,8 @@ CoinMonkeyAct::CoinMonkeyAct(SampleHost* host, Ref<MovieClip> root, Ref<MovieCli
     startStage(1);
 }
 
-CoinMonkeyAct::~CoinMonkeyAct() = default;
+// The hint lies beside the movie, not in it: it must not outlive the sample on the screen.
+CoinMonkeyAct::~CoinMonkeyAct() { clearHint(); }
 
 MovieClip* CoinMonkeyAct::stage() const {
     if (!root_ || stageNo_ < 1) return nullptr;

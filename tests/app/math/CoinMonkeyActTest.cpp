@@ -102,6 +102,7 @@ protected:
         t->place(0, placed("Stage2", 2, 2, [] { return stageClip(0, true); }));
         t->place(0, placed("Stage3", 3, 3, [] { return stageClip(0, true); }));
         t->place(0, placed("StageEnd", 4, 4, [] { return stageClip(1, false); }));
+        t->place(0, placed("snd_music", 1, 4, [] { return plain(2000); }));
         root = make<MovieClip>(t);
         stage().addChild(root);
         next = make<MovieClip>(std::make_shared<Timeline>());
@@ -226,4 +227,29 @@ TEST_F(CoinMonkeyActTest, ObjectsPlayForTwelveFramesAndStop) {
     EXPECT_EQ(object->currentFrame(), object->frameOfLabel(name + "_play") + 12);
     for (int s = 2; s < 5; ++s) playScene();
     EXPECT_FALSE(traced("EventHandler Error"));
+}
+
+// Left alone for a minute at a stop, the sample goes still: every clip stops and the music with
+// them. The next tap brings the music back.
+TEST_F(CoinMonkeyActTest, AMinuteIdleStopsEveryClipAndTheNextTapBringsTheMusicBack) {
+    act = make<CoinMonkeyAct>(&host, root, next, std::string("default"));
+    auto* music = dynamic_cast<MovieClip*>(root->getChildByName("snd_music"));
+    ASSERT_TRUE(music);
+    rt().runFrames(8);
+    MovieClip* coin = stageItem(1);
+    ASSERT_TRUE(coin && coin->mouseEnabled());
+    auto* spin = dynamic_cast<MovieClip*>(coin->getChildByName("spin_mc"));
+    ASSERT_TRUE(spin);
+    EXPECT_TRUE(spin->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    rt().advance(59000);
+    EXPECT_TRUE(spin->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    rt().advance(2000);
+    EXPECT_FALSE(spin->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(act->stage()->isPlaying());
+    press(coin);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->currentFrame(), 2);
 }
