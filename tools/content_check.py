@@ -4,8 +4,8 @@ miss, naming the file and what it lacks:
 
   - every section index lists only items that exist: each activity button (typed and named as
     the reading index does) leads to a movie, and to a text file where the item reads one;
-  - every book, puzzle, word-shapes activity, intro, talking book and index movie holds the
-    instance names the code drives, a book clip has one frame per text page and the closing
+  - every book, puzzle, word-shapes activity, intro, talking book, index movie and the monkey-mash
+    game's movies hold the instance names (and frame labels) the code drives, a book clip has one frame per text page and the closing
     page, and every book mini-game clip holds the parts its game drives;
   - the common library defines every class the code creates from it;
   - every sound a book text file or a cover's title button names exists, and every sound of the
@@ -244,6 +244,45 @@ def check_talking_books(site, sounds):
         require(movie_path, m.names(), ["bg", "ani_mc"])
 
 
+def monkey_mash_names():
+    """The instance names the monkey-mash game drives on its main movie's root (or deeper)."""
+    names = ["number%d" % n for n in range(1, 11)] + ["txt", "bananaPack", "numberA", "minusB", "minus",
+                                                       "pegboard", "bumper", "cyclone"]
+    names += ["%s%d%d" % (p, r, c) for p in ("yellowInside", "yellowInsideDeeper", "blackInside", "jump")
+              for r in range(3) for c in range(3)]
+    names += ["greenPeg%d" % k for k in range(20)] + ["redPeg%d" % k for k in range(20)]
+    names += ["snd_Equation", "snd_Minus", "snd_Right", "snd_Wrong"]
+    names += ["snd_A%d" % a for a in range(7, 19)] + ["snd_B%d" % b for b in (3, 4, 5, 6, 8, 9)]
+    names += ["snd_C%d" % c for c in (3, 4, 5, 6)]
+    return names
+
+
+def check_monkey_mash(site):
+    """The four movies of the monkey-mash game hold the frames, labels and names it drives."""
+    folder = os.path.join(site, "mi", "math2", "selected-2nd")
+    movies = {}
+    for name in ("intro", "main", "bumper", "roller-coaster"):
+        path = os.path.join(folder, "monkey-mash-%s_v.zmv" % name)
+        if not os.path.isfile(path):
+            fail(path, "missing")
+            return
+        movies[name] = (path, Movie(path))
+    path, intro = movies["intro"]
+    if intro.root.get("frames", 1) < 54:
+        fail(path, "fewer than 54 frames")
+    path, main = movies["main"]
+    require(path, main.names(), monkey_mash_names())
+    labels = {l.get("name") for l in main.root.get("labels", [])}
+    for t in ("IA", "IB", "IIA", "IIB"):
+        require(path, labels, ["TYPE_" + t, "END_TYPE_" + t])
+    require(path, labels, ["END_INTRO", "END"])
+    for r in range(3):
+        for c in range(3):
+            jump = main.child(main.root, "jump%d%d" % (r, c))
+            if jump and "touch" not in {l.get("name") for l in jump.get("labels", [])}:
+                fail(path, "jump%d%d has no label \"touch\"" % (r, c))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True)
@@ -262,6 +301,7 @@ def main():
         if f.endswith(".zmv"):
             check_index(a.package, os.path.join(index_dir, f), sounds)
     check_talking_books(a.site, sounds)
+    check_monkey_mash(a.site)
     # Every sound made or copied decodes, the word sounds too.
     for root in (a.package, a.site):
         for d, _, files in os.walk(os.path.join(root, "ms")):

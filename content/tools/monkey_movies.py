@@ -95,6 +95,8 @@ def board(S):
     S.append(shape("cell_lit", [ellipse(-78, -40, 156, 80, "#FFEB3B", line={"thickness": 3, "color": "#F9A825"})]))
     S.append(shape("cell_deep", [ellipse(-78, -40, 156, 80, "#FBC02D", line={"thickness": 3, "color": "#F57F17"})]))
     S.append(shape("cell_dark", [ellipse(-78, -40, 156, 80, "#3E2723")]))
+    for look in ("cell_lit", "cell_deep", "cell_dark"):
+        S.append(clip(look + "_clip", [layer("c", [pl(look)])]))
     monkey(S, "jump_monkey", 0.8)
     frames = 30
     keys = [{"frame": 1, "place": []}]
@@ -108,9 +110,9 @@ def board(S):
         for c in range(3):
             x, y = HOME[r][c]
             rc = "%d%d" % (r, c)
-            places += [pl("cell_deep", "yellowInsideDeeper" + rc, x=x, y=y),
-                       pl("cell_lit", "yellowInside" + rc, x=x, y=y),
-                       pl("cell_dark", "blackInside" + rc, x=x, y=y, visible=False)]
+            places += [pl("cell_deep_clip", "yellowInsideDeeper" + rc, x=x, y=y),
+                       pl("cell_lit_clip", "yellowInside" + rc, x=x, y=y),
+                       pl("cell_dark_clip", "blackInside" + rc, x=x, y=y, visible=False)]
     jumps = [pl("jump", "jump%d%d" % (r, c), x=HOME[r][c][0], y=HOME[r][c][1]) for r in range(3) for c in range(3)]
     return places, jumps
 
@@ -218,7 +220,7 @@ def main():
     S.append(text("rules", "Take away, then tap the answer!", 1000, 80, size=48, color="#FFFFFF", bold=True,
                   centred=True))
     sign_keys = [{"frame": 1, "place": []}, {"frame": end, "place": signs(S)}]
-    m = zms.movie(S, [layer("back", back), layer("cells", cells), layer("jumps", jumps), layer("tiles", tile_places),
+    m = zms.movie(S, [layer("back", back), layer("cells", cells), layer("tiles", tile_places), layer("jumps", jumps),
                       layer("sums", sums), track("opening", opening), track("endings", endings),
                       track("signs", sign_keys), layer("sounds", sound_places)],
                   frames=total, labels=labels, width=W, height=H)

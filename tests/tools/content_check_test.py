@@ -57,6 +57,8 @@ class ContentCheckTest(unittest.TestCase):
              ["monkeys-and-moon_v.zmv", "minigame_ZBMorning", "\"ck2\""]),
             ("package/mi/tovel/puzzle-shapes/lion-and-mouse_v.zmv", lambda p: self.rename_instance(p, "curtains", "x"),
              ["lion-and-mouse_v.zmv", "\"curtains\""]),
+            ("site/mi/math2/selected-2nd/monkey-mash-main_v.zmv", lambda p: self.rename_instance(p, "jump21", "x"),
+             ["monkey-mash-main_v.zmv", "\"jump21\""]),
             ("site/ms/words/c/cat.mp3", lambda p: self.write(p, b"not a sound at all"), ["site/ms/words/c/cat.mp3"]),
         ]
         for rel, damage, words in cases:

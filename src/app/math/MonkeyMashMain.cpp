@@ -86,8 +86,9 @@ MovieClip* MonkeyMashMain::child(const std::string& name) const {
     return m ? dynamic_cast<MovieClip*>(m->getChildByName(name)) : nullptr;
 }
 
-MovieClip* MonkeyMashMain::cellClip(const char* prefix, int row, int col) const {
-    return child(cellName(prefix, row, col));
+DisplayObject* MonkeyMashMain::cellLook(const char* prefix, int row, int col) const {
+    MovieClip* m = movie_.get();
+    return m ? m->getChildByName(cellName(prefix, row, col)) : nullptr;
 }
 
 MovieClip* MonkeyMashMain::tile(int n) const { return child("number" + std::to_string(n)); }
@@ -144,8 +145,8 @@ void MonkeyMashMain::playMain() {
     if (!m) return;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
-            show(cellClip("yellowInside", r, c), false);
-            show(cellClip("yellowInsideDeeper", r, c), false);
+            show(cellLook("yellowInside", r, c), false);
+            show(cellLook("yellowInsideDeeper", r, c), false);
         }
     for (int n = 1; n <= 10; ++n) show(tile(n), false);  // the number missing from the board stays hidden
     if (engine_.grid.size() >= 3)
@@ -191,9 +192,9 @@ void MonkeyMashMain::openingEnd() {
     show(child("bananaPack"), false);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
-            show(cellClip("yellowInside", r, c), true);
-            show(cellClip("yellowInsideDeeper", r, c), false);
-            show(cellClip("blackInside", r, c), false);
+            show(cellLook("yellowInside", r, c), true);
+            show(cellLook("yellowInsideDeeper", r, c), false);
+            show(cellLook("blackInside", r, c), false);
             if (engine_.grid.size() < 3) continue;
             if (MovieClip* t = tile(engine_.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
                 if (auto* txt = dynamic_cast<TextField*>(t->getChildByName("txt"))) txt->setTextColor(REST_COLOUR);
@@ -373,14 +374,14 @@ void MonkeyMashMain::answerSound() {
 void MonkeyMashMain::jump() {
     const int c = engine_.equations[static_cast<std::size_t>(currentEquationNo_)][2];
     show(tile(c), false);
-    show(cellClip("blackInside", row_, col_), true);
-    show(cellClip("yellowInside", row_, col_), false);
+    show(cellLook("blackInside", row_, col_), true);
+    show(cellLook("yellowInside", row_, col_), false);
     if (pegboardNow()) showPack(true);
     if (SoundClip* s = sound("snd_Right")) {
         s->onEnd = nullptr;
         s->play();
     }
-    MovieClip* j = cellClip("jump", row_, col_);
+    MovieClip* j = child(cellName("jump", row_, col_));
     jump_ = WeakRef<MovieClip>(j);
     if (!j) {
         LedgerTimeline::call(NEXT_EQUATION_S, bind(this, &MonkeyMashMain::nextEquation));
@@ -400,8 +401,8 @@ void MonkeyMashMain::jumpWatch(Event&) {
     if (j->currentFrame() < j->totalFrames()) return;
     EventHandler::removeEvent(j, Event::ENTER_FRAME, bind(this, &MonkeyMashMain::jumpWatch));
     j->stop();
-    show(cellClip("yellowInsideDeeper", row_, col_), true);
-    show(cellClip("blackInside", row_, col_), false);
+    show(cellLook("yellowInsideDeeper", row_, col_), true);
+    show(cellLook("blackInside", row_, col_), false);
     LedgerTimeline::call(NEXT_EQUATION_S, bind(this, &MonkeyMashMain::nextEquation));
 }
 

@@ -67,7 +67,8 @@ public:
 
 private:
     platform::MovieClip* child(const std::string& name) const;
-    platform::MovieClip* cellClip(const char* prefix, int row, int col) const;
+    // A cell's look (lit, lit deeper, dark) by its name's prefix.
+    platform::DisplayObject* cellLook(const char* prefix, int row, int col) const;
     platform::TextField* field(const char* clip, const char* name) const;
     SoundClip* sound(const std::string& name);
     void setEquationColour(std::uint32_t rgb);

@@ -115,6 +115,18 @@ TEST_F(MonkeyMashDemoMovieTest, AWholeGamePlaysThroughToARideAndBack) {
         press(game->answerTile());
     }
     ASSERT_TRUE(runUntil([&] { return game->signsShown(); }, 600));
+    // Each answered cell shows its deeper look, with the monkey that jumped in.
+    MovieClip* board = viewer->act()->mainMovie();
+    for (const auto& q : game->engine().equations)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                if (game->engine().grid[r][c] != q[2]) continue;
+                const std::string rc = std::to_string(r) + std::to_string(c);
+                EXPECT_TRUE(board->getChildByName("yellowInsideDeeper" + rc)->visible()) << rc;
+                EXPECT_FALSE(board->getChildByName("yellowInside" + rc)->visible()) << rc;
+                EXPECT_FALSE(board->getChildByName("blackInside" + rc)->visible()) << rc;
+                EXPECT_FALSE(game->tile(q[2])->visible()) << q[2];
+            }
     press(viewer->act()->mainMovie()->getChildByName("bumper"));
     ASSERT_TRUE(viewer->act()->rewardController());
     ASSERT_TRUE(runUntil([&] { return next()->visible(); }, 400));
