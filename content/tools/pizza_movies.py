@@ -76,9 +76,28 @@ TITLES = ["Make a pizza", "Halves", "Quarters", "Label the pieces", "Cut the piz
           "Name the pieces"]
 
 
-def sound_frames(words):
-    """Frames enough for the spoken words at the synthesiser's pace, with a little room."""
-    return int(math.ceil(FPS * (0.45 + 0.066 * len(words))))
+PAD_FRAMES = 6  # room after each sound, so the strip's end label comes after the last word
+
+
+def sound_lengths():
+    """Each sound's length in frames, as the content's voice speaks it (tools/speech.py), so each
+    range of the strip holds its whole sound; an estimate when the voice is not installed."""
+    try:
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+        import speech
+        import tempfile
+        import wave
+        with tempfile.TemporaryDirectory() as tmp:
+            items = [(words, os.path.join(tmp, "%d.wav" % i)) for i, (_, words) in enumerate(SOUNDS)]
+            speech.speak_many(items)
+            lengths = []
+            for _, wav in items:
+                with wave.open(wav, "rb") as w:
+                    lengths.append(w.getnframes() / w.getframerate())
+        return [int(math.ceil(FPS * s)) + PAD_FRAMES for s in lengths]
+    except Exception as e:  # noqa: BLE001 - any failure of the voice falls back to the estimate
+        print("pizza_movies: the voice is not available (%s): sound lengths are estimated" % e, file=sys.stderr)
+        return [int(math.ceil(FPS * (0.45 + 0.07 * len(words)))) + PAD_FRAMES for _, words in SOUNDS]
 
 
 # ---- geometry -------------------------------------------------------------------------------------
@@ -144,7 +163,9 @@ def piece_symbol(S, sid, slices, inner_names=True):
     """A piece made of whole slices, its origin at its middle; returns the middle in pizza space."""
     a0, a1 = slice_span(slices[0])[0], slice_span(slices[-1])[1]
     cx, cy = centroid(a0, a1)
-    places = []
+    # One crust under the slices, so the seams between them take a finger too.
+    S.append(shape(sid + "_back", [path(sector(a0, a1, R, -cx, -cy), "#E0A040")]))
+    places = [pl(sid + "_back")]
     for k, n in enumerate(slices, 1):
         inner = "%s_s%d" % (sid, n)
         slice_symbol(S, inner, n, -cx, -cy)
@@ -365,8 +386,7 @@ def strip(S):
     """`soundMC`: frame 1 silent; each sound from its name's label to "end_" + its name."""
     labels, sounds = [], []
     f = 2
-    for name, words in SOUNDS:
-        n = sound_frames(words)
+    for (name, words), n in zip(SOUNDS, sound_lengths()):
         sid = "snd_" + name.replace("-", "_")
         S.append({"id": sid, "kind": "sound", "mp3": {"speak": words}})
         labels.append({"frame": f, "name": name})
