@@ -8,7 +8,7 @@
 #include "app/core/SparkGenPt.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
-#include "app/math/MathSound.h"
+#include "app/core/LibrarySound.h"
 #include "app/math/PizzaCutting.h"
 #include "app/math/PizzaEating.h"
 #include "app/math/PizzaLabels.h"
@@ -153,7 +153,7 @@ void DividePizza::onNext() {
     if (mc_->currentFrame() >= mc_->totalFrames()) return;
     mc_->nextFrame();
     enterScene(mc_->currentFrame());
-    MathSound::play("switchToggle");
+    LibrarySound::play("switchToggle");
 }
 
 void DividePizza::onBack() {
@@ -161,7 +161,7 @@ void DividePizza::onBack() {
     removeTweens();
     mc_->prevFrame();
     enterScene(mc_->currentFrame());
-    MathSound::play("switchToggle");
+    LibrarySound::play("switchToggle");
 }
 
 void DividePizza::onClose() {

@@ -38,9 +38,8 @@ int PizzaPieceSet::countIn() const {
 MovieClip* PizzaPieceSet::cupOf(const std::string& piece) const { return part(piece + "Cup"); }
 
 std::string PizzaPieceSet::pieceOfCup(const std::string& cup) const {
-    const std::string suffix = "Cup";
-    if (cup.size() <= suffix.size() || cup.compare(cup.size() - suffix.size(), suffix.size(), suffix) != 0) return "";
-    const std::string piece = cup.substr(0, cup.size() - suffix.size());
+    if (!cup.ends_with("Cup")) return "";
+    const std::string piece = cup.substr(0, cup.size() - 3);
     return indexOf(piece) >= 0 ? piece : "";
 }
 
