@@ -348,7 +348,9 @@ void LoadFile::startTransfer() {
         self->fail(e);
     };
     if (kind_ == Kind::StreamSound) sound_ = Sound::streaming(url_);
-    transfer_ = Transfer::start(URLRequest(url_), std::move(h));
+    URLRequest request(url_);
+    request.setMaxBytes(kind_ == Kind::Text ? URLRequest::kMaxTextBytes : URLRequest::kMaxSoundBytes);
+    transfer_ = Transfer::start(request, std::move(h));
 }
 
 void LoadFile::startMovie() {

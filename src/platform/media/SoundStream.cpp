@@ -1,5 +1,7 @@
 #include "platform/media/SoundStream.h"
 
+#include <algorithm>
+
 #include "platform/media/Sound.h"
 #include "platform/net/Transfer.h"
 
@@ -18,7 +20,9 @@ Ref<Sound> SoundStream::load(const URLRequest& request) {
     h.onError = [weak](const NetError& e) {
         if (auto s = weak.lock()) s->failStream(e.text);
     };
-    std::shared_ptr<Transfer> t = Transfer::start(request, std::move(h));
+    URLRequest capped = request;
+    capped.setMaxBytes(std::min(request.maxBytes(), URLRequest::kMaxSoundBytes));
+    std::shared_ptr<Transfer> t = Transfer::start(capped, std::move(h));
     // The sound owns the transfer only to stop it; the transfer never owns the sound.
     sound->setStreamCanceller([t] { t->cancel(); });
     return sound;

@@ -133,6 +133,7 @@ void CurlTransport::add(const Command& c) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, c.options.maxRedirects);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, c.options.connectTimeoutMs);
+    if (c.options.deadlineMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, c.options.deadlineMs);
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(e, CURLOPT_USERAGENT, c.options.userAgent.c_str());
     if (c.options.cookies) curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");

@@ -20,6 +20,7 @@ public:
     struct Options {
         long connectTimeoutMs = 15000;
         long stallTimeoutMs = 30000;
+        long deadlineMs = 120000;  // the whole transfer, 0: none
         long maxRedirects = 5;
         std::string userAgent;
         bool cookies = false;

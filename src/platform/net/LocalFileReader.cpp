@@ -1,7 +1,7 @@
 #include "platform/net/LocalFileReader.h"
 
 #include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/net/Transfer.h"
@@ -19,12 +19,31 @@ void LocalFileReader::deliver(const std::shared_ptr<Transfer>& t, const fs::path
         t->deliverError(NetError::make(NetErrorKind::Missing, t->url(), "no such file"));
         return;
     }
+    // The size is known before a byte is read: a file past the request's cap is refused at once.
+    const std::uint64_t size = fs::file_size(file, ec);
+    if (ec) {
+        t->deliverError(NetError::make(NetErrorKind::Missing, t->url(), "file cannot be read"));
+        return;
+    }
+    if (size > t->request().maxBytes()) {
+        t->deliverError(NetError::make(NetErrorKind::Stream, t->url(),
+                                       "larger than the " + std::to_string(t->request().maxBytes()) +
+                                           "-byte limit for this content"));
+        return;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         t->deliverError(NetError::make(NetErrorKind::Missing, t->url(), "file cannot be read"));
         return;
     }
-    std::vector<std::uint8_t> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // At most the cap is read, even from a file that grew since it was measured.
+    std::vector<std::uint8_t> all;
+    all.reserve(static_cast<std::size_t>(size));
+    std::vector<char> buf(kChunk);
+    while (in && all.size() <= t->request().maxBytes()) {
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        all.insert(all.end(), buf.begin(), buf.begin() + in.gcount());
+    }
     if (in.bad()) {
         t->deliverError(NetError::make(NetErrorKind::Stream, t->url(), "read failed"));
         return;

@@ -18,6 +18,9 @@ struct NetSettings {
     long connectTimeoutMs = 15000;
     // A transfer that receives nothing for this long fails as never completed.
     long stallTimeoutMs = 30000;
+    // However steadily bytes come, a transfer still under way after this long fails as timed out
+    // (a server dripping a byte now and then never trips the stall timeout).
+    long deadlineMs = 120000;
     long maxRedirects = 5;
     // Open-in-browser is recorded instead of run (tests, headless runs).
     bool recordBrowser = false;

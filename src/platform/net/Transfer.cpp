@@ -57,6 +57,16 @@ void Transfer::deliverStatus(int status) {
 }
 
 void Transfer::deliverData(Bytes chunk, std::uint64_t total) {
+    // The cap is checked as bytes arrive (and against a length announced in advance), on the
+    // transport's own thread, so nothing past it is ever kept.
+    if (overCap_.load()) return;
+    const std::uint64_t cap = request_.maxBytes();
+    if (arrived_.fetch_add(chunk.size()) + chunk.size() > cap || total > cap) {
+        overCap_ = true;
+        deliverError(NetError::make(NetErrorKind::Stream, url_,
+                                    "larger than the " + std::to_string(cap) + "-byte limit for this content"));
+        return;
+    }
     post([chunk = std::move(chunk), total](Transfer& t) {
         t.loaded_ += chunk.size();
         t.total_ = total;

@@ -52,7 +52,7 @@ public:
     void deliverComplete();
     void deliverError(NetError error);
     // A transport polls this to stop work early (worker threads).
-    bool wanted() const { return !cancelled_.load(); }
+    bool wanted() const { return !cancelled_.load() && !overCap_.load(); }
     const URLRequest& request() const { return request_; }
 
     // Runs fn when cancel() is called (the transport's own clean-up; event thread).
@@ -71,6 +71,8 @@ private:
     std::shared_ptr<EventThreadChannel> channel_;
     std::function<void()> cancelHook_;
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> overCap_{false};        // any thread: the answer passed the request's cap
+    std::atomic<std::uint64_t> arrived_{0};   // any thread: bytes handed over by the transport
     bool finished_ = false;          // event thread
     std::uint64_t loaded_ = 0;       // event thread
     std::uint64_t total_ = 0;        // event thread

@@ -46,6 +46,7 @@ void TransferRouter::route(const std::shared_ptr<Transfer>& t) {
         CurlTransport::Options o;
         o.connectTimeoutMs = s.connectTimeoutMs;
         o.stallTimeoutMs = s.stallTimeoutMs;
+        o.deadlineMs = s.deadlineMs;
         o.maxRedirects = s.maxRedirects;
         o.userAgent = URLRequestDefaults::userAgent();
         o.cookies = URLRequestDefaults::manageCookies();

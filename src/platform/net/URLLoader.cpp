@@ -1,5 +1,7 @@
 #include "platform/net/URLLoader.h"
 
+#include <algorithm>
+
 #include "platform/net/HTTPStatusEvent.h"
 #include "platform/net/IOErrorEvent.h"
 #include "platform/net/ProgressEvent.h"
@@ -72,7 +74,9 @@ void URLLoader::load(const URLRequest& request) {
             l->dispatchEvent(e);
         }
     };
-    transfer_ = Transfer::start(request, std::move(h));
+    URLRequest capped = request;
+    if (format_ == URLLoaderDataFormat::Text) capped.setMaxBytes(std::min(request.maxBytes(), URLRequest::kMaxTextBytes));
+    transfer_ = Transfer::start(capped, std::move(h));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // What to fetch: the URL, the method, an optional body and extra headers. A URL without a
 // scheme is a path inside the app package; "file:", "http:" and "https:" are the other
 // transports; anything else is refused with an I/O error event.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,21 @@ public:
 
     static const char* methodName(URLRequestMethod m);
 
+    // The most bytes the answer may have: past it the transfer is cancelled and fails, so no
+    // server or file can make the app hold more. Callers set the cap of their kind of content.
+    static constexpr std::uint64_t kDefaultMaxBytes = 64u << 20;  // movies and other bytes
+    static constexpr std::uint64_t kMaxTextBytes = 8u << 20;      // book texts, content lists, pages
+    static constexpr std::uint64_t kMaxSoundBytes = 32u << 20;    // MP3 narration and effects
+    std::uint64_t maxBytes() const { return maxBytes_; }
+    void setMaxBytes(std::uint64_t n) { maxBytes_ = n; }
+
 private:
     std::string url_;
     URLRequestMethod method_ = URLRequestMethod::GET;
     std::string data_;
     std::string contentType_;
     std::vector<URLRequestHeader> headers_;
+    std::uint64_t maxBytes_ = kDefaultMaxBytes;
 };
 
 }  // namespace platform

@@ -115,7 +115,9 @@ void WebView::loadURL(const std::string& url) {
             v->dispatchEvent(e);
         }
     };
-    transfer_ = Transfer::start(URLRequest(url), std::move(h));
+    URLRequest request(url);
+    request.setMaxBytes(URLRequest::kMaxTextBytes);
+    transfer_ = Transfer::start(request, std::move(h));
 }
 
 }  // namespace platform
