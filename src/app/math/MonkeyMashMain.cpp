@@ -5,6 +5,7 @@
 #include "app/core/EventHandler.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/LedgerTimeline.h"
+#include "app/math/HintShadow.h"
 #include "app/math/StagedActivityHost.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Random.h"
@@ -432,16 +433,7 @@ void MonkeyMashMain::hintCycle() {
                                              : nullptr;
     stars_->setAlpha(1);
     star_ = orbOn(t, *stars_);
-    TweenVars shadow;
-    shadow.delay = HINT_SHOW_S;
-    shadow.dropShadow = DropShadowVars{};
-    shadow.dropShadow->color = 0x000000;
-    shadow.dropShadow->alpha = 0.8;
-    shadow.dropShadow->blurX = 6;
-    shadow.dropShadow->blurY = 6;
-    shadow.dropShadow->distance = 15;
-    shadow.onComplete = bind(this, &MonkeyMashMain::hintFade);
-    starStep_ = Tween::to(star_.get(), HINT_SHADOW_S, shadow);
+    starStep_ = HintShadow::grow(star_.get(), HINT_SHOW_S, HINT_SHADOW_S, bind(this, &MonkeyMashMain::hintFade));
 }
 
 void MonkeyMashMain::hintFade() {

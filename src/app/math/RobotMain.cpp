@@ -3,6 +3,7 @@
 
 #include "app/core/EventHandler.h"
 #include "app/core/SparkleGenerator.h"
+#include "app/math/HintShadow.h"
 #include "app/math/StagedActivityHost.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Random.h"
@@ -272,16 +273,7 @@ void RobotMain::starCycle() {
     star_->addSparkles(key(d), 2.5, HINT_COLOUR, 10, 1);
     stars_->setAlpha(1);
     stars_->addChild(star_);
-    TweenVars shadow;
-    shadow.delay = STAR_SHOW_S;
-    shadow.dropShadow = DropShadowVars{};
-    shadow.dropShadow->color = 0x000000;
-    shadow.dropShadow->alpha = 0.8;
-    shadow.dropShadow->blurX = 6;
-    shadow.dropShadow->blurY = 6;
-    shadow.dropShadow->distance = 15;
-    shadow.onComplete = bind(this, &RobotMain::starFade);
-    starStep_ = Tween::to(star_.get(), STAR_SHADOW_S, shadow);
+    starStep_ = HintShadow::grow(star_.get(), STAR_SHOW_S, STAR_SHADOW_S, bind(this, &RobotMain::starFade));
 }
 
 void RobotMain::starFade() {
