@@ -28,10 +28,14 @@ from zms import pl, write
 SECTION_SOUNDS = {
     "pfn": ("phonics", "Phonics"),
     "plays": ("plays", "Plays"),
-    "chinese-fables": ("chinese_fable", "A Chinese fable"),
+    "chinese-fables": ("chinese_fable", "Fables"),
     "greek-myths": ("greek_myths", "Greek myths"),
     "comics": ("comics", "Comics"),
 }
+
+
+# What a cover's section button says where its label is short.
+SPOKEN = {"Fables": "A Chinese fable"}
 
 
 def P(scene, things, anim, *paragraphs, game=None):
@@ -135,7 +139,7 @@ STORIES = [
     {
         "section": "chinese-fables", "name": "monkeys-and-moon", "title": "The Monkeys and the Moon", "colour": "#00ACC1",
         "rate": "CFmonkeysMoon",
-        "cover": [("tree_fig", 360, 720), ("monkey_fig", 560, 720, 1.3), ("moon_fig", 1000, 560, 1)],
+        "cover": [("tree_fig", 360, 720), ("monkey_fig", 560, 720, 1.3), ("moon_fig", 1060, 410, 0.9)],
         "pages": [
             P("scene_night", [("moon_fig", 960, 180), ("tree_fig", 300, 520, 1.3), ("pond_fig", 820, 500)],
               ("monkey_fig", 480, 520, "hop", 1.2),
@@ -297,6 +301,8 @@ def story_book(st):
     b.add(clip("cover_hop", motion_keys("cover_pic", "hop", 1), frames=MOTION_FRAMES))
     b.title_clip([("BTN%s_step250" % slug, 5, "Read the title"), ("BTN" + sound, 3, label)],
                  [pl("cover_hop", "animation_1", x=0, y=0), pl(tap, "animate_btn_1_s%d" % MOTION_FRAMES, x=1180, y=700)])
+    # A long title gets a smaller face, so it fits its band (bold faces run about 0.66 em a letter).
+    next(sym for sym in b.S if sym["id"] == "cover_title")["size"] = min(72, int(880 / (0.66 * len(st["title"]))))
     frames = []
     for k, page in enumerate(st["pages"], start=1):
         n = k + 1
@@ -308,8 +314,9 @@ def story_book(st):
             s = page["anim"][4] if len(page["anim"]) > 4 else 1
             cid = b.add(clip("%s_%s_%g" % (prop, motion, s), motion_keys(prop, motion, s), frames=MOTION_FRAMES))
             places += [pl(cid, "animation_%d" % n, x=x, y=y),
-                       pl(tap, "animate_btn_%d_s%d" % (n, MOTION_FRAMES), x=min(max(x, 60), 1220),
-                          y=min(max(y - 100 * s, 60), 520 if "bubbles" not in page else 740))]
+                       # The tap target beside the thing, clear of its face.
+                       pl(tap, "animate_btn_%d_s%d" % (n, MOTION_FRAMES), x=min(max(x + 80 * s, 60), 1220),
+                          y=min(max(y - 120 * s, 60), 460 if "bubbles" not in page else 740))]
         if page["game"] == "ZBMorning":
             places.append(pl(number_game(b), "minigame_ZBMorning"))
         elif page["game"] == "ZBYayGung":
@@ -381,7 +388,7 @@ def title_sounds():
     for st in STORIES:
         sounds["ms/%s/%s.mp3" % (st["section"], st["name"])] = st["title"]
         sound, label = SECTION_SOUNDS[st["section"]]
-        sounds["ms/%s/%s.mp3" % (st["section"], sound.replace("_", "-"))] = label
+        sounds["ms/%s/%s.mp3" % (st["section"], sound.replace("_", "-"))] = SPOKEN.get(label, label)
     return sounds
 
 
