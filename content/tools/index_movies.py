@@ -13,7 +13,18 @@ four characters, then through the first "_", then the section and name with "_" 
 import os
 import sys
 
+from book_movies import Book
+from story_art import PROPS
 from zms import EDGE, button, circle, clip, layer, movie, pl, rect, rrect, shape, stop_at, text, track, write
+
+# The picture standing on each activity button: (the art, its scale), by the end of the button's name.
+PICTURES = {
+    "sam_the_cat": ("cat_fig", 0.5), "big_pig": ("pig_fig", 0.5), "icandoit": ("kid", 0.6),
+    "game_day": ("girl_fig", 0.45), "billy_goats": ("goat_mid_fig", 0.5), "lion_and_mouse": ("lion_fig", 0.5),
+    "little_red_hen": ("hen", 0.7), "super_frog": ("frog", 0.6), "hare_and_tortoise": ("hare_fig", 0.5),
+    "intro": ("tree_fig", 0.45), "monkeys_and_moon": ("monkey_fig", 0.6), "lord_ye_dragon": ("dragon_fig", 0.45),
+    "king_midas": ("king_fig", 0.45), "pandora_jar": ("jar_fig", 0.6),
+}
 
 # (index name as the app forms it, the name it is stored under, title, colour, activity buttons,
 #  the index its cross button leads to). An activity button is (instance name, label).
@@ -81,7 +92,12 @@ def common_symbols(S):
 
 
 def section_movie(index, title, color, acts, cross):
+    book = Book("", "", "", "", "", 0)
+    book.art()
+    art = {sym["id"]: sym for sym in book.S + PROPS}
     S = []
+    used = {next(v for k, v in PICTURES.items() if name.endswith(k))[0] for name, _ in acts}
+    S += [art[a] for a in sorted(used)]
     S.append(shape("ground", [rect(0, 0, 1024, 768, color, 0.3)]))
     S.append(text("title_txt", title, 600, 70, 44, "#FFFFFF", bold=True))
     common_symbols(S)
@@ -89,7 +105,10 @@ def section_movie(index, title, color, acts, cross):
               pl("sun", "sun_ani", x=900, y=130)]
     for i, (name, label) in enumerate(acts):
         bid = "act_%d" % i
-        button(S, bid, label, 260, 160, "#FFFFFF", size=26)
+        art, scale = next(v for k, v in PICTURES.items() if name.endswith(k))
+        # The picture stands on the top edge of the card.
+        button(S, bid, label, 260, 160, "#FFFFFF", size=26,
+               extra=[pl(art, y=-80 - (40 if art in ("hen", "frog") else 0) * scale, scaleX=scale, scaleY=scale)])
         for s in S:
             if s["id"] == bid + "_label":
                 s["color"] = "#203040"
