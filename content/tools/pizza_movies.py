@@ -216,7 +216,6 @@ def pizza1(S):
         slice_symbol(S, "p1_slice%d" % n, n)
         circle_places.append(pl("p1_slice%d" % n, "slice%d" % n))
     S.append(clip("p1_circle", [layer("slices", circle_places)]))
-    places.append(pl("p1_circle", "pizzaCircle"))
     S.append(shape("topping_plate", [circle(0, 0, 30, "#FFFFFF", 0.9, line={"thickness": 2, "color": "#1B4D12"})]))
     for i, t in enumerate(TOPPINGS):
         kind = t.rstrip("12")
@@ -224,6 +223,9 @@ def pizza1(S):
         S.append(clip(sid, [layer("t", [pl("topping_plate"), pl("top_" + kind, scaleX=2, scaleY=2)])], button=True))
         col, row = i % 2, i // 2
         places.append(pl(sid, t, x=270 + 80 * col, y=-150 + 90 * row))
+    # The toppings come first among the pizza's children, so a path by name finds them before
+    # the clips of the same names inside the slices.
+    places.append(pl("p1_circle", "pizzaCircle"))
     S.append(clip("pizza1", [layer("parts", places)]))
 
 
@@ -254,16 +256,16 @@ def pizza3(S):
 
 def label_symbol(S, sid, den):
     """A fraction label: a card with `valueMC` (1 over `denominatorTF`); frame 2 is "select"."""
-    S.append(text(sid + "_one", "1", 70, 52, 40, "#000000"))
-    S.append(text(sid + "_den", den, 70, 52, 40, "#000000"))
+    S.append(text(sid + "_one", "1", 50, 38, 28, "#000000"))
+    S.append(text(sid + "_den", den, 50, 38, 28, "#000000"))
     for s in S[-2:]:
         s["font"] = FONT
         s["bold"] = True
-    S.append(shape(sid + "_bar", [rect(-22, -2.5, 44, 5, "#000000")]))
-    S.append(clip(sid + "_value", [layer("v", [pl(sid + "_one", x=-35, y=-54), pl(sid + "_bar"),
-                                                pl(sid + "_den", "denominatorTF", x=-35, y=4)])]))
-    S.append(shape(sid + "_card", [rrect(-44, -62, 88, 124, "#FFFFFF", e=18, line={"thickness": 3, "color": "#1B4D12"})]))
-    S.append(shape(sid + "_card_sel", [rrect(-44, -62, 88, 124, "#FFF59D", e=18, line={"thickness": 4, "color": "#F57F17"})]))
+    S.append(shape(sid + "_bar", [rect(-16, -2, 32, 4, "#000000")]))
+    S.append(clip(sid + "_value", [layer("v", [pl(sid + "_one", x=-25, y=-38), pl(sid + "_bar"),
+                                                pl(sid + "_den", "denominatorTF", x=-25, y=3)])]))
+    S.append(shape(sid + "_card", [rrect(-30, -44, 60, 88, "#FFFFFF", e=14, line={"thickness": 3, "color": "#1B4D12"})]))
+    S.append(shape(sid + "_card_sel", [rrect(-30, -44, 60, 88, "#FFF59D", e=14, line={"thickness": 3, "color": "#F57F17"})]))
     S.append(clip(sid, [track("card", [{"frame": 1, "place": [pl(sid + "_card")]}, {"frame": 2, "place": [pl(sid + "_card_sel")]}]),
                         layer("value", [pl(sid + "_value", "valueMC")])],
                   frames=2, labels=[{"frame": 2, "name": "select"}], actions=stop_at(1, 2)))
@@ -422,7 +424,8 @@ def main(out):
     pizza6(S)
     pizza7(S)
     smoke_symbol(S)
-    S.append(shape("red_line", [rect(-42, -4, 84, 8, "#000000")]))
+    S.append(shape("red_line_art", [rect(-42, -4, 84, 8, "#000000")]))
+    S.append(clip("red_line", [layer("bar", [pl("red_line_art")])]))
     root = [
         layer("backdrop", [pl("backdrop")]),
         track("pizza", [{"frame": k, "place": [pl("pizza%d" % k, "pizza", x=CX, y=CY)]} for k in range(1, 8)]),
