@@ -431,7 +431,7 @@ def main(out):
         track("pizza", [{"frame": k, "place": [pl("pizza%d" % k, "pizza", x=CX, y=CY)]} for k in range(1, 8)]),
         track("headline", [{"frame": k, "place": [pl("headline%d" % k, x=250, y=40)]} for k in range(1, 8)]),
         layer("title", [pl("title_btn", "title", x=210, y=70)]),
-        track("fraction", [{"frame": 6, "place": [pl("red_line", "redLine", x=CX + 312, y=CY + 5)] + smoke_places()},
+        track("fraction", [{"frame": 6, "place": [pl("red_line", "redLine", x=CX + 312, y=CY + 12)] + smoke_places()},
                            {"frame": 7, "place": []}]),
         layer("sound", [pl("sound_strip", "soundMC", x=-20, y=-20)]),
     ]
