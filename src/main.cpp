@@ -78,8 +78,10 @@ void startContent(Runtime& rt, const ProgramSettings& s) {
 std::vector<ScriptStep> readScript(const std::string& file, bool& ok) {
     ok = true;
     if (file.empty() || file == "-") return ScriptParser::parse(std::cin);
+    // A folder opens as a stream that reads nothing; only a readable file is a script.
+    std::error_code ec;
     std::ifstream in(file);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(file, ec) || !in) {
         ok = false;
         return {};
     }
@@ -187,7 +189,12 @@ int main(int argc, char** argv) {
             failed = runner.run(steps);
         }
     }
-    window.run();
+    // A scripted run ends with its summary; otherwise the window stays until it is closed, and
+    // keeps no trace lines in memory (the log file is the record).
+    if (s.scriptFile.empty()) {
+        TraceSink::setKeep(false);
+        window.run();
+    }
     SharedObject::closeAll();
     return failed == 0 ? 0 : 1;
 }

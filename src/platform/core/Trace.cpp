@@ -16,11 +16,36 @@ State& state() {
     static State s;
     return s;
 }
+
+// Control characters (a NUL in a name, an escape sequence in a file) are written as \xNN, so
+// a line can neither be cut short nor drive the terminal; line breaks and tabs stay.
+std::string printable(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (unsigned char c : line) {
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-void trace(std::string_view line) {
+void trace(std::string_view raw) {
     auto& s = state();
-    if (s.keep) s.lines.emplace_back(line);
+    std::string line = printable(raw);
+    if (s.keep) {
+        // Bounded: past twice the limit the oldest half goes (the log file is the full record).
+        if (s.lines.size() >= 2 * TraceSink::kMaxKept)
+            s.lines.erase(s.lines.begin(), s.lines.begin() + long(TraceSink::kMaxKept));
+        s.lines.push_back(line);
+    }
     if (s.writer) s.writer(line);
 }
 

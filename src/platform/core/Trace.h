@@ -1,6 +1,7 @@
 #pragma once
 // The one debug-log sink. The program writes it to standard error or a log file;
 // tests capture it.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@ public:
     using Writer = std::function<void(std::string_view)>;
     // Replaces where lines go; returns the previous writer.
     static Writer setWriter(Writer w);
-    // Every line written since the last clear(), for tests and the script driver.
+    // Lines kept in memory at most (between this many and twice as many are held).
+    static constexpr std::size_t kMaxKept = 100000;
+    // The lines written since the last clear() (the most recent ones past the bound), for
+    // tests and the script driver.
     static const std::vector<std::string>& lines();
     static void clear();
     static bool contains(std::string_view needle);

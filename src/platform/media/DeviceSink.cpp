@@ -1,5 +1,10 @@
 #include "platform/media/DeviceSink.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <SDL.h>
 
 #include <vector>
@@ -11,7 +16,35 @@ DeviceSink::~DeviceSink() {
     if (sdlUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+// The audio library writes its own complaints to standard error while it looks for a device
+// (a machine without one gets a screenful); the program reports a missing device itself.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, 2);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+}  // namespace
+
 bool DeviceSink::open(int rate) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return false;

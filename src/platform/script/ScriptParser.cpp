@@ -45,11 +45,15 @@ ScriptStep ScriptParser::parseLine(const std::string& raw, int lineNumber) {
     };
     auto whole = [](double v) { return v >= 0 && v == std::floor(v); };
 
+    // A day of frames or of waiting is far past any run; larger numbers are typing mistakes.
+    constexpr double kMaxFrames = 24.0 * 60 * 60 * 24, kMaxWaitMs = 24.0 * 60 * 60 * 1000;
     if (verb == "frames") {
-        if (w.size() != 1 || !number(w[0], st.a) || !whole(st.a)) return broken("frames N (a whole number, 0 or more)");
+        if (w.size() != 1 || !number(w[0], st.a) || !whole(st.a) || st.a > kMaxFrames)
+            return broken("frames N (a whole number, 0 to 2073600)");
         st.kind = StepKind::Frames;
     } else if (verb == "wait") {
-        if (w.size() != 1 || !number(w[0], st.a) || st.a < 0) return broken("wait MS (milliseconds, 0 or more)");
+        if (w.size() != 1 || !number(w[0], st.a) || st.a < 0 || st.a > kMaxWaitMs)
+            return broken("wait MS (milliseconds, 0 to 86400000)");
         st.kind = StepKind::Wait;
     } else if (verb == "press" || verb == "release" || verb == "click") {
         if (w.size() != 1) return broken("press|release|click PATH (instance names joined by \"/\")");

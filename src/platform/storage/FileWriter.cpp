@@ -43,6 +43,26 @@ int FileWriter::syncFile(int fd) { return ::fsync(fd); }
 
 int FileWriter::renameFile(const char* from, const char* to) { return ::rename(from, to); }
 
+int FileWriter::removeStaleTemps(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    const std::string own = std::to_string(::getpid());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos || at == 0) continue;
+        std::string rest = name.substr(at + 5);
+        std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) continue;
+        std::string pid = rest.substr(0, dash), n = rest.substr(dash + 1);
+        auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+        if (!digits(pid) || !digits(n) || pid == own) continue;
+        std::error_code rm;
+        if (it->is_regular_file(rm) && fs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
+}
+
 bool FileWriter::writeAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;

@@ -16,6 +16,9 @@ public:
 
     // False with a reason in `error` (the target is untouched then).
     bool writeAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+    // Removes what writes cut short left behind in the folder: files named like our temporaries
+    // ("NAME.tmp-PID-N") whose process is not this one. Returns how many went.
+    static int removeStaleTemps(const std::filesystem::path& folder);
 
     // The writer every file stream and store uses.
     static FileWriter& active();

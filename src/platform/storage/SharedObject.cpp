@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <optional>
+#include <set>
 
 #include "platform/core/Trace.h"
 #include "platform/storage/FileStream.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/SafePath.h"
 #include "platform/storage/StorageLocations.h"
 
@@ -27,6 +29,32 @@ bool validName(const std::string& name) {
     return true;
 }
 
+// The number of keys of the outermost object (0 for anything else or malformed text).
+std::size_t topLevelKeys(const std::string& text) {
+    struct Counter : nlohmann::json::json_sax_t {
+        int depth = 0;
+        std::size_t keys = 0;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return ++depth, true; }
+        bool key(string_t&) override {
+            if (depth == 1) ++keys;
+            return true;
+        }
+        bool end_object() override { return --depth, true; }
+        bool start_array(std::size_t) override { return ++depth, true; }
+        bool end_array() override { return --depth, true; }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    } counter;
+    nlohmann::json::sax_parse(text, &counter, nlohmann::json::input_format_t::json, false);
+    return counter.keys;
+}
+
 }  // namespace
 
 Ref<SharedObject> SharedObject::getLocal(const std::string& name) {
@@ -34,7 +62,14 @@ Ref<SharedObject> SharedObject::getLocal(const std::string& name) {
         traceAll("local store name refused: \"", SafePath::printable(name), "\"; kept in memory only");
         return make<SharedObject>(name, fs::path());
     }
-    fs::path file = StorageLocations::storageDirectory() / "stores" / (name + ".json");
+    fs::path folder = StorageLocations::storageDirectory() / "stores";
+    fs::path file = folder / (name + ".json");
+    // Writes cut short by an earlier run leave temporaries beside the stores; they go once.
+    static std::set<fs::path> swept;
+    if (swept.insert(folder).second) {
+        if (int n = FileWriter::removeStaleTemps(folder))
+            traceAll("local stores: removed ", n, " unfinished write", n == 1 ? "" : "s", " of an earlier run");
+    }
     auto& stores = openStores();
     auto it = stores.find(file);
     if (it != stores.end()) return it->second;
@@ -56,9 +91,20 @@ SharedObject::SharedObject(std::string name, fs::path file) : name_(std::move(na
 void SharedObject::load() {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file_, ec))) return;  // first run: an empty store
+    std::error_code sizeError;
+    if (fs::is_regular_file(file_, ec) && fs::file_size(file_, sizeError) > kMaxFileBytes && !sizeError) {
+        setAside("is too large");
+        return;
+    }
     std::optional<std::string> text = FileStream::readAll(File(file_));
     if (!text) {
         setAside("cannot be read");
+        return;
+    }
+    // Counted first with a reader that keeps nothing: the ordered object checks every key it
+    // adds against the others, which a store of very many keys would make a long freeze.
+    if (topLevelKeys(*text) > kMaxKeys) {
+        setAside("has too many keys");
         return;
     }
     Json parsed = Json::parse(*text, nullptr, false);

@@ -16,6 +16,9 @@ namespace platform {
 class SharedObject : public Object {
 public:
     using Json = nlohmann::ordered_json;
+    // A store past these is not the app's settings: it is set aside like a corrupt one.
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+    static constexpr std::size_t kMaxKeys = 10000;
 
     static Ref<SharedObject> getLocal(const std::string& name);
     // Flushes every changed store and forgets them all, so the next getLocal reads its

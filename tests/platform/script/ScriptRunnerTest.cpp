@@ -259,6 +259,7 @@ TEST_F(ScriptRunnerTest, BrokenLines) {
         {"screen 0 768", "screen W H"}, {"tree please", "tree"},        {"activate now", "activate"},
         {"tap", "tap PATH"},            {"tap a b", "tap PATH"},        {"drag btn 1", "drag PATH X Y"},
         {"drag btn x 2", "drag PATH X Y"},
+        {"frames 2147483648", "frames N"}, {"wait 1e12", "wait MS"}, {"wait inf", "wait MS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

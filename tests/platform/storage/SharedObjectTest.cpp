@@ -185,3 +185,38 @@ TEST_F(SharedObjectTest, ReadsAreTolerantOfUnexpectedValues) {
     so->clear();
     EXPECT_TRUE(so->data().empty());
 }
+
+namespace {
+
+TEST_F(SharedObjectTest, UnfinishedWritesOfEarlierRunsGoAtStartAndOthersStay) {
+    fs::create_directories(scratch() / "data/stores");
+    put(storeFile("pelloway_common"), R"({"auto_read":true})");
+    const fs::path stores = scratch() / "data/stores";
+    put(stores / "pelloway_common.json.tmp-999999-3", "{\"half");
+    put(stores / "other.json.tmp-12-0", "{");
+    put(stores / "notes.tmp-x-1", "kept: not our naming");
+    put(stores / std::string("mine.json.tmp-" + std::to_string(::getpid()) + "-0"), "a write of this process");
+    auto so = SharedObject::getLocal("pelloway_common");
+    EXPECT_TRUE(so->getBool("auto_read", false));
+    EXPECT_TRUE(traced("local stores: removed 2 unfinished writes of an earlier run"));
+    EXPECT_FALSE(fs::exists(stores / "pelloway_common.json.tmp-999999-3"));
+    EXPECT_FALSE(fs::exists(stores / "other.json.tmp-12-0"));
+    EXPECT_TRUE(fs::exists(stores / "notes.tmp-x-1"));
+    EXPECT_TRUE(fs::exists(stores / std::string("mine.json.tmp-" + std::to_string(::getpid()) + "-0")));
+}
+
+TEST_F(SharedObjectTest, StoresPastASaneSizeAreSetAsideWithoutAFreeze) {
+    fs::create_directories(scratch() / "data/stores");
+    std::string many = "{";
+    for (int i = 0; i < 200000; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    many += "}";
+    put(storeFile("pelloway_common"), many);
+    auto so = SharedObject::getLocal("pelloway_common");
+    EXPECT_TRUE(traced("local store \"pelloway_common\" has too many keys; set aside as "));
+    EXPECT_FALSE(so->has("k1"));
+    put(storeFile("big"), "{\"a\":\"" + std::string(5u << 20, 'x') + "\"}");
+    SharedObject::getLocal("big");
+    EXPECT_TRUE(traced("local store \"big\" is too large; set aside as "));
+}
+
+}  // namespace
