@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the movie source of the demo book "game-day" (fiction-nonfiction), whose pages hold
-the book mini-games: the race, the page the race's winner changes, the maze, the number game
-and the dragon game.
+the book mini-games: the maze, the number game, the dragon game, five story pages, then the race
+(page 9) and the page its winner changes (page 10, where auto-read follows the winner).
 
   minigame_book.py <content/site/src>   writes tovel/fiction-nonfiction/game-day_v.zms
 
 Each game is a clip on the book clip named "minigame_" + the game's name; its parts carry the
 instance names the game's code drives. The book text is content/site/xml/fiction-nonfiction/
-game-day_v.xml (five pages).
+game-day_v.xml (ten pages).
 """
 import os
 import sys
@@ -228,7 +228,7 @@ def ellipse_fig(x, y, w, h, color):
 
 
 def game_day():
-    b = Book("fiction-nonfiction", "game-day", "game-day_v", "Game Day", "#8E24AA", 5)
+    b = Book("fiction-nonfiction", "game-day", "game-day_v", "Game Day", "#8E24AA", 10)
     b.art()
     tap = b.tap_button()
     b.add(moving("kid_hop", "kid", 16, dy=-60))
@@ -239,12 +239,22 @@ def game_day():
     m = maze(b)
     n = number_game(b)
     d = dragon_game(b)
+    # The games first, then the story up to the race; the race's result is page 10, the page
+    # the viewer's auto-read reads by the winner.
+    story = [
+        [pl("sky"), pl("ground"), pl("sun", x=1080, y=130), pl("kid", x=400, y=460)],
+        [pl("sky"), pl("ground"), pl("cloud", x=300, y=140), pl("kid", x=300, y=470), pl("kid", x=600, y=480)],
+        [pl("sky"), pl("ground"), pl("sun", x=200, y=120), pl("kid", x=640, y=460)],
+        [pl("sky"), pl("ground"), pl("cloud", x=900, y=120), pl("kid", x=500, y=470), pl("kid", x=800, y=470)],
+        [pl("sky"), pl("ground"), pl("sun", x=640, y=120), pl("cloud", x=1000, y=160)],
+    ]
     pages = [
-        [pl("sky"), pl("ground"), pl(r, "minigame_ZBRace", x=190, y=230)],
-        page2,
         [pl("sky"), pl(m, "minigame_ZBMaze", x=40, y=40)],
         [pl("sky"), pl(n, "minigame_ZBMorning")],
         [pl("sky"), pl("ground"), pl(d, "minigame_ZBYayGung")],
+    ] + story + [
+        [pl("sky"), pl("ground"), pl(r, "minigame_ZBRace", x=190, y=230)],
+        page2,
     ]
     pages.append(closing_page(b))
     return b, b.build(pages)
