@@ -8,6 +8,8 @@ miss, naming the file and what it lacks:
     game's movies hold the instance names (and frame labels) the code drives, a book clip has one frame per text page and the closing
     page, and every book mini-game clip holds the parts its game drives;
   - the common library defines every class the code creates from it;
+  - every book text file's font face and rebus pictures are classes of the common library, and a
+    homograph's marked word sound is not its plain word's;
   - every sound a book text file or a cover's title button names exists, and every sound of the
     package and the site decodes (sound-check, the app's own decoder).
 
@@ -28,7 +30,7 @@ SERVED_BY_HOST = {"info_btn", "lock_btn", "btn_VC", "btn_math2", "btn_math"}
 # The classes the code creates from the common library.
 LIBRARY_CLASSES = ["GlimLoader", "Hand", "IconGetApp", "MainIndexBtn", "NavGloss", "NavTovel", "NavVC", "SparklesOrb",
                    "ZBL_info", "mc_window_offline", "mc_window_parent_gate", "mc_window_web_license", "Beep",
-                   "switchToggle", "Ding"]
+                   "switchToggle", "Ding", "pb", "PlayBtnVC", "EarBtn", "Spark"]
 # The parts each book mini-game drives, by game name.
 MINIGAME_PARTS = {
     "ZBRace": ["btnStart", "f1", "f2", "f3", "girl", "boy", "bg", "timer", "btnApple1", "btnApple2", "btnBoy",
@@ -281,6 +283,45 @@ def check_monkey_mash(site):
             jump = main.child(main.root, "jump%d%d" % (r, c))
             if jump and "touch" not in {l.get("name") for l in jump.get("labels", [])}:
                 fail(path, "jump%d%d has no label \"touch\"" % (r, c))
+def check_homograph_sounds(root):
+    """A homograph's marked word sound (ms/words/r/read2.mp3) says the other reading: it is not
+    the plain word's sound over again."""
+    words = os.path.join(root, "ms", "words")
+    for d, _, files in os.walk(words):
+        for f in files:
+            m = re.fullmatch(r"([a-z]+)\d\.mp3", f)
+            plain = os.path.join(d, m.group(1) + ".mp3") if m else None
+            if plain and os.path.isfile(plain):
+                with open(os.path.join(d, f), "rb") as a, open(plain, "rb") as b:
+                    if a.read() == b.read():
+                        fail(os.path.join(d, f), "says the same as %s" % os.path.basename(plain))
+
+
+def check_text_symbols(site, classes):
+    """The face (first letter upper-cased, "Vag" the rounded face) and each rebus_<name> picture
+    (the class "rebus_" + the name in lower case without "_") of every book text file."""
+    xml_root = os.path.join(site, "xml")
+    for d, _, files in os.walk(xml_root):
+        if os.path.relpath(d, xml_root).split(os.sep)[0] == "content":
+            continue
+        for f in sorted(files):
+            if not f.endswith(".xml"):
+                continue
+            path = os.path.join(d, f)
+            try:
+                root = ET.parse(path).getroot()
+            except (ET.ParseError, OSError):
+                continue  # reported with the book
+            pages = root.find("pages")
+            face = pages.get("fontFace", "") if pages is not None else ""
+            face = face[:1].upper() + face[1:]
+            face = "VAGzGlimLight" if face == "Vag" else face
+            if face and face not in classes:
+                fail(path, "the font class \"%s\" is not in the common library" % face)
+            for name in re.findall(r"rebus_([A-Za-z0-9_]+)", "".join(root.itertext())):
+                symbol = "rebus_" + name.replace("_", "").lower()
+                if symbol not in classes:
+                    fail(path, "the rebus picture \"%s\" is not in the common library" % symbol)
 
 
 def main():
@@ -302,6 +343,8 @@ def main():
             check_index(a.package, os.path.join(index_dir, f), sounds)
     check_talking_books(a.site, sounds)
     check_monkey_mash(a.site)
+    check_text_symbols(a.site, classes)
+    check_homograph_sounds(a.site)
     # Every sound made or copied decodes, the word sounds too.
     for root in (a.package, a.site):
         for d, _, files in os.walk(os.path.join(root, "ms")):

@@ -19,8 +19,9 @@ endif()
 
 # A look at a laid-out page mid-read (not part of the content build).
 add_executable(page-shot ${CMAKE_CURRENT_LIST_DIR}/page_shot.cpp)
-target_link_libraries(page-shot PRIVATE app_text platform_render)
+target_link_libraries(page-shot PRIVATE app_text platform_render platform_movie)
 
 # sound-check: decodes MP3 files with the app's decoder (used by the content check).
 add_executable(sound-check ${CMAKE_CURRENT_LIST_DIR}/sound_check.cpp)
 target_link_libraries(sound-check PRIVATE platform_media)
+

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1], std::ios::binary);
     std::stringstream buf;
     buf << in.rdbuf();
-    // Segments do not depend on measures: skip the fonts.
+    // Segments do not depend on measures or faces: skip the fonts.
     app::TextUtils::setMeasure([](const std::string&, const platform::TextFormat&) { return app::TextExtent{10, 10}; });
+    app::TextUtils::setFontClassCheck([](const std::string&) { return true; });
     auto book = app::BookText::parse(buf.str());
     if (!book || !app::TextUtils::setGlobal(book->settings, std::nullopt)) {
         std::cerr << argv[1] << ": not a usable book text file\n";

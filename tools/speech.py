@@ -7,7 +7,8 @@ synthesiser leaves before and after the words cut off, so that a clip starts on 
 and a cue time placed at a clip's start is the moment the word is heard.
 
 Homographs: a word written with a digit after it ("read2") is the word's other reading, as a book
-text file marks it; the digit never reaches the synthesiser.
+text file marks it; the digit never reaches the synthesiser. Where the voice would say the plain
+spelling as the other reading ("read" as "red"), the plain word gets its own reading too.
 
 Clips are kept in a cache folder keyed by this file and the text ($ZB_SPEECH_CACHE, else
 ~/.cache/zabrel/speech): the voice gives the same sound for the same text every time, so a
@@ -39,6 +40,12 @@ HOMOGRAPHS = {
     "dove": "((d ow v) 1)",
 }
 _HOMOGRAPH = re.compile(r"\b([A-Za-z]+)\d\b")
+# The plain reading of a homograph whose plain spelling the voice would say as the other one:
+# festival reads "read" as the past tense, which is what "read2" stands for.
+PLAIN_READINGS = {
+    "read": "((r iy d) 1)",
+}
+_PLAIN = re.compile(r"\b(%s)\b(?!\d)" % "|".join(PLAIN_READINGS), re.IGNORECASE)
 
 
 class SpeechError(Exception):
@@ -48,6 +55,10 @@ class SpeechError(Exception):
 def _homograph_key(word):
     # Letters only: festival would read a digit in the token as a number.
     return "zbhomograph" + word.lower()
+
+
+def _plain_key(word):
+    return "zbplain" + word.lower()
 
 
 def prepare(text):
@@ -63,7 +74,12 @@ def prepare(text):
         entries[key] = HOMOGRAPHS[word]
         return key
 
-    said = _HOMOGRAPH.sub(swap, text)
+    def plain(m):
+        word = m.group(1).lower()
+        entries[_plain_key(word)] = PLAIN_READINGS[word]
+        return _plain_key(word)
+
+    said = _PLAIN.sub(plain, _HOMOGRAPH.sub(swap, text))
     return said, entries
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the UI kit's movie sources of the common library (the nav bars and button faces, and the
-help hints) into the given folder: python3 content/tools/kit_symbols.py content/package/src/common"""
+"""Writes the UI kit's movie sources of the common library (the nav bars and button faces, the help
+hints, and the text engine's load bar and rebus pictures) into the given folder:
+python3 content/tools/kit_symbols.py content/package/src/common"""
 import sys
 
 from zms import EDGE, WHITE, circle, clip, ellipse, layer, movie, path, pl, rect, rrect, shape, stop_at, track, write
@@ -197,6 +198,21 @@ def hints():
     S.append(clip("hand", [layer("art", [pl("hand_art", x=-8)])], cls="Hand"))
     return S
 
+def textkit():
+    """What the text engine creates from the library: the word load bar and the rebus pictures
+    the demo book texts name (a text's rebus_<name> is the class rebus_<name>, lower case)."""
+    S = []
+    S.append(shape("pb_bar", [rrect(0, 0, 100, 10, "#33CCFF", 0.6, e=6)]))
+    S.append(clip("pb_clip", [layer("bar", [pl("pb_bar")])], cls="pb"))
+    S.append(shape("duck_art", [ellipse(0, 18, 48, 30, "#FFEB3B", line={"thickness": 2, "color": "#F9A825"}),
+                                circle(46, 14, 12, "#FFEB3B", line={"thickness": 2, "color": "#F9A825"}),
+                                circle(49, 11, 2, "#000000"),
+                                path([["M", 56, 13], ["L", 66, 16], ["L", 56, 19], ["Z"]], "#FB8C00"),
+                                ellipse(10, 24, 22, 12, "#FDD835")]))
+    S.append(clip("rebus_duck_clip", [layer("art", [pl("duck_art")])], cls="rebus_duck"))
+    return S
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -208,6 +224,9 @@ def main():
     write(out + "/hints.zms", ["The help hints of the common library: Spark (one look per frame), SparklesOrb and Hand.",
           "The root shows each once, for looking at the drawing."],
           movie(hints(), [layer("hints", [pl("spark", "spark_mc", x=200, y=200), pl("orb", "orb_mc", x=500, y=200), pl("hand", "hand_mc", x=800, y=200)])]))
+    write(out + "/textkit.zms", ["The text engine's symbols of the common library: the word load bar pb and the rebus pictures.",
+          "The root shows each once, for looking at the drawing."],
+          movie(textkit(), [layer("text", [pl("pb_clip", "pb_mc", x=100, y=100), pl("rebus_duck_clip", "duck_mc", x=300, y=100)])]))
     return 0
 
 

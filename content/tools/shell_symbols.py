@@ -171,9 +171,14 @@ def fonts():
         if italic:
             f["italic"] = True
         return f
-    return [font("Georgia", "DejaVu Serif"), font("GeorgiaBold", "DejaVu Serif", bold=True),
-            font("ComicSansMS", "Comic Neue"), font("ComicSansMSBold", "Comic Neue", bold=True),
-            font("VAGzGlimLight", "Quicksand"), font("VAGzGlimBold", "Quicksand", bold=True)]
+    # Each family with its bold, italic and bold italic: the book settings check a book's face
+    # against these classes, and the markup tags pick the others.
+    out = []
+    for base, regular, face in (("Georgia", "Georgia", "DejaVu Serif"), ("ComicSansMS", "ComicSansMS", "Comic Neue"),
+                                ("VAGzGlim", "VAGzGlimLight", "Quicksand")):
+        out += [font(regular, face), font(base + "Bold", face, bold=True), font(base + "Ital", face, italic=True),
+                font(base + "BoldItal", face, bold=True, italic=True)]
+    return out
 
 
 def loader():

@@ -15,7 +15,8 @@ class SpeechTest(unittest.TestCase):
         cases = [
             # (text, what festival reads, lexicon entries)
             ("She read2 a book.", "She zbhomographread a book.", {"zbhomographread": "((r eh d) 1)"}),
-            ("I read it.", "I read it.", {}),
+            # The voice says a plain "read" as "red": the plain word gets its own reading.
+            ("I read it.", "I zbplainread it.", {"zbplainread": "((r iy d) 1)"}),
             ("Wind2 the clock, then close2 the door.", "zbhomographwind the clock, then zbhomographclose the door.",
              {"zbhomographwind": "((w ay n d) 1)", "zbhomographclose": "((k l ow z) 1)"}),
             ("Count 3 and 4.", "Count 3 and 4.", {}),

@@ -22,7 +22,8 @@ std::optional<double> number(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
     double d = std::strtod(s.c_str(), &end);
-    if (*end != '\0' || std::isnan(d)) return std::nullopt;
+    // "inf", "nan" and overflowing ones like 1e309 would put the text out of sight.
+    if (*end != '\0' || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 

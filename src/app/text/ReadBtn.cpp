@@ -283,6 +283,15 @@ void ReadBtn::stopSound() {
     gTextHighlight::resetHL();
 }
 
+void ReadBtn::skipForward() {
+    if (!ticking_ || !sound_ || sndStep < 0 || sndStep >= static_cast<int>(sndCues_.size())) return;
+    const double to = cueStartMs(sndCues_[static_cast<std::size_t>(sndStep)]);
+    // playSound watches the cues again: drop the watch first, the ledger takes one.
+    EventHandler::removeEvent(btn.get(), Event::ENTER_FRAME, bind(this, &ReadBtn::cueTick));
+    ticking_ = false;
+    playSound(to);
+}
+
 void ReadBtn::stopTimers() {
     cancel(playCall_);
     cancel(barCall_);

@@ -72,6 +72,9 @@ public:
     void playSound(double startMs = -1);
     // Pauses: the segment being read is read again on resume.
     void stopSound();
+    // While reading: jumps to the start of the next segment, which is highlighted on the next
+    // frame. Nothing while not reading or on the last segment.
+    void skipForward();
     // Ends the read at once, exactly as its natural end.
     void kill();
     void setSound(const platform::Ref<platform::Sound>& sound);

@@ -1,5 +1,6 @@
 #include "app/text/TextTokenizer.h"
 
+#include <cmath>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -58,7 +59,7 @@ void dropSpaceAfter(std::string& s, const std::string& tag) {
 double coordinate(const std::string& part, const std::string& token) {
     char* end = nullptr;
     double d = std::strtod(part.c_str(), &end);
-    if (part.empty() || *end != '\0') {
+    if (part.empty() || *end != '\0' || !std::isfinite(d)) {
         platform::traceAll("bad origin in ", token);
         return 0;
     }
@@ -125,8 +126,7 @@ TextToken TextTokenizer::makeToken(const std::string& text) {
         case TokenKind::Word:
         case TokenKind::Punct: {
             tok.shown = TextUtils::checkIfHom(text) ? text.substr(0, text.size() - 1) : text;
-            const std::string& s = tok.shown;
-            tok.tappable = s.size() > 1 || (s.size() == 1 && !TextUtils::checkForPunc(s) && s != "'" && s != ":");
+            tok.tappable = TextUtils::isTappable(tok.shown);
             if (tok.tappable) tok.sndPath = ContentPath::accept(TextUtils::wordSndPath(text));
             break;
         }

@@ -1,7 +1,6 @@
 #include "app/text/TextUtils.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "app/core/StringUtil.h"
 #include "app/text/FieldMeasure.h"
 #include "platform/core/Trace.h"
+#include "platform/movie/ClassSpace.h"
 
 namespace app {
 
@@ -49,7 +49,7 @@ std::optional<double> parseNumber(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
     double d = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || std::isnan(d)) return std::nullopt;
+    if (end != s.c_str() + s.size() || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
@@ -76,14 +76,8 @@ std::uint32_t colourSetting(const TextAttributes& a, const std::string& name, st
     return fallback;
 }
 
-bool defaultFontClass(const std::string& name) {
-    static const std::array<const char*, 12> known = {
-        "Georgia",     "GeorgiaBold",     "GeorgiaItal",     "GeorgiaBoldItal",
-        "ComicSansMS", "ComicSansMSBold", "ComicSansMSItal", "ComicSansMSBoldItal",
-        "VAGzGlimLight", "VAGzGlimBold",  "VAGzGlimItal",    "VAGzGlimBoldItal",
-    };
-    return std::find(known.begin(), known.end(), name) != known.end();
-}
+// A font class of the loaded common library.
+bool defaultFontClass(const std::string& name) { return platform::ClassSpace::get().font(name).has_value(); }
 
 }  // namespace
 
@@ -184,6 +178,13 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
 bool TextUtils::checkForPunc(std::string_view t) {
     if (t.empty()) return false;
     return !isAsciiAlnum(static_cast<unsigned char>(t.front())) && t.back() != '\'' && t.back() != ':';
+}
+
+bool TextUtils::isTappable(std::string_view s) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size(); ++chars) i += charLength(static_cast<unsigned char>(s[i]));
+    if (chars > 1) return true;
+    return chars == 1 && !checkForPunc(s) && s != "'" && s != ":";
 }
 
 bool TextUtils::checkIfOutside(std::string_view t) { return !t.empty() && (t.back() == '\'' || t.back() == ':'); }

@@ -74,6 +74,9 @@ public:
 
     // --- token tests ---
     static bool checkForPunc(std::string_view token);
+    // A word button takes presses when its shown text is longer than one character (counted in
+    // characters, not bytes), or is one character that is neither punctuation nor "'" nor ":".
+    static bool isTappable(std::string_view shown);
     static bool checkIfOutside(std::string_view token);
     static bool checkForNum(std::string_view text);
     static bool checkIfHom(std::string_view token);

@@ -32,19 +32,6 @@ std::string shownText(const std::string& token) {
 }
 
 // Characters, not bytes: an em dash is one character.
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-bool isTappable(const std::string& s) {
-    const std::size_t n = characters(s);
-    if (n > 1) return true;
-    return n == 1 && !TextUtils::checkForPunc(s) && s != "'" && s != ":";
-}
-
 void cancel(Ref<Tween>& t) {
     if (t) t->kill();
     t.reset();
@@ -63,7 +50,7 @@ WordBtn::WordBtn(const std::string& token, const TextFormat& format, const std::
     : WordBtn(Bare{}, token, format) {
     makeText(shownText(token));
     // Punctuation never sounds, so it gets no path (".." would be refused as one anyway).
-    if (isTappable(shown_))
+    if (TextUtils::isTappable(shown_))
         sndFile = ContentPath::accept(sndPath.empty() ? TextUtils::wordSndPath(token) : sndPath);
     // The tap box: the text's bounds plus m each way, below the text, invisible until a word sounds.
     tapBox_ = make<Sprite>();
@@ -93,7 +80,7 @@ void WordBtn::makeText(const std::string& shown) {
 }
 
 void WordBtn::finishButton() {
-    tappable_ = isTappable(shown_);
+    tappable_ = TextUtils::isTappable(shown_);
     btn->setName(shown_);
     btn->setMouseEnabled(false);
 }

@@ -4,6 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
+
 namespace app_test {
 
 // The whole file, or an empty text when it cannot be read.
@@ -20,6 +24,14 @@ inline std::string commonLibrarySource(const std::string& name) {
     while (std::getline(in, line))
         if (!line.starts_with("//")) text += line + "\n";
     return text;
+}
+
+// Adds a group of the demo common library to the class space; false when it does not parse.
+inline bool addCommonGroup(const std::string& name) {
+    auto r = platform::MovieParser::parse(commonLibrarySource(name), name);
+    if (!r) return false;
+    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    return true;
 }
 
 }  // namespace app_test

@@ -112,4 +112,22 @@ TEST_F(BookTextTest, BadNumbersAreTraceLines) {
     EXPECT_TRUE(traced("book text: bad page txtColor: white"));
 }
 
+// Numbers that are not finite would place the text out of sight: each is refused with a trace
+// line and the default stands, in the paragraph's place and in the book's settings.
+TEST_F(BookTextTest, NonFiniteNumbersAreRefused) {
+    for (const char* v : {"inf", "-inf", "1e309", "nan", "INFINITY"}) {
+        SCOPED_TRACE(v);
+        const std::string n(v);
+        auto book = BookText::parse("<name><pages fontFace='Georgia' fontSize='30'><page><paragraph xPos='" + n +
+                                    "' yPos='" + n + "' indent='" + n + "'>Hi.</paragraph></page></pages></name>");
+        ASSERT_TRUE(book);
+        const app::BookParagraph& p = book->pages[0].paragraphs.at(0);
+        EXPECT_EQ(p.xPos, 0);
+        EXPECT_EQ(p.yPos, 0);
+        EXPECT_EQ(p.indent, std::vector<double>{0});
+        EXPECT_TRUE(traced("book text: bad xPos: " + n));
+        EXPECT_TRUE(traced("book text: bad yPos: " + n));
+    }
+}
+
 }  // namespace

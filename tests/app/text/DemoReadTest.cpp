@@ -18,7 +18,12 @@ class DemoReadTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        app::TextUtils::setFontClassCheck(nullptr);
+        app::TextUtils::setFontClassCheck(nullptr);  // the demo books' faces, from the library
+        ASSERT_TRUE(app_test::addCommonGroup("fonts"));
+    }
+    void TearDown() override {
+        platform::ClassSpace::get().clear();
+        EngineFixture::TearDown();
     }
     // Serves a site file from the built site.
     void serve(const std::string& path) {

@@ -139,6 +139,7 @@ TEST_F(PageLayoutTest, RebusRaisesItsLineStep) {
 
 TEST_F(PageLayoutTest, SampleBookReadButtons) {
     app::TextUtils::setFontClassCheck(nullptr);
+    ASSERT_TRUE(app_test::addCommonGroup("fonts"));
     ASSERT_TRUE(build(apptext_test::kSampleBook));
     ASSERT_EQ(app::XmlParse::pages_arr.size(), 3u);
     // Georgia is not the test face: only the structure is checked here.
@@ -155,6 +156,7 @@ TEST_F(PageLayoutTest, SampleBookReadButtons) {
     EXPECT_DOUBLE_EQ(p2.word_arr[0]->btn->y(), 130);
     EXPECT_EQ(*page(2).readBtn_arr[0]->segments(), (std::vector<int>{0, 12, 16}));
     EXPECT_EQ(page(2).word_arr[10]->getTextVal(), "ice cream");
+    platform::ClassSpace::get().clear();
 }
 
 TEST_F(PageLayoutTest, PageLevelReadButtonIsBuiltNotShown) {

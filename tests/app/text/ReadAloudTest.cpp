@@ -209,6 +209,35 @@ TEST_F(ReadAloudTest, PauseInSegmentThreeResumesAtCueThree) {
                                                "readCtrl true finished"}));
 }
 
+TEST_F(ReadAloudTest, SkipForwardJumpsToTheNextSegment) {
+    narrated();
+    rb().setSound(decoded());
+    rb().skipForward();  // not reading yet: nothing
+    pressRead();
+    advance(750 + 300);
+    ASSERT_EQ(rb().sndStep, 1);
+    EXPECT_TRUE(tinted(0));
+    rb().skipForward();
+    EXPECT_NEAR(rb().channel()->position(), 1000, 1);
+    rt().runFrames(1);
+    EXPECT_EQ(rb().sndStep, 2);
+    EXPECT_TRUE(tinted(2));
+    EXPECT_FALSE(tinted(0));
+    for (int i = 0; i < 3; ++i) {
+        rb().skipForward();
+        rt().runFrames(1);
+    }
+    EXPECT_EQ(rb().sndStep, 5);
+    EXPECT_NEAR(rb().channel()->position(), 4000, 50);
+    rb().skipForward();  // on the last segment: the read goes on to its end
+    EXPECT_NEAR(rb().channel()->position(), 4000, 50);
+    advance(6000);
+    EXPECT_TRUE(rb().sndFinish);
+    EXPECT_FALSE(traced("EventHandler Error"));
+    rb().skipForward();  // ended: nothing
+    EXPECT_EQ(rb().channel(), nullptr);
+}
+
 TEST_F(ReadAloudTest, PauseDuringTheWaitKillsTheLoadAndResumeReadsFromTheStart) {
     narrated("sndTime=\"0,1,2,3,4\"", "autoRead=\"true\"");
     serveSound(kSnd);

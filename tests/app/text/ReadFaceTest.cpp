@@ -58,9 +58,7 @@ TEST_F(ReadFaceTest, EarFaceNeedsTheHostToBePressableAgain) {
 // The library's ear stands beside its paragraph's first word, never on it, whatever the size
 // of the text (a paragraph without an indent starts right at the button's place).
 TEST_F(ReadFaceTest, TheLibraryEarLiesLeftOfTheFirstWord) {
-    auto r = platform::MovieParser::parse(app_test::commonLibrarySource("navbars"), "navbars");
-    ASSERT_TRUE(r) << r.error;
-    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    ASSERT_TRUE(app_test::addCommonGroup("navbars"));
     for (int size : {20, 30, 44}) {
         SCOPED_TRACE(size);
         app::XmlParse::pages_arr.clear();

@@ -1,6 +1,8 @@
 #pragma once
 // Book settings reset before each test, and a synthetic text measure whose numbers can be worked
-// by hand: every character is 10 wide, a space 6; a line is 34 high.
+// by hand: every character is 10 wide, a space 6; a line is 34 high. The common library's font
+// classes are loaded, as the app has them.
+#include "app/support/TestFiles.h"
 #include "app/text/TextUtils.h"
 #include "support/TestRuntime.h"
 
@@ -12,6 +14,8 @@ protected:
         TestRuntime::SetUp();
         app::TextUtils::resetAll();
         app::TextUtils::setFontClassCheck(nullptr);
+        platform::ClassSpace::get().clear();
+        ASSERT_TRUE(app_test::addCommonGroup("fonts"));
         app::TextUtils::setMeasure([](const std::string& text, const platform::TextFormat&) {
             double w = 0;
             for (char c : text) w += c == ' ' ? 6 : 10;
@@ -21,6 +25,7 @@ protected:
     void TearDown() override {
         app::TextUtils::resetAll();
         app::TextUtils::setMeasure(nullptr);
+        platform::ClassSpace::get().clear();
         TestRuntime::TearDown();
     }
     // setGlobal with the given attributes and no reader.

@@ -130,6 +130,23 @@ TEST_F(TextUtilsTest, MissingOrUnknownFontMakesTheBookUnusable) {
     EXPECT_TRUE(traced("book settings error: no font class Papyrus"));
 }
 
+// The face is checked against the font classes the loaded library defines, not a fixed list:
+// a library's own family is taken, and without the library no face is.
+TEST_F(TextUtilsTest, TheFaceIsCheckedAgainstTheLoadedLibrary) {
+    auto r = platform::MovieParser::parse(
+        R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[
+            {"id":"f","kind":"font","class":"Baskerville","face":"DejaVu Serif"}],"root":{"frames":1}})",
+        "more fonts");
+    ASSERT_TRUE(r) << r.error;
+    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    EXPECT_TRUE(load({{"fontFace", "baskerville"}, {"fontSize", "30"}}));
+    EXPECT_EQ(TextUtils::defaultFmt.font, "Baskerville");
+    EXPECT_TRUE(load({{"fontFace", "ComicSansMS"}, {"fontSize", "30"}}));
+    platform::ClassSpace::get().clear();
+    EXPECT_FALSE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));
+    EXPECT_TRUE(traced("book settings error: no font class Georgia"));
+}
+
 TEST_F(TextUtilsTest, VolumeIsSharedAndNoLoadResetsIt) {
     TextUtils::vol = 0.5;
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));

@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "app/text/SwfWordBtn.h"
+#include "app/text/TextTokenizer.h"
 #include "platform/display/Graphics.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/text/TextField.h"
@@ -24,6 +25,31 @@ protected:
     }
     WordBtn& first() { return *page(0).word_arr.at(0); }
 };
+
+// The tokeniser and the word button count characters, not bytes, by one rule: a token gets a
+// word sound exactly when its button takes presses, for non-ASCII text too.
+TEST_F(WordButtonTest, TokeniserAndButtonAgreeOnNonAsciiWords) {
+    // An em dash and a lone "é" are one character of several bytes: punctuation by the test.
+    for (const char* lone : {"\xE2\x80\x94", "\xC3\xA9"}) {
+        const auto toks = app::TextTokenizer::tokenize(std::string("x ") + lone + " y");
+        ASSERT_EQ(toks.size(), 5u) << lone;
+        EXPECT_FALSE(toks[2].tappable) << lone;
+        EXPECT_TRUE(toks[2].sndPath.empty()) << lone;
+    }
+    const auto toks = app::TextTokenizer::tokenize(
+        "Caf\xC3\xA9 \xE2\x80\x94 \xC3\xA9t\xC3\xA9, \xE2\x80\x9CHi\xE2\x80\x9D \xC3\xA9 na\xC3\xAFve a , \xE6\x97\xA5\xE6\x9C\xAC");
+    int tappable = 0;
+    for (const app::TextToken& t : toks) {
+        if (t.kind != app::TokenKind::Word && t.kind != app::TokenKind::Punct) continue;  // spaces, tags
+        SCOPED_TRACE(t.text);
+        auto w = platform::make<WordBtn>(t.text, app::TextUtils::defaultFmt, t.sndPath);
+        EXPECT_EQ(w->tappable(), t.tappable);
+        EXPECT_EQ(!t.sndPath.empty(), t.tappable);
+        EXPECT_EQ(!w->sndFile.empty(), t.tappable);
+        tappable += t.tappable;
+    }
+    EXPECT_GT(tappable, 3);
+}
 
 TEST_F(WordButtonTest, WhatIsTappable) {
     struct Case {
