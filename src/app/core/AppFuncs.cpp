@@ -47,6 +47,13 @@ double AppFuncs::stageHeight() {
     return Capabilities::visibleBounds().height;
 }
 
+Rectangle AppFuncs::shownArea() {
+    const double W = stageWidth(), H = stageHeight();
+    const double s = std::min(W / kDesignW, H / kDesignH);
+    if (!(s > 0)) return {0, 0, kDesignW, kDesignH};
+    return {(kDesignW - W / s) / 2, (kDesignH - H / s) / 2, W / s, H / s};
+}
+
 double AppFuncs::screenDPI() { return Capabilities::screenDPI(); }
 
 bool AppFuncs::checkSmallScreen() {

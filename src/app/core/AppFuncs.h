@@ -4,6 +4,8 @@
 // that the file loader puts before every content path. Class-level only.
 #include <string>
 
+#include "platform/core/Geometry.h"
+
 namespace platform {
 class DisplayObject;
 class Stage;
@@ -28,6 +30,9 @@ public:
     static std::string os();
     static double stageWidth();
     static double stageHeight();
+    // The part of the design stage the screen shows (the stage scaled to fit and centred), in
+    // design-stage coordinates: wider or taller than 1024 x 768 on other screen shapes.
+    static platform::Rectangle shownArea();
     static double screenDPI();
     static bool checkSmallScreen();
     static bool iPadCheck();

@@ -439,7 +439,12 @@ void LoadFile::fail(const NetError& error) {
     }
     kill();
     dropFrom(gDeferred, this);
-    if (errorHook_ && GlobalVars::obj["viewer"] && error.errorID != NetError::NEVER_COMPLETED && error.errorID != Loader::BAD_MOVIE) {
+    // A missing file (none at the path, or a 404) is the caller's road through onError, not the
+    // error hook's: like 2036 and 3764 it does not reach it.
+    const bool missing = error.kind == NetErrorKind::Missing ||
+                         (error.kind == NetErrorKind::HttpStatus && (error.status == 404 || error.status == 410));
+    if (errorHook_ && GlobalVars::obj["viewer"] && !missing && error.errorID != NetError::NEVER_COMPLETED &&
+        error.errorID != Loader::BAD_MOVIE) {
         if (auto* show = GlobalVars::obj["showError"].function<void(bool)>()) (*show)(true);
     }
 }

@@ -167,10 +167,8 @@ void ZBPuzzle::fit() {
 void ZBPuzzle::placeStars(MovieClip& stars) {
     // The movie is wider than the stage and cut at both sides: the stars go to the top left of
     // what the screen shows, whatever its size.
-    const double w = AppFuncs::stageWidth(), h = AppFuncs::stageHeight();
-    const double shown = std::min(w / 1024, h / 768);
-    if (!(shown > 0)) return;
-    const Point topLeft{(1024 - w / shown) / 2 + STARS_MARGIN, (768 - h / shown) / 2 + STARS_MARGIN};
+    const Rectangle shown = AppFuncs::shownArea();
+    const Point topLeft{shown.x + STARS_MARGIN, shown.y + STARS_MARGIN};
     const Rectangle b = stars.getBounds(this);  // the activity lies at the stage's origin
     if (b.width <= 0 || b.height <= 0) return;
     const double s = root_->scaleX();

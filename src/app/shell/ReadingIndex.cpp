@@ -130,7 +130,8 @@ void ReadingIndex::indexBtnHandler(Event& e) {
     }
     LibrarySound::play("Beep");
     if (MovieClip* shown = shownClip()) {
-        DisplayInfo::stopAtFrame1(*shown);
+        // The shown clip itself, not the clips inside it: a bubble or title stays as it stands.
+        shown->gotoAndStop(1);
         shown->setVisible(false);
     }
     btnEnable(false);
@@ -279,7 +280,7 @@ void ReadingIndex::resetMainIndex() {
 }
 
 void ReadingIndex::destroy() {
-    if (MovieClip* sec = index_mc_.get()) DisplayInfo::stopAtFrame1(*sec);
+    if (MovieClip* sec = index_mc_.get()) sec->gotoAndStop(1);
 }
 
 // ---- title, bubbles, anime ----

@@ -174,6 +174,9 @@ void SampleScreens::sampleBtnHandler(Event& e) {
     EventHandler::removeAllEvents();
     z.main_index->setVisible(false);
     LibrarySound::play("Beep");
+    shellChildren_.clear();
+    for (const auto& c : z.children()) shellChildren_.emplace_back(c.get());
+    sampleRunning_ = true;
     startSample(s, btn->name().back());
 }
 
@@ -332,11 +335,26 @@ void SampleScreens::coinCloseHandler(Event&) {
         }
         GlobalVars::obj.set("infoBtnPress", true);
         GlobalVars::obj.set("viewer", false);
+        removeSampleLeftovers();
         setSampleBtns();
         z.showMainIndex();
         return;
     }
     z.setIndex();
+}
+
+void SampleScreens::removeSampleLeftovers() {
+    if (!sampleRunning_) return;
+    sampleRunning_ = false;
+    Zabrel& z = *host_;
+    auto wasThere = [&](const DisplayObject* o) {
+        for (const auto& w : shellChildren_)
+            if (w.get() == o) return true;
+        return false;
+    };
+    for (const auto& c : std::vector<Ref<DisplayObject>>(z.children()))
+        if (!wasThere(c.get())) z.removeChild(c.get());
+    shellChildren_.clear();
 }
 
 void SampleScreens::addOffline() {

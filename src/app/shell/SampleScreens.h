@@ -5,6 +5,7 @@
 // coin sample's close road. Sample classes are made by their full class names; a class this
 // build does not have is a trace line and the sample screen stays usable.
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/timeline/MovieClip.h"
@@ -29,6 +30,9 @@ public:
     void setSampleBtns();
     // The sample screen main_index shows (2-4), else 0.
     int screen() const;
+    // On a sample's way back: removes whatever the sample added to the document class (a hint it
+    // left above everything, say), however it closed. Nothing when no sample ran.
+    void removeSampleLeftovers();
 
 private:
     void lockHandler(platform::Event& e);
@@ -47,6 +51,8 @@ private:
     void press(platform::DisplayObject* btn, void (SampleScreens::*handler)(platform::Event&));
 
     Zabrel* host_;  // the host owns this object
+    std::vector<platform::WeakRef<platform::DisplayObject>> shellChildren_;  // before the sample began
+    bool sampleRunning_ = false;
     unsigned coinSerial_ = 0;  // a coin movie that arrives after its close is dropped
 };
 

@@ -4,9 +4,11 @@
 
 namespace app {
 
-// The whole stage below the frame's bar.
+// Everything the screen shows below the frame's bar, in the design stage's coordinates the web
+// view is placed in (as the privacy window's markers are).
 platform::Rectangle TermsOfService::viewPortRect() const {
-    return platform::Rectangle{0, 70, AppFuncs::stageWidth(), AppFuncs::stageHeight() - 70};
+    const platform::Rectangle shown = AppFuncs::shownArea();
+    return platform::Rectangle{shown.x, 70, shown.width, shown.y + shown.height - 70};
 }
 
 }  // namespace app

@@ -234,6 +234,7 @@ void Zabrel::setIndex() {
         Ref<DisplayObject> viewer = std::move(geometry_mc);
         if (auto* d = dynamic_cast<Destroyable*>(viewer.get())) guarded("destroy", [d] { d->destroy(); });
         removeIfChild(viewer.get(), "sample viewer");
+        screens_->removeSampleLeftovers();
         setSampleBtns();
         showMainIndex();
         return;
@@ -246,6 +247,7 @@ void Zabrel::setIndex() {
             Ref<MovieClip> nav = std::move(nav_mc);
             removeIfChild(nav.get(), "nav bar");
         }
+        screens_->removeSampleLeftovers();
         setSampleBtns();
         showMainIndex();
         return;
@@ -331,7 +333,13 @@ void Zabrel::pgBtnHandler(Event&) {
     // One gate at a time: a second press while it shows would stack another.
     if (gate_mc) return;
     infoType = StoreLinks::formInfoType(infoType, info_mc ? 0 : screens_->screen());
-    gate_mc = make<ParentalGate>(this, "the App Store");
+    Ref<ParentalGate> gate = make<ParentalGate>(this, "the App Store");
+    if (!gate->window()) {
+        // An empty gate would show nothing and, kept, would refuse every later press.
+        trace("Zabrel: no parental gate can be shown; the store link stays closed");
+        return;
+    }
+    gate_mc = gate;
     addChild(gate_mc);
     LibrarySound::play("Beep");
 }
@@ -448,12 +456,11 @@ void Zabrel::tint(MovieClip& clip, std::uint32_t colour) {
     clip.setColorTransform(c);
 }
 
-void Zabrel::removeIfChild(DisplayObject* child, const char* what) {
+void Zabrel::removeIfChild(DisplayObject* child, const char*) {
+    // Already off the display is normal: the loaders' killAll of a close road unloads the movies
+    // it brought (the coin sample's among them).
     if (!child) return;
-    if (auto* p = child->parent())
-        p->removeChild(child);
-    else
-        trace(std::string("Zabrel: the ") + what + " was not on the display list");
+    if (auto* p = child->parent()) p->removeChild(child);
 }
 
 }  // namespace app

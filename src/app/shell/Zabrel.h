@@ -161,6 +161,7 @@ private:
     void buildMainIndex();
     void showMainIndex();
     void tint(platform::MovieClip& clip, std::uint32_t colour);
+    // Removes the child from its parent if it has one; `what` names it at the call.
     void removeIfChild(platform::DisplayObject* child, const char* what);
 
     platform::Ref<platform::MovieClip> main_index;

@@ -315,6 +315,9 @@ TEST_F(LoadFileTest, KillAllUnloadsArrivedMoviesAndStopsTheirClips) {
 
 TEST_F(LoadFileTest, FailureCallsOnErrorAndTheHookOnlyInViewerModeForOtherCodes) {
     memory->fail("http://site/mi/missing_v.zmv", platform::NetErrorKind::Missing);
+    memory->serve("http://site/mi/gone_v.zmv", "Not found", 404);
+    memory->serve("http://site/mi/down_v.zmv", "Server error", 500);
+    memory->fail("http://site/mi/cut_v.zmv", platform::NetErrorKind::Stream);
     memory->fail("http://site/mi/slow_v.zmv", platform::NetErrorKind::Timeout);
     memory->serve("http://site/mi/broken_v.zmv", "{ not a movie");
     struct Case {
@@ -323,8 +326,11 @@ TEST_F(LoadFileTest, FailureCallsOnErrorAndTheHookOnlyInViewerModeForOtherCodes)
         int errorID;
         bool hook;
     } cases[] = {
-        {"/mi/missing_v", true, 2032, true},
-        {"/mi/missing_v", false, 2032, false},
+        {"/mi/missing_v", true, 2032, false},  // a missing file is the caller's road
+        {"/mi/gone_v", true, 2032, false},
+        {"/mi/down_v", true, 2032, true},
+        {"/mi/cut_v", true, 2032, true},
+        {"/mi/cut_v", false, 2032, false},
         {"/mi/slow_v", true, 2036, false},
         {"/mi/broken_v", true, 3764, false},
     };

@@ -355,6 +355,30 @@ TEST_F(ReadingIndexTest, BubblesOpenOneAtATime) {
     EXPECT_EQ(b1->currentFrame(), 1) << "closed after 10 s";
 }
 
+// Leaving a section index (destroy(), or an index button) sends the shown clip to frame 1, and
+// only it: an open bubble inside stays as it stands.
+TEST_F(ReadingIndexTest, LeavingSendsOnlyTheShownClipToFrameOne) {
+    openSection();
+    MovieClip* sec = index->index_mc();
+    Ref<MovieClip> hold(sec);
+    MovieClip* b1 = sectionChild("btnBubble1");
+    platform::Random::setSource([] { return 0.5; });
+    for (bool byDestroy : {true, false}) {
+        SCOPED_TRACE(byDestroy ? "destroy" : "index button");
+        if (b1->currentFrame() == 1) press(b1);
+        rt().runFrames(3);
+        const int bubbleFrame = b1->currentFrame();
+        ASSERT_GT(bubbleFrame, 1);
+        if (byDestroy)
+            index->destroy();
+        else
+            press(sectionChild("idx_btn_folk_tales_index"));
+        EXPECT_EQ(sec->currentFrame(), 1);
+        EXPECT_EQ(b1->currentFrame(), bubbleFrame);
+    }
+    platform::Random::setSource({});
+}
+
 TEST_F(ReadingIndexTest, AnimeButtonsAreBlindUntilTheirStopLabel) {
     MovieClip* dragon = mainChild("btnAnimeDragon");
     MovieClip* shadow = mainChild("dragonShad_mc");

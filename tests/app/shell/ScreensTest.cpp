@@ -2,6 +2,8 @@
 // auto-read switch, the parental gate and the store link it leads to.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/core/Basic.h"
@@ -11,6 +13,9 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/movie/MovieParser.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/ClassSpace.h"
 #include "platform/system/Capabilities.h"
 #include "ScreensFixture.h"
 #include "platform/core/Today.h"
@@ -249,6 +254,61 @@ TEST_F(ScreensTest, CoinSampleGetsItsMovieBarAndNextButton) {
     platform::ClassRegistry::instance().remove("math.money.CoinMonkeyAct");
 }
 
+// A sample may leave things on the document class (the coin sample's hint lies above
+// everything); whichever road closes it, mid-scene, nothing it added stays behind, and the shell
+// writes no line about a missing display object.
+TEST_F(ScreensTest, ClosingASampleMidSceneLeavesNothingOfItBehind) {
+    startToIndex(true);
+    auto& reg = platform::ClassRegistry::instance();
+    platform::WeakRef<platform::DisplayObject> left;
+    auto leave = [&]() {
+        auto hint = platform::make<platform::Sprite>();
+        hint->setName("sample_hint");
+        app->addChild(hint);
+        left = platform::WeakRef<platform::DisplayObject>(hint.get());
+    };
+    reg.add("math.money.CoinMonkeyAct", [&](const platform::ClassArgs&) -> Ref<platform::Object> {
+        leave();
+        return platform::make<platform::Object>();
+    });
+    for (const char* cls : {"viewer.math.selected_2nd.RobotViewer", "viewer.reading.VCBook"})
+        reg.add(cls, [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
+            leave();
+            return platform::make<FakeViewer>(static_cast<int>(a.size()));
+        });
+    memory->serve("http://site/mi/math/money/coin-monkey_v.zmv", movieText(1, "CoinThing"));
+    struct Case {
+        const char* way;
+        const char* sample;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"btn_math", "btn_sample1", [&] { press(find(app->nav_mc.get(), "close_btn")); }},
+        {"btn_math2", "btn_sample3", [&] { app->setIndex(); }},
+        {"btn_VC", "btn_sample1", [&] { app->closeDownHandler(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        press(idx(c.way));
+        std::vector<platform::DisplayObject*> before;
+        for (const auto& child : app->children()) before.push_back(child.get());
+        press(idx(c.sample));
+        ASSERT_TRUE(runUntil([&] { return left.get() != nullptr; }, 40));
+        c.close();
+        rt().runFrames(2);
+        std::vector<platform::DisplayObject*> after;
+        for (const auto& child : app->children()) after.push_back(child.get());
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(left.get() == nullptr || left.get()->parent() == nullptr);
+        EXPECT_TRUE(app->mainIndex()->visible());
+        press(app->main_btn.get());
+        left = {};
+    }
+    EXPECT_FALSE(traced("was not on the display list"));
+    for (const char* cls : {"math.money.CoinMonkeyAct", "viewer.math.selected_2nd.RobotViewer", "viewer.reading.VCBook"})
+        reg.remove(cls);
+}
+
 // ---- info screen -----------------------------------------------------------------------------
 
 TEST_F(ScreensTest, InfoScreenShowsVersionAndYearsAndLeavesToTheIndex) {
@@ -315,6 +375,27 @@ TEST_F(ScreensTest, AutoReadSwitchWritesRegistryFacesAndStoreAndSurvivesARestart
 }
 
 // ---- parental gate and store link ------------------------------------------------------------
+
+// Without the gate's window in the library no gate is kept: each press is a trace line and a
+// later press, with the window back, opens the gate.
+TEST_F(ScreensTest, AGateWithoutItsWindowIsNotKept) {
+    startToIndex();
+    press(idx("btn_VC"));
+    platform::ClassSpace::get().clear();
+    for (int i = 0; i < 2; ++i) {
+        press(idx("support_sample_btn"));
+        EXPECT_EQ(gate(), nullptr);
+    }
+    EXPECT_TRUE(traced("Zabrel: no parental gate can be shown"));
+    auto lib = platform::MovieParser::parse(
+        readFile((std::filesystem::path(ZB_BINARY_DIR) / "content/package/mi/common/app-common.zmv").string()),
+        "app-common");
+    ASSERT_TRUE(lib) << lib.error;
+    platform::ClassSpace::get().add(platform::MovieLibrary::create(lib.movie));
+    press(idx("support_sample_btn"));
+    ASSERT_NE(gate(), nullptr);
+    EXPECT_NE(gateWindow(), nullptr);
+}
 
 TEST_F(ScreensTest, GateTextsAndKeypad) {
     platform::Random::setSource([] { return 0.99; });  // "thirty" and "thirty"

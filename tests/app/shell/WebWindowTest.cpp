@@ -65,4 +65,34 @@ TEST_F(WebWindowTest, LoadedPageOpensThePortAndErrorReleasesIt) {
     }
 }
 
+// The terms page fills what the screen shows below the bar, at every screen shape: its view port
+// is in the design stage's coordinates, where the web view lies.
+TEST_F(WebWindowTest, TermsViewPortFillsTheScreenBelowTheBar) {
+    testing_support::LoopbackServer site;
+    site.route("/lv/info/terms?ref=viewer", "<html><head><title>Terms</title></head><body>Be kind.</body></html>");
+    WebLicenseWindow::teacherBase = site.url("");
+    if (!WebLicenseWindow::teacherBase.empty() && WebLicenseWindow::teacherBase.back() == '/')
+        WebLicenseWindow::teacherBase.pop_back();
+    AppFuncs::stage = &stage();
+    Host host;
+    struct Case {
+        double w, h;
+        platform::Rectangle port;
+    };
+    for (const Case& c : {Case{1024, 768, {0, 70, 1024, 698}}, Case{1280, 800, {-102.4, 70, 1228.8, 698}},
+                          Case{1024, 1366, {0, 70, 1024, 1067 - 70}}}) {
+        SCOPED_TRACE(c.w);
+        stage().setStageSize(c.w, c.h);
+        auto terms = platform::make<TermsOfService>(host);
+        stage().addChild(terms);
+        ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return terms->webView()->loaded(); }));
+        const platform::Rectangle r = terms->webView()->viewPort();
+        EXPECT_NEAR(r.x, c.port.x, 0.01);
+        EXPECT_NEAR(r.y, c.port.y, 0.01);
+        EXPECT_NEAR(r.width, c.port.width, 0.01);
+        EXPECT_NEAR(r.height, c.port.height, 0.01);
+        stage().removeChild(terms.get());
+    }
+}
+
 }  // namespace
