@@ -79,6 +79,22 @@ void buildBook(benchmark::State& state, const std::string& xml) {
     platform::TraceSink::setWriter(quiet);
 }
 
+// One page of n tokens, a word or a punctuation mark in turn: layout must stay linear in the
+// tokens whatever the mix ("us_per_token" flat from 500 to 32,000).
+std::string onePageOf(int tokens) {
+    std::string text;
+    for (int i = 0; i < tokens / 2; ++i) text += i % 3 ? "word, " : "word! ";
+    return "<name><pages rateVal=\"FNbench\" fontFace=\"Georgia\" fontSize=\"30\"><page><paragraph xPos=\"20\" "
+           "yPos=\"20\" txtBoxWidth=\"980\">" +
+           text + "</paragraph></page></pages></name>";
+}
+
+void BM_TokensOnOnePage(benchmark::State& state) {
+    buildBook(state, onePageOf(int(state.range(0))));
+    state.counters["us_per_token"] = state.counters["ms_per_page"] * 1000.0 / double(state.range(0));
+}
+BENCHMARK(BM_TokensOnOnePage)->Arg(500)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
 void BM_LargestDemoBook(benchmark::State& state) { buildBook(state, largestDemoBook()); }
 void BM_Synthetic15Pages60Paragraphs(benchmark::State& state) { buildBook(state, syntheticBook()); }
 

@@ -30,6 +30,11 @@ BuildPage::BuildPage(const BookPage& page) : page_(make<TextPage>()), tokens_(Pa
         page_->addChild(rb->btn);
         page_->readBtn_arr.push_back(rb);
     }
+    // Punctuation lies under everything else on the page, the latest lowest: added in one go
+    // (one at a time at index 0 would shift the whole page for every mark).
+    std::reverse(punct_.begin(), punct_.end());
+    page_->addChildrenAt(punct_, 0);
+    punct_.clear();
     if (page.hasSndFile) {
         Ref<ReadBtn> rb = make<ReadBtn>(page.sndFile, tokens_.pageSegments, ReadCues{page.sndTime, page.imgTime});
         rb->setPos(kPageReadX, kPageReadY);
@@ -75,7 +80,7 @@ void BuildPage::layoutParagraph(const BookParagraph& para, ParagraphTokens& pt) 
                 place(l, *b, tok);
                 if (tok.kind == TokenKind::Rebus) l.tallest = std::max(l.tallest, b->layoutHeight());
                 if (TextUtils::checkForPunc(b->getTextVal()))
-                    page_->addChildAt(b->btn, 0);
+                    punct_.push_back(b->btn);
                 else
                     page_->addChild(b->btn);
                 page_->word_arr.push_back(b);

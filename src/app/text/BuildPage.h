@@ -10,6 +10,7 @@
 #include "app/text/BookPage.h"
 #include "app/text/PageTokens.h"
 #include "platform/core/Object.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/text/TextFormat.h"
 
 namespace app {
@@ -28,6 +29,8 @@ public:
     const PageTokens& tokens() const { return tokens_; }
 
 private:
+    // Punctuation buttons made so far, added to the page together once it is laid out.
+    std::vector<platform::Ref<platform::DisplayObject>> punct_;
     // The layout state of one paragraph.
     struct Line {
         double ox = 0, oy = 0;  // origin

@@ -45,6 +45,32 @@ DisplayObject* DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& chil
     return child.get();
 }
 
+void DisplayObjectContainer::addChildrenAt(const std::vector<Ref<DisplayObject>>& kids, int index) {
+    std::vector<Ref<DisplayObject>> keep;
+    keep.reserve(kids.size());
+    for (const auto& k : kids) {
+        if (!k) {
+            trace("addChild: null child");
+            continue;
+        }
+        if (k.get() == this ||
+            (dynamic_cast<DisplayObjectContainer*>(k.get()) && static_cast<DisplayObjectContainer*>(k.get())->contains(this))) {
+            trace("addChild: a container cannot hold itself or an ancestor");
+            continue;
+        }
+        if (k->parent()) k->parent()->removeChild(k.get());
+        keep.push_back(k);
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep.begin(), keep.end());
+    for (const auto& k : keep) {
+        k->parent_ = this;
+        if (k->asContainer()) ++containerKids_;
+    }
+    ++treeVersion_;
+    for (const auto& k : keep) attached(*k);
+}
+
 void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& child, int index) {
     Ref<DisplayObject> keep = child;
     if (child->parent()) child->parent()->removeChild(child.get());

@@ -21,6 +21,10 @@ public:
     // Adding a child that has another parent moves it; adding an existing child raises it to the top.
     DisplayObject* addChild(const Ref<DisplayObject>& child);
     DisplayObject* addChildAt(const Ref<DisplayObject>& child, int index);
+    // Adds several children at once at index, in the order given: the same result as adding
+    // each at its place in turn, with one shift of the later children however many come.
+    // Children that cannot be added (null, this, an ancestor) are left out with addChildAt's line.
+    void addChildrenAt(const std::vector<Ref<DisplayObject>>& kids, int index);
     // Not a child, or an index out of range: a trace line and nothing happens.
     Ref<DisplayObject> removeChild(DisplayObject* child);
     Ref<DisplayObject> removeChildAt(int index);

@@ -290,3 +290,40 @@ TEST_F(Display, AScrollRectOffsetsClipsAndSizesItsSubtree) {
     EXPECT_EQ(nameAt(160, 60), "bg");
     EXPECT_EQ(win->width(), 200);
 }
+
+namespace {
+
+TEST_F(Display, AddingSeveralAtOnceGivesTheOrderOfAddingEachInTurn) {
+    auto named = [](const char* n) {
+        auto s = make<Sprite>();
+        s->setName(n);
+        return s;
+    };
+    auto order = [](const DisplayObjectContainer& c) {
+        std::string s;
+        for (const auto& k : c.children()) s += k->name();
+        return s;
+    };
+    auto one = make<Sprite>(), many = make<Sprite>();
+    for (const char* n : {"a", "b"}) {
+        one->addChild(named(n));
+        many->addChild(named(n));
+    }
+    auto elsewhere = make<Sprite>();
+    auto moved = named("m");
+    elsewhere->addChild(moved);
+    std::vector<Ref<DisplayObject>> kids = {named("x"), named("y"), moved};
+    for (std::size_t i = 0; i < kids.size(); ++i) one->addChildAt(i < 2 ? named(i ? "y" : "x") : named("m"), 1 + int(i));
+    many->addChildrenAt(kids, 1);
+    EXPECT_EQ(order(*many), order(*one));
+    EXPECT_EQ(order(*many), "axymb");
+    EXPECT_EQ(moved->parent(), many.get());
+    EXPECT_EQ(elsewhere->numChildren(), 0);
+    // What cannot be added is left out, the rest still goes in.
+    many->addChildrenAt({nullptr, many, named("z")}, 99);
+    EXPECT_EQ(order(*many), "axymbz");
+    EXPECT_TRUE(traced("addChild: null child"));
+    EXPECT_TRUE(traced("addChild: a container cannot hold itself or an ancestor"));
+}
+
+}  // namespace
