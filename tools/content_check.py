@@ -4,7 +4,7 @@ miss, naming the file and what it lacks:
 
   - every section index lists only items that exist: each activity button (typed and named as
     the reading index does) leads to a movie, and to a text file where the item reads one;
-  - every book, puzzle, word-shapes activity, intro, talking book, index movie and the monkey-mash
+  - every book, puzzle, word-shapes activity, intro, talking book, index movie, the pizza and the monkey-mash
     game's movies hold the instance names (and frame labels) the code drives, a book clip has one frame per text page and the closing
     page, and every book mini-game clip holds the parts its game drives;
   - the common library defines every class the code creates from it;
@@ -324,6 +324,53 @@ def check_text_symbols(site, classes):
                     fail(path, "the rebus picture \"%s\" is not in the common library" % symbol)
 
 
+PIZZA_SOUNDS = ["makeApizza", "click", "bell", "halves", "halves1", "halves2", "quarters", "quarter1", "quarter2",
+                "quarter3", "quarter4", "labelPizza", "bloop", "paper", "oneFourth", "oneEighth", "oneHalf",
+                "cutPizza", "letsCutPizzaTitle", "scratch", "halvesEqual", "fourthsEqual", "eighthsEqual",
+                "eatPizza", "remains7-8", "remains6-8", "remains5-8", "remains4-8", "remains4-82", "remains3-8",
+                "remains2-8", "remains1-8", "zero", "pizza", "oneHalf7", "oneFourth7", "oneEighth7"]
+_TOPPINGS = ["tomato1", "tomato2", "mushrooms1", "mushrooms2", "jalapenos1", "jalapenos2", "peppers1", "peppers2"]
+# What the pizza activity drives inside each root frame's `pizza`.
+PIZZA_PARTS = {
+    1: _TOPPINGS + ["pizzaCircle"] + ["slice%d" % n for n in range(1, 9)],
+    2: ["leftHalf", "rightHalf", "leftHalfCup", "rightHalfCup"],
+    3: ["quarter%d" % q for q in range(1, 5)] + ["quarter%dCup" % q for q in range(1, 5)],
+    4: ["half", "quarter", "eighth", "label14", "label18", "label12", "valueMC", "denominatorTF"],
+    5: ["slice%d" % n for n in range(1, 9)] + ["button2", "button4", "button8"],
+    6: ["slice%d" % n for n in range(1, 9)],
+    7: ["rightHalf_mc", "tr_mc", "slice_mc", "half_mc", "quarter_mc", "eighth_mc"],
+}
+
+
+def check_pizza(site):
+    """The pizza movie: seven frames (7 "final"), each frame's pizza with its parts, the strip's
+    37 sounds each from its label to "end_" + its name, and the root clips of the eating scene."""
+    path = os.path.join(site, "mi", "math2", "multiply-divide", "divide-pizza_v.zmv")
+    if not os.path.isfile(path):
+        fail(path, "missing")
+        return
+    m = Movie(path)
+    if m.root.get("frames", 1) != 7 or {"frame": 7, "name": "final"} not in m.root.get("labels", []):
+        fail(path, "not seven frames with frame 7 labelled \"final\"")
+    pizzas = {}
+    for layer in m.root.get("layers", []):
+        for kf in layer.get("keyframes", []):
+            for p in kf.get("place", []):
+                if p.get("name") == "pizza":
+                    pizzas[kf.get("frame")] = m.symbols.get(p.get("symbol"))
+    for frame, parts in PIZZA_PARTS.items():
+        sym = pizzas.get(frame)
+        if not sym:
+            fail(path, "no pizza on frame %d" % frame)
+            continue
+        require(path, m.names(sym), parts)
+    require(path, m.names(), ["title", "soundMC", "redLine", "smoke21", "smoke22"] +
+            ["smoke4%d" % k for k in range(1, 5)] + ["smoke8%d" % k for k in range(1, 9)])
+    strip = m.child(m.root, "soundMC")
+    labels = {l.get("name") for l in (strip or {}).get("labels", [])}
+    require(path, labels, PIZZA_SOUNDS + ["end_" + n for n in PIZZA_SOUNDS])
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True)
@@ -345,6 +392,7 @@ def main():
     check_monkey_mash(a.site)
     check_text_symbols(a.site, classes)
     check_homograph_sounds(a.site)
+    check_pizza(a.site)
     # Every sound made or copied decodes, the word sounds too.
     for root in (a.package, a.site):
         for d, _, files in os.walk(os.path.join(root, "ms")):
