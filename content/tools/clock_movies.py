@@ -207,7 +207,7 @@ def clock_symbols(S, key, rim, face, kind, bunnies):
     face_figs = [circle(0, 0, R, rim, line={"thickness": 5, "color": "#FFFFFF"}), circle(0, 0, R - 18, face)]
     for m in range(60):
         a = math.radians(m * 6)
-        r1, r2 = (R - 24, R - 40) if m % 5 == 0 else (R - 24, R - 31)
+        r1, r2 = (R - 22, R - 34) if m % 5 == 0 else (R - 22, R - 28)
         w = 2.6 if m % 5 == 0 else 1.2
         nx, ny = -math.sin(a) * w, math.cos(a) * w
         x1, y1, x2, y2 = r1 * math.cos(a), r1 * math.sin(a), r2 * math.cos(a), r2 * math.sin(a)
@@ -220,7 +220,7 @@ def clock_symbols(S, key, rim, face, kind, bunnies):
     numbers = []
     for n in range(1, 13):
         a = math.radians(n * 30 - 90)
-        numbers.append(pl("num%d" % n, x=round((R - 62) * math.cos(a), 1), y=round((R - 62) * math.sin(a), 1)))
+        numbers.append(pl("num%d" % n, x=round((R - 55) * math.cos(a), 1), y=round((R - 55) * math.sin(a), 1) + 1))
     S.append(clip(key + "_face", [layer("dial", [pl(key + "_dial")]), layer("numbers", numbers),
                                   layer("hands", [pl("hour_hand", "hour"), pl("minute_hand", "minute"), pl("hand_cap")])]))
     S.append(clip(key + "_body", [layer("back", [pl(key + "_back")]), layer("face", [pl(key + "_face", "face_mc")]),
@@ -233,13 +233,14 @@ def clock_symbols(S, key, rim, face, kind, bunnies):
                                              scaleX=round(1 + 0.06 * math.sin(t * math.pi), 3),
                                              scaleY=round(1 + 0.06 * math.sin(t * math.pi), 3))]})
     party = [{"frame": 1, "place": []}]
-    for f in range(2, CELEBRATION + 2):
-        t = (f - 2) / float(CELEBRATION - 1)
+    for f in range(2, CELEBRATION + 1):
+        t = (f - 2) / float(CELEBRATION - 2)
         party.append({"frame": f, "place": [pl("confetti", y=round(-260 + 300 * t, 1), alpha=round(1 - 0.7 * t, 2))]})
+    party.append({"frame": CELEBRATION + 1, "place": []})  # the clock rests clean when it stops
     layers = [track("body", rock), track("party", party),
               layer("bubble", [pl("bubble", "bubble_mc", x=150, y=-230), pl("time_field", "time_txt", x=172, y=-216)])]
     if bunnies:
-        places = [pl("bunny", "b%d" % n, x=-302 + 55 * (n - 1), y=FACE_R + 40) for n in range(1, 13)]
+        places = [pl("bunny", "b%d" % n, x=-302 + 55 * (n - 1), y=FACE_R + 62) for n in range(1, 13)]
         layers.insert(0, layer("bunnies", places))
     S.append(clip(key, layers, frames=CELEBRATION + 1, actions=stop_at(1, CELEBRATION + 1)))
     return key
@@ -254,7 +255,7 @@ def shared_clock_parts(S):
     S.append(clip("minute_hand", [layer("m", [pl("minute_hand_shape")])]))
     S.append(shape("hand_cap", [circle(0, 0, 11, "#1B2631"), circle(0, 0, 4, "#F4D03F")]))
     for n in range(1, 13):
-        S.append(text("num%d" % n, str(n), 60, 44, size=34, color=INK, bold=True, centred=True))
+        S.append(text("num%d" % n, str(n), 56, 38, size=28, color=INK, bold=True, centred=True))
     S.append(shape("bubble", [rrect(0, 0, 330, 130, "#FFFFFF", e=50, line={"thickness": 4, "color": INK}),
                               path([["M", 40, 120], ["L", 10, 175], ["L", 90, 126], ["Z"]], "#FFFFFF",
                                    line={"thickness": 4, "color": INK})]))
@@ -333,7 +334,7 @@ def act_movie(secs):
         S.append(shape("dc_plate%d" % c, [rrect(-82, -42, 164, 84, colour, e=26, line={"thickness": 4, "color": "#FFFFFF"})]))
         plates.append({"frame": c, "place": [pl("dc_plate%d" % c)]})
     S.append(shape("dc_screen", [rrect(-70, -31, 140, 62, "#17202A", e=12)]))
-    S.append(text("dc_digits", "12:00", 140, 56, size=38, color="#B8FF6A", bold=True, centred=True))
+    S.append(text("dc_digits", "12:00", 140, 56, size=35, color="#B8FF6A", bold=True, centred=True))
     S.append(clip("digital", [track("plate", plates), layer("screen", [pl("dc_screen")]),
                               layer("time", [pl("dc_digits", "txt", y=4)])], frames=7, button=True,
                   actions=stop_at(*range(1, 8))))

@@ -163,6 +163,8 @@ void MatchClocksAct::setClock() {
         if (!clock_) trace("MatchClocksAct: no clock" + std::to_string(t.type) + " in the clock movie");
     }
     round_ = ClockRound::draw(turn_ == halfTurn_);
+    trace("MatchClocksAct: turn " + std::to_string(turn_ + 1) + " shows " + round_.digitalAt(round_.right()) + " on dc" +
+          std::to_string(round_.right() + 1));
     snd_->loadTimeSnd(round_.hour(), round_.halfPast());
     if (clock_) {
         clockHome_ = {clock_->x(), clock_->y()};

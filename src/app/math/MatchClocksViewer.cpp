@@ -25,6 +25,9 @@ MatchClocksViewer::MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj)
     // An earlier visit's movies must not stand in for this one's (a reward still loading).
     for (const char* key : KEYS) GlobalVars::obj.erase(key);
     if (MovieClip* nav = makeNavBar("NavGloss")) {
+        // While loading the bar has its close button only; the game shows Next when it wants it.
+        for (const char* other : {"next_btn", "back_btn", "ear_btn"})
+            if (DisplayObject* b = nav->getChildByName(other)) b->setVisible(false);
         closeBtn_ = dynamic_cast<MovieClip*>(nav->getChildByName("close_btn"));
         if (closeBtn_) {
             if (dresser()) dresser()->shiftObjX(*closeBtn_, "right");

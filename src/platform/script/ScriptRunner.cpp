@@ -1,8 +1,12 @@
 #include "platform/script/ScriptRunner.h"
 
+#include "platform/core/Random.h"
+#include "platform/core/Today.h"
+
 #include <algorithm>
 
 #include "platform/Runtime.h"
+#include "platform/core/Today.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/system/NativeApplication.h"
@@ -125,6 +129,16 @@ std::string ScriptRunner::runStep(const ScriptStep& s) {
             return {};
         case StepKind::Screen:
             host_.screen(int(s.a), int(s.b));
+            return {};
+        case StepKind::Today: {
+            Date d = Today::now();
+            d.month = int(s.a);
+            d.day = int(s.b);
+            Today::set(d);
+            return {};
+        }
+        case StepKind::Seed:
+            Random::seed(static_cast<std::uint64_t>(s.a));
             return {};
         case StepKind::Activate:
         case StepKind::Deactivate:

@@ -20,6 +20,8 @@ enum class StepKind {
     Screenshot,
     Tree,
     Screen,
+    Today,
+    Seed,
     Activate,
     Deactivate
 };

@@ -10,6 +10,8 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/script/DisplayPath.h"
 #include "platform/script/HeadlessHost.h"
+#include "platform/core/Random.h"
+#include "platform/core/Today.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/TreeDump.h"
@@ -260,6 +262,8 @@ TEST_F(ScriptRunnerTest, BrokenLines) {
         {"tap", "tap PATH"},            {"tap a b", "tap PATH"},        {"drag btn 1", "drag PATH X Y"},
         {"drag btn x 2", "drag PATH X Y"},
         {"frames 2147483648", "frames N"}, {"wait 1e12", "wait MS"}, {"wait inf", "wait MS"},
+        {"today 13 1", "today MONTH DAY"}, {"today 4", "today MONTH DAY"}, {"today 2 0", "today MONTH DAY"},
+        {"seed", "seed N"},                {"seed -2", "seed N"},   {"seed 1e30", "seed N"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -270,6 +274,17 @@ TEST_F(ScriptRunnerTest, BrokenLines) {
     }
     EXPECT_EQ(ScriptParser::parseLine("expect  two words ", 1).text, "two words");
     EXPECT_EQ(ScriptParser::parseLine("wait 12.5", 1).a, 12.5);
+}
+
+TEST_F(ScriptRunnerTest, TodayAndSeedSetTheDateAndTheDrawsThatFollow) {
+    EXPECT_EQ(run("today 4 30\nseed 7\n"), 0);
+    const Date d = Today::now();
+    Today::useSystem();
+    EXPECT_EQ(d.month, 4);
+    EXPECT_EQ(d.day, 30);
+    const double first = Random::next();
+    Random::seed(7);
+    EXPECT_EQ(Random::next(), first) << "the draws after a seed step are the seed's";
 }
 
 TEST_F(ScriptRunnerTest, TreeShowsClassFrameLabelAndVisibility) {
