@@ -122,6 +122,8 @@ void DividePizza::removeLoader() {
 void DividePizza::enterScene(int frame) {
     if (scene_) scene_->leave();
     scene_ = nullptr;
+    // A piece held while the scene changes belongs to the frame just left.
+    stopDrag();
     switch (frame) {
     case 1: scene_ = make<PizzaToppings>(*this); break;
     case 2: scene_ = make<PizzaPieceSet>(*this, PizzaPieceSet::halves()); break;

@@ -185,3 +185,21 @@ TEST_F(PizzaPieceSetTest, TheQuarterHintsPointAtTheLowestQuarterNotYetIn) {
     seconds(30);
     EXPECT_EQ(hands(), 0) << "the hand goes 30 s after it came";
 }
+
+TEST_F(PizzaPieceSetTest, NextWhileAPieceIsHeldLeavesNothingOfTheDragBehind) {
+    open();
+    next();
+    rt().runFrames(12);
+    const Point p = centre(part("rightHalf"));
+    stage().pointerDown(p.x, p.y);
+    stage().pointerMove(p.x - 100, p.y);
+    ASSERT_TRUE(viewer->dragged());
+    next();
+    EXPECT_FALSE(viewer->dragged());
+    stage().pointerUp(p.x - 100, p.y);  // the old scene's release road is gone
+    EXPECT_FALSE(traced("EventHandler Error"));
+    rt().runFrames(12);
+    MovieClip* q = part("quarter1");
+    drag(q, centre(part("quarter1Cup")));
+    EXPECT_TRUE(set()->in("quarter1"));
+}
