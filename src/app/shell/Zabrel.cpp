@@ -101,7 +101,8 @@ Zabrel::~Zabrel() {
     app.removeEventListener(Event::DEACTIVATE, onDeactivate_);
     if (online_monitor) online_monitor->destroy();
     if (pre_loader) pre_loader->destroy();
-    if (WebLicenseWindow* w = webWindow()) w->release();
+    // The web view, not a reference: Object::release() here would free the window it still shows.
+    if (WebLicenseWindow* w = webWindow()) w->releaseWebView();
 }
 
 void Zabrel::openStore() {

@@ -10,6 +10,7 @@
 #include "app/core/GlobalVars.h"
 #include "app/shell/OnlineMonitor.h"
 #include "app/shell/StoreLinks.h"
+#include "app/shell/WebLicenseWindow.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -334,6 +335,20 @@ TEST_F(ScreensTest, InfoScreenShowsVersionAndYearsAndLeavesToTheIndex) {
     EXPECT_TRUE(app->mainIndex()->visible());
     EXPECT_TRUE(listens(idx("info_btn")));
     platform::Today::useSystem();
+}
+
+// The app can end while a web window shows: the window is freed once, by its last owner.
+TEST_F(ScreensTest, TheAppEndsCleanlyWithTheTermsWindowOpen) {
+    startToIndex();
+    press(idx("info_btn"));
+    auto* info = dynamic_cast<platform::DisplayObjectContainer*>(app->infoMc());
+    ASSERT_NE(info, nullptr);
+    press(find(info, "app_pp_info/terms_btn"));
+    ASSERT_NE(app->webWindow(), nullptr);
+    platform::WeakRef<platform::DisplayObject> window(app->webWindow());
+    stage().removeChild(app.get());
+    app.reset();
+    EXPECT_EQ(window.get(), nullptr);
 }
 
 TEST_F(ScreensTest, InfoButtonDoesNothingWhileTheTitlePlays) {
