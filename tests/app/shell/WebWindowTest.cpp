@@ -23,6 +23,14 @@ struct Host : WebWindowHost {
 
 class WebWindowTest : public testing_support::ZabrelFixture {
 protected:
+    // The teacher site on loopback with the terms page routed; the windows on this stage.
+    void serveTerms(testing_support::LoopbackServer& site) {
+        site.route("/lv/info/terms?ref=viewer", "<html><head><title>Terms</title></head><body>Be kind.</body></html>");
+        WebLicenseWindow::teacherBase = site.url("");
+        if (!WebLicenseWindow::teacherBase.empty() && WebLicenseWindow::teacherBase.back() == '/')
+            WebLicenseWindow::teacherBase.pop_back();
+        AppFuncs::stage = &stage();
+    }
     void TearDown() override {
         WebLicenseWindow::teacherBase.clear();
         ZabrelFixture::TearDown();
@@ -31,11 +39,7 @@ protected:
 
 TEST_F(WebWindowTest, LoadedPageOpensThePortAndErrorReleasesIt) {
     testing_support::LoopbackServer site;
-    site.route("/lv/info/terms?ref=viewer", "<html><head><title>Terms</title></head><body>Be kind.</body></html>");
-    WebLicenseWindow::teacherBase = site.url("");
-    if (!WebLicenseWindow::teacherBase.empty() && WebLicenseWindow::teacherBase.back() == '/')
-        WebLicenseWindow::teacherBase.pop_back();
-    AppFuncs::stage = &stage();
+    serveTerms(site);
     Host host;
     {
         auto terms = platform::make<TermsOfService>(host);
@@ -69,11 +73,7 @@ TEST_F(WebWindowTest, LoadedPageOpensThePortAndErrorReleasesIt) {
 // is in the design stage's coordinates, where the web view lies.
 TEST_F(WebWindowTest, TermsViewPortFillsTheScreenBelowTheBar) {
     testing_support::LoopbackServer site;
-    site.route("/lv/info/terms?ref=viewer", "<html><head><title>Terms</title></head><body>Be kind.</body></html>");
-    WebLicenseWindow::teacherBase = site.url("");
-    if (!WebLicenseWindow::teacherBase.empty() && WebLicenseWindow::teacherBase.back() == '/')
-        WebLicenseWindow::teacherBase.pop_back();
-    AppFuncs::stage = &stage();
+    serveTerms(site);
     Host host;
     struct Case {
         double w, h;
