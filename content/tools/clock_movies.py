@@ -256,9 +256,11 @@ def shared_clock_parts(S):
     S.append(shape("hand_cap", [circle(0, 0, 11, "#1B2631"), circle(0, 0, 4, "#F4D03F")]))
     for n in range(1, 13):
         S.append(text("num%d" % n, str(n), 56, 38, size=28, color=INK, bold=True, centred=True))
-    S.append(shape("bubble", [rrect(0, 0, 330, 130, "#FFFFFF", e=50, line={"thickness": 4, "color": INK}),
-                              path([["M", 40, 120], ["L", 10, 175], ["L", 90, 126], ["Z"]], "#FFFFFF",
-                                   line={"thickness": 4, "color": INK})]))
+    S.append(shape("bubble_shape", [rrect(0, 0, 330, 130, "#FFFFFF", e=50, line={"thickness": 4, "color": INK}),
+                                    path([["M", 40, 120], ["L", 10, 175], ["L", 90, 126], ["Z"]], "#FFFFFF",
+                                         line={"thickness": 4, "color": INK})]))
+    # A clip, so that the game can show and hide the bubble with its text.
+    S.append(clip("bubble", [layer("b", [pl("bubble_shape")])]))
     field = text("time_field", "What time is it?", 286, 104, size=32, color=INK, bold=True)
     field.update(multiline=True, wordWrap=True)
     S.append(field)
