@@ -57,6 +57,8 @@ void buildBook(benchmark::State& state, const std::string& xml) {
     platform::Runtime rt;
     auto quiet = platform::TraceSink::setWriter([](std::string_view) {});
     platform::TraceSink::setKeep(false);
+    // The faces come from the common library in the app; here every face counts as there.
+    app::TextUtils::setFontClassCheck([](const std::string&) { return true; });
     auto book = app::BookText::parse(xml);
     if (!book || !app::TextUtils::setGlobal(book->settings, std::nullopt)) {
         state.SkipWithError("book does not load");

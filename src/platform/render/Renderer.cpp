@@ -132,6 +132,11 @@ Rectangle intersect(const Rectangle& a, const Rectangle& b) {
     return {l, t, r - l, bt - t};
 }
 
+// Antialiasing and hairlines reach about a pixel past an object's bounds.
+constexpr double kEdgePixels = 2;
+
+Rectangle grown(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
 // The area a filtered object may be drawn over, in device space: the whole frame when the
 // target is a piece of one (a partial redraw), else the target's whole area whatever clip is
 // set. A filtered object is drawn whole into its own image, so its pixels never depend on which
@@ -216,12 +221,17 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         g = &s->graphics();
     else if (auto* sh = dynamic_cast<const Shape*>(&o))
         g = &sh->graphics();
+    // What lies wholly outside the area being drawn (a band of a partial redraw) is skipped:
+    // it would leave no pixel there.
+    auto outside = [&] { return !grown(m.transformRect(o.contentBounds()), kEdgePixels).intersects(deviceClip(cr)); };
     if (g && !g->empty()) {
-        cairo_save(cr);
-        if (setMatrix(cr, m)) drawGraphics(cr, *g, ct);
-        cairo_restore(cr);
+        if (!outside()) {
+            cairo_save(cr);
+            if (setMatrix(cr, m)) drawGraphics(cr, *g, ct);
+            cairo_restore(cr);
+        }
     } else if (!g) {
-        drawOther(cr, o, m, ct);
+        if (!outside()) drawOther(cr, o, m, ct);
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         for (const auto& child : c->children()) {
@@ -329,6 +339,7 @@ void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m
     double pad = filterReach(o.filters(), filterScale);
     Rectangle b = o.treeBounds(m);
     b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+    if (!grown(b, kEdgePixels).intersects(deviceClip(cr))) return;
     Rectangle area = intersect(b, targetArea(cr));
     if (area.isEmpty()) return;
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
