@@ -359,6 +359,7 @@ void LoadFile::startMovie() {
     movie_->addEventListener(Event::INIT, this, &LoadFile::onMovieInit);
     movie_->addEventListener(Event::COMPLETE, this, &LoadFile::onMovieComplete);
     movie_->addEventListener(IOErrorEvent::IO_ERROR, this, &LoadFile::onMovieError);
+    fromCache_ = !callbacks_.bytes.empty() && cacheFile_.valid();
     if (!callbacks_.bytes.empty())
         movie_->loadBytes(std::move(callbacks_.bytes), url_);
     else
@@ -405,7 +406,27 @@ void LoadFile::onMovieInit(Event&) {
 
 void LoadFile::onMovieComplete(Event&) { completed(); }
 
-void LoadFile::onMovieError(IOErrorEvent& e) { fail(e.error()); }
+void LoadFile::onMovieError(IOErrorEvent& e) {
+    if (!refetchBadCache(e.error())) fail(e.error());
+}
+
+bool LoadFile::refetchBadCache(const NetError& error) {
+    if (!fromCache_ || killed_) return false;
+    fromCache_ = false;
+    trace("load file: cached file failed its checks (" + error.text + "); deleting it and fetching " + url_);
+    if (!cacheFile_.deleteFile()) trace("load file: could not delete " + cacheFile_.nativePath());
+    // The failing loader is still dispatching this error: replace it on the next turn.
+    detachMovie();
+    WeakRef<LoadFile> weak(this);
+    Runtime::get().post([weak] {
+        auto self = weak.lock();
+        if (!self || self->killed_) return;
+        if (self->movie_) self->movie_->close();
+        self->loaded_ = self->total_ = 0;
+        self->startMovie();
+    });
+    return true;
+}
 
 void LoadFile::completed() {
     Ref<LoadFile> hold(this);

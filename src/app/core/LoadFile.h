@@ -125,6 +125,9 @@ private:
     void onMovieInit(platform::Event& e);
     void onMovieComplete(platform::Event& e);
     void onMovieError(platform::IOErrorEvent& e);
+    // Deletes a cached movie that failed to build and starts its download; false when this
+    // loader did not build from the cache or has already fetched again.
+    bool refetchBadCache(const platform::NetError& error);
     void detachMovie();
     void completed();
     void keep();
@@ -146,6 +149,7 @@ private:
     bool killed_ = false;
     bool unload_ = false;
     bool finished_ = false;
+    bool fromCache_ = false;  // the movie is being built from the cached file's bytes
 };
 
 }  // namespace app

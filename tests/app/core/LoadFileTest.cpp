@@ -5,6 +5,7 @@
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFixture.h"
 #include "platform/media/Sound.h"
+#include "platform/movie/Loader.h"
 #include "platform/storage/FileWriter.h"
 #include "platform/timeline/MovieClip.h"
 #include "support/LoopbackServer.h"
@@ -95,6 +96,39 @@ TEST_F(LoadFileTest, MovieIsFetchedAndKeptThenBuiltFromTheCacheLater) {
     ASSERT_NE(second.content, nullptr);
     EXPECT_EQ(second.content->totalFrames(), 3);
     EXPECT_EQ(memory->requests().size(), 1u);
+}
+
+TEST_F(LoadFileTest, DamagedCachedMovieIsDeletedAndFetchedAgainOnce) {
+    const std::string url = "http://site/mi/a/damaged_v.zmv";
+    memory->serve(url, movieText());
+    Seen first;
+    Ref<LoadFile> a = LoadFile::load("/mi/a/damaged_v", first.request(true));
+    ASSERT_TRUE(runUntil([&] { return first.calls.size() == 2; }));
+    ASSERT_EQ(readFile(cachePath("mi/a/damaged_v.zmv")), movieText());
+
+    // Damaged while the app runs: the next open rebuilds it from the site and keeps it again.
+    writeFile(cachePath("mi/a/damaged_v.zmv"), "{\"format\":\"zmovie\",\"vers");
+    Seen second;
+    Ref<LoadFile> b = LoadFile::load("/mi/a/damaged_v", second.request(true));
+    ASSERT_TRUE(runUntil([&] { return second.calls.size() == 2; }));
+    EXPECT_EQ(second.calls, (std::vector<std::string>{"init", "complete"}));
+    ASSERT_NE(second.content, nullptr);
+    EXPECT_EQ(second.content->totalFrames(), 3);
+    EXPECT_TRUE(traced("load file: cached file failed its checks"));
+    EXPECT_EQ(readFile(cachePath("mi/a/damaged_v.zmv")), movieText());
+    EXPECT_EQ(memory->requests().size(), 2u);
+
+    // When the source is as bad as the damaged copy, the second failure is the caller's error.
+    memory->serve(url, "not a movie");
+    writeFile(cachePath("mi/a/damaged_v.zmv"), "also not a movie");
+    Seen third;
+    Ref<LoadFile> c = LoadFile::load("/mi/a/damaged_v", third.request(true));
+    ASSERT_TRUE(runUntil([&] { return !third.calls.empty(); }));
+    rt().runFrames(3);
+    EXPECT_EQ(third.calls, (std::vector<std::string>{"error"}));
+    EXPECT_EQ(third.errorID, platform::Loader::BAD_MOVIE);
+    EXPECT_EQ(memory->requests().size(), 3u) << "fetched again only once";
+    EXPECT_FALSE(std::filesystem::exists(cachePath("mi/a/damaged_v.zmv")));
 }
 
 TEST_F(LoadFileTest, CachedTextAndSoundAnswerInsideLoad) {
