@@ -85,7 +85,17 @@ bool Mp3Decoder::drain() {
 
 bool Mp3Decoder::finish() {
     if (!failed_) drain();
+    // In feed mode the length is known only from an encoder's info header (lame writes one).
+    if (handle_) {
+        off_t n = mpg123_length(handle_);
+        expected_ = n > 0 ? static_cast<std::int64_t>(n) : 0;
+    }
     return out_.frames() > 0;
+}
+
+bool Mp3Decoder::endedShort() const {
+    // One MPEG frame (1152 samples) of slack for rounding in the header's count.
+    return expected_ > 0 && static_cast<std::int64_t>(out_.frames()) + 1152 < expected_;
 }
 
 }  // namespace platform

@@ -24,12 +24,17 @@ public:
     // No more bytes come: decodes the rest. False when nothing playable came out.
     bool finish();
     bool failed() const { return failed_; }
+    // After finish(): the frames the file's own header promises (0 when it names none), and
+    // whether fewer than that came out, as when the file was cut short.
+    std::int64_t expectedFrames() const { return expected_; }
+    bool endedShort() const;
     const std::string& error() const { return error_; }
 
 private:
     bool drain();
     ::mpg123_handle_struct* handle_ = nullptr;
     PcmBuffer& out_;
+    std::int64_t expected_ = 0;
     bool formatKnown_ = false;
     bool failed_ = false;
     std::string error_;

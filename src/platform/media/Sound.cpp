@@ -28,6 +28,8 @@ Ref<Sound> Sound::fromBytes(std::span<const std::uint8_t> mp3) {
         s->pcm_ = std::make_shared<PcmBuffer>();
     } else if (dec.failed()) {
         traceAll("sound: MP3 data broken after ", static_cast<long>(s->length()), " ms (", dec.error(), ")");
+    } else {
+        s->traceIfShort(dec);
     }
     return s;
 }
@@ -54,7 +56,10 @@ void Sound::appendBytes(std::span<const std::uint8_t> chunk) {
 void Sound::finishStream() {
     if (!streaming_) return;
     bool ok = decoder_ && decoder_->finish();
-    if (!ok && pcm_->frames() == 0) traceAll("sound: not an MP3 (", bytesLoaded_, " bytes): ", url_);
+    if (!ok && pcm_->frames() == 0)
+        traceAll("sound: not an MP3 (", bytesLoaded_, " bytes): ", url_);
+    else if (decoder_ && !decoder_->failed())
+        traceIfShort(*decoder_);
     streaming_ = false;
     decoder_.reset();
     cancel_ = nullptr;
@@ -82,6 +87,13 @@ void Sound::close() {
     auto cancel = std::move(cancel_);
     cancel_ = nullptr;
     if (cancel) cancel();
+}
+
+void Sound::traceIfShort(const Mp3Decoder& dec) const {
+    if (!dec.endedShort() || pcm_->rate() <= 0) return;
+    const long whole = static_cast<long>(dec.expectedFrames() * 1000 / pcm_->rate());
+    traceAll("sound: ended short: ", static_cast<long>(length()), " of ", whole, " ms",
+             url_.empty() ? "" : ": ", url_);
 }
 
 double Sound::length() const { return pcm_->lengthMs(); }

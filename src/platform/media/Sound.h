@@ -5,7 +5,8 @@
 //     it can be played at once and plays what has arrived so far. It dispatches
 //     Event::COMPLETE when the stream has ended and "ioError" when it failed.
 // MP3 bytes that do not decode give a sound of length 0 (with a trace line); its play
-// ends at once: the channel's "soundComplete" comes in the next completion phase.
+// ends at once: the channel's "soundComplete" comes in the next completion phase. A file cut
+// short plays what it holds, with a trace line saying the sound ended short.
 // Event thread only.
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,9 @@ public:
     const PcmBuffer& pcm() const { return *pcm_; }
 
 private:
+    // A trace line when the decoder came out with less than the file's header promises.
+    void traceIfShort(const Mp3Decoder& dec) const;
+
     std::shared_ptr<PcmBuffer> pcm_;
     std::unique_ptr<Mp3Decoder> decoder_;  // while streaming
     std::function<void()> cancel_;
