@@ -53,6 +53,13 @@ std::optional<double> parseNumber(const std::string& s) {
     return d;
 }
 
+// A line or word spacing factor: a number from 0 to 10 (past that one line or word fills a page).
+std::optional<double> spacingFactor(const std::string& s) {
+    auto d = parseNumber(s);
+    if (!d || *d < 0 || *d > 10) return std::nullopt;
+    return d;
+}
+
 // "0x" + hex digits, or a decimal number.
 std::optional<std::uint32_t> parseColour(const std::string& s) {
     if (s.empty()) return std::nullopt;
@@ -129,7 +136,7 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
 
     lineSpc = 1;
     if (auto v = a.get("lineSpc")) {
-        if (auto d = parseNumber(*v))
+        if (auto d = spacingFactor(*v))
             lineSpc = *d;
         else
             platform::traceAll("book settings: bad lineSpc: ", *v);
@@ -150,6 +157,11 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
         platform::traceAll("book settings error: fontSize missing or not a number: ", a.value("fontSize"));
         return false;
     }
+    if (*size < platform::TextFormat::kMinSize || *size > platform::TextFormat::kMaxSize) {
+        platform::traceAll("book settings error: fontSize out of range (", platform::TextFormat::kMinSize, " to ",
+                           platform::TextFormat::kMaxSize, "): ", a.value("fontSize"));
+        return false;
+    }
     const double fontSize = std::trunc(*size);
     if (!hasFontClass(fontFace)) {
         platform::traceAll("book settings error: no font class ", fontFace);
@@ -164,7 +176,7 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
     TextExtent mSpace = measure_("m m", defaultFmt);
     double d = mSpace.width - mm.width - 0.08 * fontSize;
     if (auto v = a.get("wordSpc")) {
-        if (auto f = parseNumber(*v))
+        if (auto f = spacingFactor(*v))
             d *= *f;
         else
             platform::traceAll("book settings: bad wordSpc: ", *v);

@@ -16,6 +16,11 @@ std::optional<TextAlign> textAlignFromName(std::string_view name);
 const char* textAlignName(TextAlign a);
 
 struct TextFormat {
+    // The sizes the text layer draws: below 1 px nothing shows; far past the tallest stage the
+    // rasteriser's glyph cache gives up and the text vanishes.
+    static constexpr double kMinSize = 1;
+    static constexpr double kMaxSize = 500;
+
     // A font class name ("Georgia", "VAGzGlimBold") or a font name ("Comic Sans MS") from the font
     // table, or any fontconfig family name.
     std::optional<std::string> font;

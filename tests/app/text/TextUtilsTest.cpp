@@ -147,6 +147,27 @@ TEST_F(TextUtilsTest, TheFaceIsCheckedAgainstTheLoadedLibrary) {
     EXPECT_TRUE(traced("book settings error: no font class Georgia"));
 }
 
+TEST_F(TextUtilsTest, SizesOutsideWhatTheTextLayerDrawsAreRefused) {
+    // A font size past the range makes the book unusable, as a size that is no number does.
+    for (const char* size : {"100000", "501", "0.5", "1e308"}) {
+        EXPECT_FALSE(load({{"fontFace", "Georgia"}, {"fontSize", size}})) << size;
+        EXPECT_TRUE(traced(std::string("book settings error: fontSize out of range (1 to 500): ") + size)) << size;
+    }
+    for (const char* size : {"1", "500", "30"}) EXPECT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", size}})) << size;
+
+    // A spacing factor past the range keeps the default, with the same line as a bad number.
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    for (Case c : {Case{"lineSpc", "100000"}, Case{"lineSpc", "-1"}, Case{"wordSpc", "1e9"}, Case{"wordSpc", "-3"}}) {
+        ASSERT_TRUE(load({{"fontFace", "ComicSansMS"}, {"fontSize", "30"}, {c.key, c.value}})) << c.key << c.value;
+        EXPECT_TRUE(traced(std::string("book settings: bad ") + c.key + ": " + c.value)) << c.key << c.value;
+        EXPECT_EQ(TextUtils::lineHeight, 34) << c.key << c.value;
+        EXPECT_DOUBLE_EQ(TextUtils::wordSpace, 3.6) << c.key << c.value;
+    }
+}
+
 TEST_F(TextUtilsTest, VolumeIsSharedAndNoLoadResetsIt) {
     TextUtils::vol = 0.5;
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));
