@@ -145,7 +145,9 @@ TEST_F(ZabrelTest, SplashWaitsForTheMainIndexMovieThenPlaysToItsEnd) {
 }
 
 TEST_F(ZabrelTest, MissingOrBrokenMainIndexMovieLeavesTheSplash) {
-    for (const char* body : {"", "{ this is not a movie"}) {
+    const char* cases[] = {"", "{ this is not a movie", R"({"format":"zmovie","version":1,"width":100,"heig)",
+                           R"({"format":"zmovie","version":1,"width":100,"height":80,"symbols":[],"root":{"frames":"x"}})"};
+    for (const char* body : cases) {
         SCOPED_TRACE(body);
         if (*body)
             writeFile(scratch() / "package/mi/common/ZBL-index.zmv", body);
