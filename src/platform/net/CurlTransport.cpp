@@ -37,7 +37,9 @@ struct CurlTransport::Job {
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0) total = static_cast<std::uint64_t>(length);
         if (code >= 400) errorStatus = static_cast<int>(code);
-        if (code > 0) transfer->deliverStatus(static_cast<int>(code));
+        char* type = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+        if (code > 0) transfer->deliverStatus(static_cast<int>(code), type ? type : "");
     }
 
     static size_t onWrite(char* data, size_t size, size_t count, void* user) {

@@ -49,9 +49,10 @@ void Transfer::deliverOpen() {
     });
 }
 
-void Transfer::deliverStatus(int status) {
-    post([status](Transfer& t) {
+void Transfer::deliverStatus(int status, std::string contentType) {
+    post([status, type = std::move(contentType)](Transfer& t) {
         t.status_ = status;
+        t.contentType_ = type;
         if (auto f = t.handlers_.onHttpStatus) f(status);
     });
 }

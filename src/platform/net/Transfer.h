@@ -43,11 +43,13 @@ public:
     std::uint64_t bytesLoaded() const { return loaded_; }
     std::uint64_t bytesTotal() const { return total_; }
     int httpStatus() const { return status_; }
+    // The response's Content-Type as sent ("" when the transport or server names none).
+    const std::string& contentType() const { return contentType_; }
 
     // The transport's side. Any thread may call these; each hands its event to the event
     // thread, where it is dropped once the transfer is cancelled or finished.
     void deliverOpen();
-    void deliverStatus(int status);
+    void deliverStatus(int status, std::string contentType = {});
     void deliverData(Bytes chunk, std::uint64_t total);
     void deliverComplete();
     void deliverError(NetError error);
@@ -77,6 +79,7 @@ private:
     std::uint64_t loaded_ = 0;       // event thread
     std::uint64_t total_ = 0;        // event thread
     int status_ = 0;                 // event thread
+    std::string contentType_;        // event thread
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/ui/WebView.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "platform/display/Stage.h"
 #include "platform/net/ErrorEvent.h"
@@ -11,6 +13,23 @@
 namespace platform {
 namespace {
 constexpr double kMargin = 12;
+// The error id of a page whose body is no text (as the stream error of a failed load).
+constexpr int kNotText = 2032;
+
+// Why a response body is no page to show: a content type that is not text or markup, or bytes
+// that are not UTF-8 text (a NUL, a malformed sequence). Empty when it is one.
+std::string notText(std::string_view contentType, std::string_view body) {
+    std::string type(contentType.substr(0, contentType.find(';')));
+    for (auto& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!type.empty() && type.back() == ' ') type.pop_back();
+    const bool textual = type.empty() || type.starts_with("text/") || type == "application/xhtml+xml" ||
+                         type == "application/xml";
+    if (!textual) return "content type " + type + " is not a page";
+    bool changed = false;
+    utf8::sanitized(body, &changed);
+    if (changed) return "the body is not UTF-8 text";
+    return {};
+}
 }
 
 WebView::WebView() : panel_(make<Sprite>()), field_(make<TextField>()) {
@@ -99,6 +118,15 @@ void WebView::loadURL(const std::string& url) {
     };
     h.onComplete = [self] {
         if (Ref<WebView> v = self.lock()) {
+            // A picture or program sent as the page would paint its bytes as text.
+            std::string why = notText(v->transfer_ ? v->transfer_->contentType() : "", v->body_);
+            if (!why.empty()) {
+                v->body_.clear();
+                ErrorEvent e(ErrorEvent::ERROR, "Error #" + std::to_string(kNotText) + ": " + v->location_ + ": " + why,
+                             kNotText);
+                v->dispatchEvent(e);
+                return;
+            }
             v->title_ = HtmlText::title(v->body_);
             v->text_ = HtmlText::visibleText(v->body_);
             v->body_.clear();

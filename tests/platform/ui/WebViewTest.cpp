@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/ErrorEvent.h"
 #include "platform/net/NetTest.h"
 #include "support/LoopbackServer.h"
 
@@ -87,4 +88,49 @@ TEST_F(WebViewTest, AMissingPageIsAnErrorAndDisposeStopsALoad) {
     rt().runFrames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(v->title().empty());
+}
+
+TEST_F(WebViewTest, ABodyThatIsNoTextIsAnError) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* contentType;  // "" sends none
+        const char* error;        // nullptr: the page loads
+    };
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const std::vector<Case> cases = {
+        {"picture", png, "image/png", "content type image/png is not a page"},
+        {"binary typed as html", png, "text/html", "the body is not UTF-8 text"},
+        {"binary untyped", png, "", "the body is not UTF-8 text"},
+        {"latin-1 bytes", "<p>caf\xE9</p>", "text/html; charset=utf-8", "the body is not UTF-8 text"},
+        {"program", "<p>hi</p>", "application/octet-stream", "content type application/octet-stream is not a page"},
+        {"html with a charset", "<title>T\xC3\xA9</title><p>ok</p>", "Text/HTML; charset=UTF-8", nullptr},
+        {"xhtml", "<p>ok</p>", "application/xhtml+xml", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server::Response r;
+        r.body = c.body;
+        if (*c.contentType) r.headers.emplace_back("Content-Type", c.contentType);
+        const std::string target = std::string("/page/") + std::to_string(&c - cases.data());
+        server.route(target, r);
+        auto v = make<WebView>();
+        std::string message;
+        v->addEventListener("error", platform::BoundMethod::fromFunction([&](platform::Event* e) {
+            message = static_cast<platform::ErrorEvent*>(e)->text();
+        }));
+        logEvents(*v, {"complete", "error"});
+        v->loadURL(server.url(target));
+        ASSERT_TRUE(pump([&] { return !log.empty(); }));
+        if (c.error) {
+            EXPECT_EQ(log, (std::vector<std::string>{"error 2032"}));
+            EXPECT_NE(message.find(c.error), std::string::npos) << message;
+            EXPECT_FALSE(v->loaded());
+            EXPECT_TRUE(v->pageField()->text().empty()) << "no bytes painted as text";
+        } else {
+            EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
+            EXPECT_EQ(v->text(), "ok");
+        }
+        log.clear();
+    }
 }
