@@ -7,7 +7,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev nlohmann-json3-dev libcli11-dev
   libcurl4-openssl-dev libmpg123-dev libsdl2-dev
-  libcairo2-dev librsvg2-dev libpango1.0-dev libpng-dev
+  libcairo2-dev librsvg2-dev libpango1.0-dev libpng-dev libxml2-dev
   fonts-dejavu-core fonts-comic-neue fonts-quicksand
   espeak-ng lame sox libsox-fmt-mp3
   festival festvox-us-slt-hts

@@ -1,37 +1,42 @@
 #include "platform/net/HtmlText.h"
 
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
 #include <cctype>
+#include <climits>
+#include <memory>
 #include <set>
 
 namespace platform {
 namespace {
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+struct DocFree {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+Doc parse(std::string_view html) {
+    if (html.empty() || html.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    // The web view has checked the bytes are UTF-8; a page's own charset claim is not trusted.
+    return Doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+                              HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
 }
 
-void appendUtf8(std::string& out, unsigned long cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+std::string_view nameOf(const xmlNode* n) { return n->name ? reinterpret_cast<const char*>(n->name) : ""; }
+
+// Collapses runs of blanks to one, trims each line and drops empty lines. A no-break space
+// counts as a blank.
+std::string tidy(const std::string& in) {
+    std::string s;
+    s.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in.compare(i, 2, "\xC2\xA0") == 0) {
+            s += ' ';
+            ++i;
+        } else {
+            s += in[i];
+        }
     }
-}
-
-// Collapses runs of blanks to one, trims each line and drops empty lines.
-std::string tidy(const std::string& s) {
     std::string out, line;
     bool blank = false;
     auto endLine = [&] {
@@ -58,110 +63,87 @@ std::string tidy(const std::string& s) {
     return out;
 }
 
-const std::set<std::string>& blockTags() {
-    static const std::set<std::string> tags{"p",  "br", "div", "h1", "h2",    "h3", "h4", "h5", "h6",
-                                            "li", "tr", "ul",  "ol", "table", "section", "article",
-                                            "header", "footer", "title", "blockquote", "pre", "hr"};
-    return tags;
+bool isBlock(std::string_view name) {
+    static const std::set<std::string_view> tags{"p",  "br", "div", "h1", "h2",    "h3", "h4", "h5", "h6",
+                                                 "li", "tr", "ul",  "ol", "table", "section", "article",
+                                                 "header", "footer", "title", "blockquote", "pre", "hr"};
+    return tags.count(name) > 0;
+}
+
+bool isHidden(std::string_view name) { return name == "script" || name == "style" || name == "head" || name == "title"; }
+
+// Depth first without recursion: a page of deeply nested tags must not exhaust the stack.
+template <class Visit>
+void walk(xmlNode* root, Visit&& visit) {
+    xmlNode* n = root;
+    while (n) {
+        bool enter = visit(n, true);
+        if (enter && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && n != root && !n->next) {
+            n = n->parent;
+            if (n) visit(n, false);
+        }
+        if (!n || n == root) break;
+        n = n->next;
+    }
+}
+
+void appendText(std::string& out, const xmlNode* n) {
+    if (n->content) out += reinterpret_cast<const char*>(n->content);
+}
+
+// A title left open runs to the end of the page: it is no title.
+bool hasTitleEnd(std::string_view html) {
+    static constexpr std::string_view kEnd = "</title";
+    for (std::size_t at = html.find("</"); at != std::string_view::npos; at = html.find("</", at + 2)) {
+        std::size_t k = 0;
+        while (k < kEnd.size() && at + k < html.size() &&
+               std::tolower(static_cast<unsigned char>(html[at + k])) == kEnd[k])
+            ++k;
+        if (k == kEnd.size()) return true;
+    }
+    return false;
 }
 }  // namespace
 
-std::string HtmlText::decodeEntities(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '&') {
-            out += s[i];
-            continue;
-        }
-        std::size_t semi = s.find(';', i);
-        if (semi == std::string_view::npos || semi - i > 10) {
-            out += '&';
-            continue;
-        }
-        std::string name = lower(s.substr(i + 1, semi - i - 1));
-        unsigned long cp = 0;
-        bool ok = true;
-        if (name == "amp") cp = '&';
-        else if (name == "lt") cp = '<';
-        else if (name == "gt") cp = '>';
-        else if (name == "quot") cp = '"';
-        else if (name == "apos") cp = '\'';
-        else if (name == "nbsp") cp = ' ';
-        else if (name.size() > 1 && name[0] == '#') {
-            bool hex = name[1] == 'x';
-            std::string digits = name.substr(hex ? 2 : 1);
-            if (digits.empty() || digits.size() > 7) ok = false;
-            for (char c : digits)
-                if (!(hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
-                    ok = false;
-            if (ok) cp = std::stoul(digits, nullptr, hex ? 16 : 10);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            out += '&';
-            continue;
-        }
-        appendUtf8(out, cp);
-        i = semi;
-    }
-    return out;
-}
-
 std::string HtmlText::title(std::string_view html) {
-    std::string l = lower(html);
-    std::size_t open = l.find("<title");
-    if (open == std::string::npos) return "";
-    std::size_t start = l.find('>', open);
-    if (start == std::string::npos) return "";
-    std::size_t end = l.find("</title", start);
-    if (end == std::string::npos) return "";
-    std::string t = decodeEntities(html.substr(start + 1, end - start - 1));
+    Doc doc = parse(html);
+    if (!doc || !hasTitleEnd(html)) return "";
+    std::string t;
+    bool found = false;
+    walk(xmlDocGetRootElement(doc.get()), [&](xmlNode* n, bool entering) {
+        if (found || !entering) return false;
+        if (n->type == XML_ELEMENT_NODE && nameOf(n) == "title") {
+            found = true;
+            for (xmlNode* c = n->children; c; c = c->next)
+                if (c->type == XML_TEXT_NODE) appendText(t, c);
+            return false;
+        }
+        return n->type == XML_ELEMENT_NODE && nameOf(n) != "script" && nameOf(n) != "style";
+    });
     for (auto& c : t)
         if (c == '\n' || c == '\t' || c == '\r') c = ' ';
     return tidy(t);
 }
 
 std::string HtmlText::visibleText(std::string_view html) {
+    Doc doc = parse(html);
+    if (!doc) return "";
     std::string raw;
-    std::size_t i = 0;
-    while (i < html.size()) {
-        char c = html[i];
-        if (c != '<') {
-            std::size_t next = html.find('<', i);
-            if (next == std::string_view::npos) next = html.size();
-            raw += decodeEntities(html.substr(i, next - i));
-            i = next;
-            continue;
+    walk(xmlDocGetRootElement(doc.get()), [&](xmlNode* n, bool entering) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            if (entering) appendText(raw, n);
+            return false;
         }
-        if (html.substr(i, 4) == "<!--") {
-            std::size_t end = html.find("-->", i + 4);
-            i = end == std::string_view::npos ? html.size() : end + 3;
-            continue;
-        }
-        std::size_t close = html.find('>', i);
-        if (close == std::string_view::npos) break;
-        std::string tag = lower(html.substr(i + 1, close - i - 1));
-        bool closing = !tag.empty() && tag[0] == '/';
-        std::string name;
-        for (std::size_t k = closing ? 1 : 0; k < tag.size(); ++k) {
-            char ch = tag[k];
-            if (std::isspace(static_cast<unsigned char>(ch)) || ch == '/') break;
-            name += ch;
-        }
-        i = close + 1;
-        if (!closing && (name == "script" || name == "style" || name == "title" || name == "head")) {
-            std::size_t end = lower(html.substr(i)).find("</" + name);
-            if (end == std::string::npos) {
-                i = html.size();
-            } else {
-                std::size_t gt = html.find('>', i + end);
-                i = gt == std::string_view::npos ? html.size() : gt + 1;
-            }
-            continue;
-        }
-        if (blockTags().count(name)) raw += '\n';
-    }
+        if (n->type != XML_ELEMENT_NODE) return false;
+        const std::string_view name = nameOf(n);
+        if (isHidden(name)) return false;
+        if (isBlock(name)) raw += '\n';
+        return true;
+    });
     return tidy(raw);
 }
 

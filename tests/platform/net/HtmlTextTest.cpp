@@ -17,9 +17,25 @@ TEST(HtmlTextTest, TitleAndTextOfTypicalPages) {
         {"plain   text\n\n\n  more", "", "plain text\nmore"},
         {"<p>unclosed <b", "", "unclosed"},
         {"<title>never closed", "", ""},
+        {"<a title=\"x > y\" href='/p?a>b'>link</a> after", "", "link after"},
+        {"<p>caf&eacute; &mdash; &copy;&hellip;</p>", "", "caf\xC3\xA9 \xE2\x80\x94 \xC2\xA9\xE2\x80\xA6"},
+        {"<head><title>A &amp; B</title><meta content='<p>no</p>'></head><style>p{}</style><p>kept",
+         "A & B", "kept"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HtmlText::title(c.html), c.title) << c.html;
         EXPECT_EQ(HtmlText::visibleText(c.html), c.text) << c.html;
     }
+}
+
+TEST(HtmlTextTest, DeeplyNestedAndLongPagesAreRead) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<div>";
+    deep += "bottom";
+    EXPECT_EQ(HtmlText::visibleText(deep), "bottom");
+
+    std::string many = "<title>Many</title>";
+    for (int i = 0; i < 20000; ++i) many += "<script>x</script><p>w</p>";
+    EXPECT_EQ(HtmlText::title(many), "Many");
+    EXPECT_EQ(HtmlText::visibleText(many).size(), 20000u * 2 - 1);
 }
