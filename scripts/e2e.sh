@@ -35,4 +35,9 @@ for script in tests/e2e/*.script; do
     bad=1
   fi
 done
+# Killed at random moments while writing its stores and cache, the program loses nothing and
+# starts cleanly afterwards (bounded to about a minute).
+if ! python3 tools/crash_test.py "$PROGRAM" --runs "${CRASH_RUNS:-8}" --seconds "${CRASH_SECONDS:-60}"; then
+  bad=1
+fi
 exit $bad
