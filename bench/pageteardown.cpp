@@ -3,6 +3,7 @@
 // the page grows (linear teardown); the aim for 4000 paragraphs is well under a second.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,23 @@
 #include "app/text/TextUtils.h"
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
+#include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
 
 namespace {
+
+// The demo library's font classes, which book settings name (comment lines dropped).
+bool addFontClasses() {
+    std::ifstream in(std::string(ZB_SOURCE_DIR) + "/content/package/src/common/fonts.zms");
+    std::string line, text;
+    while (std::getline(in, line))
+        if (!line.starts_with("//")) text += line + "\n";
+    auto r = platform::MovieParser::parse(text, "fonts");
+    if (!r) return false;
+    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    return true;
+}
 
 // One page of `paragraphs` narrated paragraphs.
 std::string onePageBook(int paragraphs) {
@@ -32,7 +48,7 @@ void BM_TearDownPage(benchmark::State& state) {
     platform::TraceSink::setKeep(false);
     const int paragraphs = static_cast<int>(state.range(0));
     auto book = app::BookText::parse(onePageBook(paragraphs));
-    if (!book || book->pages.empty() || !app::TextUtils::setGlobal(book->settings, std::nullopt)) {
+    if (!addFontClasses() || !book || book->pages.empty() || !app::TextUtils::setGlobal(book->settings, std::nullopt)) {
         state.SkipWithError("book does not load");
         return;
     }
@@ -49,7 +65,7 @@ void BM_TearDownPage(benchmark::State& state) {
     platform::TraceSink::setWriter(quiet);
 }
 
-BENCHMARK(BM_TearDownPage)->RangeMultiplier(2)->Range(500, 4000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TearDownPage)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 
