@@ -115,6 +115,9 @@ void RobotMain::answerStop() {
     ++nAnswerNo_;
     if (MovieClip* m = movie_.get()) m->stop();
     setKeyboard(true);
+    // A new question starts on a pad with every key up (the last right digit's key among them).
+    for (int d = 0; d <= 9; ++d)
+        if (MovieClip* k = key(d)) k->gotoAndStop(KEY_UP);
     if (nAnswerNo_ <= TUBE_LAST_ANSWER) playSound("snd_tubeappear");
     if (nAnswerNo_ == 1) startStars();
     scheduleBlinkOff();
@@ -136,6 +139,8 @@ void RobotMain::keyPress(Event& e) {
     if (!k || k->name().size() < 4) return;
     const int digit = k->name()[3] - '0';
     if (digit < 0 || digit > 9 || digit == pressed_) return;
+    // One key looks pressed at a time: the one pressed before comes back up.
+    if (MovieClip* before = pressed_ >= 0 ? key(pressed_) : nullptr) before->gotoAndStop(KEY_UP);
     pressed_ = digit;
     clearTimeout(keyTimer_);
     keyTimer_ = setTimeout(KEY_RELEASE_MS, bind(this, &RobotMain::keyTimerFired));

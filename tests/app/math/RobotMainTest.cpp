@@ -69,15 +69,18 @@ TEST_F(RobotMainTest, AWrongDigitBloopsAndTheKeyComesUpLater) {
     EXPECT_EQ(key(4)->currentFrame(), 3);
     EXPECT_EQ(shown(), "4");
     EXPECT_FALSE(movie->isPlaying());
-    // The same key again while it is down does nothing; another key takes over.
+    // The same key again while it is down does nothing; another key takes over, and the first
+    // comes back up at once, so only one key ever looks pressed.
     press(key(4));
     EXPECT_EQ(game->pressedKey(), 4);
     press(key(5));
     EXPECT_EQ(game->pressedKey(), 5);
+    EXPECT_EQ(key(4)->currentFrame(), 1);
+    EXPECT_EQ(key(5)->currentFrame(), 3);
     rt().advance(450);
     EXPECT_EQ(game->pressedKey(), -1);
     EXPECT_EQ(key(5)->currentFrame(), 1);
-    EXPECT_EQ(key(4)->currentFrame(), 3);  // the timer releases only the current key
+    EXPECT_EQ(key(4)->currentFrame(), 1);
     EXPECT_EQ(shown(), "");
     EXPECT_TRUE(child(movie.get(), "blink_mc")->visible());
     EXPECT_EQ(movie->currentFrame(), 17);
@@ -89,11 +92,13 @@ TEST_F(RobotMainTest, ARightDigitStaysDownAndPlaysOn) {
     EXPECT_TRUE(snd("snd_ding").playing());
     EXPECT_FALSE(game->keyboardEnabled());
     EXPECT_TRUE(movie->isPlaying());
-    runUntilStopped(*movie);
+    rt().runFrames(10);
     EXPECT_EQ(key(6)->currentFrame(), 3);
+    runUntilStopped(*movie);
     EXPECT_EQ(shown(), "6");
     EXPECT_EQ(game->answerNo(), 2);
     EXPECT_EQ(movie->currentFrame(), 45);
+    EXPECT_EQ(key(6)->currentFrame(), 1) << "the next question starts with every key up";
 }
 
 TEST_F(RobotMainTest, TheEmptyColumnRemarkFollowsTheTubeAndStopsAtThePress) {

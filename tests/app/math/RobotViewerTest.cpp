@@ -236,6 +236,80 @@ TEST_F(RobotViewerTest, TheDemoMoviesPlayThroughToTheMaze) {
     EXPECT_TRUE(viewer->rewardController()->robotMoving());
 }
 
+// A whole run on the demo movies and the demo library, as a child plays it: a wrong digit now and
+// then, every question answered, the purple bin, the maze walked with the finger lifted off the
+// arrows, the celebration and the Next. Every sound it asks for is there and no listener is asked
+// for twice.
+TEST_F(RobotViewerTest, TheDemoPlaysWholeWithEverySoundAndNoLedgerFault) {
+    const auto site = std::filesystem::path(ZB_BINARY_DIR) / "content/site";
+    const auto library = std::filesystem::path(ZB_BINARY_DIR) / "content/package/mi/common/app-common.zmv";
+    if (!std::filesystem::exists(library)) GTEST_SKIP() << "the demo package is not built (target demo_content)";
+    for (const char* m : {"intro", "main1", "main2", "main3", "reward-purple", "reward-blue"}) {
+        const auto file = site / (RobotViewer::moviePath(m).substr(1) + app::LoadFile::movieExtension());
+        if (!std::filesystem::exists(file)) GTEST_SKIP() << "the demo site is not built (target demo_content)";
+        memory->serve(url(m), app_test::readFile(file.string()));
+    }
+    ClassSpace::get().clear();
+    auto lib = MovieParser::parse(app_test::readFile(library.string()), "app-common");
+    ASSERT_TRUE(lib) << lib.error;
+    ClassSpace::get().add(MovieLibrary::create(lib.movie));
+    open();
+    ASSERT_TRUE(runUntil([&] { return navChild("next_btn")->visible(); }, 400));
+    press(navChild("next_btn"));
+    ASSERT_TRUE(runUntil([&] { return viewer->mainController() != nullptr && top() == viewer->mainMovie(); }, 200));
+    app::RobotMain* game = viewer->mainController();
+    MovieClip* movie = viewer->mainMovie();
+    auto* keys = dynamic_cast<MovieClip*>(movie->getChildByName("numberKeys_mc"));
+    ASSERT_TRUE(keys);
+    int wrongs = 0, lastWrong = 0;
+    for (int guard = 0; guard < 5000 && movie->currentFrame() < app::RobotMain::BINS_FRAME; ++guard) {
+        if (navChild("next_btn")->visible()) {
+            press(navChild("next_btn"));
+        } else if (game->keyboardEnabled() && !movie->isPlaying() && game->pressedKey() < 0) {
+            const int d = app::RobotMain::expectedDigit(2, game->answerNo());
+            if (game->answerNo() % 4 == 1 && lastWrong != game->answerNo()) {
+                lastWrong = game->answerNo();
+                ++wrongs;
+                press(keys->getChildByName("key" + std::to_string((d + 1) % 10) + "_mc"));
+            } else {
+                press(keys->getChildByName("key" + std::to_string(d) + "_mc"));
+            }
+        }
+        rt().advance(42);
+    }
+    ASSERT_EQ(game->answerNo(), 12);
+    EXPECT_GE(wrongs, 3);
+    ASSERT_TRUE(runUntil([&] { return movie->currentFrame() == app::RobotMain::BINS_FRAME; }, 100));
+    press(movie->getChildByName("mcPurpleBin"));
+    ASSERT_TRUE(runUntil([&] { return viewer->rewardController() != nullptr; }, 100));
+    app::RobotReward* maze = viewer->rewardController();
+    MovieClip* reward = viewer->rewardMovie("Purple");
+    ASSERT_TRUE(runUntil([&] { return maze->boardEnabled(); }, 400));
+    auto* board = dynamic_cast<MovieClip*>(reward->getChildByName("mazeCtrlBoard"));
+    auto* robot = dynamic_cast<MovieClip*>(reward->getChildByName("robot"));
+    ASSERT_TRUE(board && robot);
+    const auto start = app::RobotReward::mazeLinks("Purple").front().first;
+    EXPECT_DOUBLE_EQ(robot->x(), start.x) << "the robot stands on the start dot";
+    EXPECT_DOUBLE_EQ(robot->y(), start.y);
+    const char* arrows[4] = {"rightArrowHolder", "downArrowHolder", "leftArrowHolder", "upArrowHolder"};
+    for (int d : {0, 1, 1, 0, 1, 0, 3, 3, 2, 3, 3, 0, 0, 1, 0, 1}) {
+        press(board->getChildByName(arrows[d]));
+        MouseEvent up(MouseEvent::MOUSE_UP);
+        reward->dispatchEvent(up);  // lifted over the maze, not the arrow
+        rt().runFrames(8);
+    }
+    ASSERT_TRUE(maze->atGoal());
+    const auto goal = app::RobotReward::mazeLinks("Purple").back().second;
+    EXPECT_DOUBLE_EQ(robot->x(), goal.x) << "the robot stands on the goal's star";
+    EXPECT_DOUBLE_EQ(robot->y(), goal.y);
+    ASSERT_TRUE(runUntil([&] { return navChild("next_btn")->visible(); }, 400));
+    press(navChild("next_btn"));
+    EXPECT_EQ(host.indexCalls, 1);
+    rt().advance(2000);
+    EXPECT_FALSE(traced("no such library sound"));
+    EXPECT_FALSE(traced("EventHandler Error"));
+}
+
 TEST_F(RobotViewerTest, HintsSkipHiddenTargetsAndBringABigHand) {
     open();
     MovieClip* next = navChild("next_btn");
