@@ -24,13 +24,6 @@ for script in tests/e2e/*.script; do
   case "$name" in *.fails.script) want=1 ;; esac
   dir="$SCRATCH/${name%.script}"
   mkdir -p "$dir"
-  # A NAME.store.json beside a script is the store the run starts from, for the samples that the
-  # bundled demo's pre-load cannot finish yet (the site lacks files its lists name).
-  seed="${script%.script}.store.json"
-  if [ -f "$seed" ]; then
-    mkdir -p "$dir/data/stores"
-    cp "$seed" "$dir/data/stores/pelloway_common.json"
-  fi
   abs=$(cd "$(dirname "$script")" && pwd)/$name
   (cd "$dir" && "$PROGRAM" --headless --verify-redraw --script "$abs" --cache "$dir/cache" --data "$dir/data") >"$dir/out.txt" 2>&1
   got=$?
