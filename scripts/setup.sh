@@ -3,7 +3,7 @@
 # Idempotent; run as root (or with sudo available).
 set -euo pipefail
 PKGS=(
-  build-essential cmake ninja-build g++ clang pkg-config
+  build-essential cmake ninja-build g++ clang pkg-config clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev nlohmann-json3-dev libcli11-dev
   libcurl4-openssl-dev libmpg123-dev libsdl2-dev

@@ -75,7 +75,7 @@ void ActivityViewer::closeRoad(const std::string& sound, bool waitForSound) {
     LibrarySound::play(sound, [self] {
         ActivityViewer* v = self.get();
         if (!v) return;
-        Ref<ActivityViewer> keep(v);
+        Ref<ActivityViewer> hold(v);
         if (v->nav_) v->nav_->setVisible(false);
         v->closeSoundEnded();
         v->setIndex();

@@ -8,6 +8,8 @@ namespace app {
 
 using namespace platform;
 
+TextPage* PageReader::page() const { return page_.get(); }
+
 PageReader::PageReader() = default;
 
 TextHost PageReader::host() {

@@ -21,7 +21,7 @@ public:
     TextHost host();
     // Shows a page: its buttons become pressable.
     void setPage(TextPage* page);
-    TextPage* page() const { return page_.get(); }
+    TextPage* page() const;
 
     // TextHost calls.
     void btnCtrl(bool enable, WordBtn* word);

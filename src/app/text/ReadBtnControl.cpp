@@ -7,6 +7,8 @@
 
 namespace app {
 
+ReadBtn* ReadBtnControl::readBtn() const { return rb_.get(); }
+
 ReadBtnControl::ReadBtnControl(ReadBtn& rb, const std::string& className,
                                const std::function<platform::Ref<platform::MovieClip>()>& fallback)
     : rb_(&rb) {

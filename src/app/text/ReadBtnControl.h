@@ -31,7 +31,7 @@ protected:
     // The clip of the class, or the stand-in drawn by `fallback` when the library lacks it.
     ReadBtnControl(ReadBtn& rb, const std::string& className,
                    const std::function<platform::Ref<platform::MovieClip>()>& fallback);
-    ReadBtn* readBtn() const { return rb_.get(); }
+    ReadBtn* readBtn() const;
 
     platform::Ref<platform::MovieClip> mc_;
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -37,7 +38,7 @@ struct TextFormat {
     std::optional<double> rightMargin;
 
     TextFormat() = default;
-    TextFormat(std::string font, double size, std::uint32_t color = 0) : font(std::move(font)), size(size), color(color) {}
+    TextFormat(std::string fontName, double px, std::uint32_t rgb = 0) : font(std::move(fontName)), size(px), color(rgb) {}
 
     // Copies every field that o sets.
     void apply(const TextFormat& o);

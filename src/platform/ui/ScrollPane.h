@@ -34,7 +34,7 @@ public:
 
     bool scrollDrag() const { return scrollDrag_; }
     void setScrollDrag(bool on);
-    bool dragging() const { return dragStage_.get() != nullptr; }
+    bool dragging() const { return !dragStage_.expired(); }
 
     // Measures the source again after it changed (keeps the position within range).
     void update();

@@ -150,18 +150,18 @@ TEST_F(MatchClocksActTest, ThreeTurnsWithWrongAndRightPicksThenTheReward) {
     // The stars fade and the reward plays to its first stop; Next opens there.
     ASSERT_TRUE(runUntil([&] { return game->phase() == Phase::Reward; }, 200));
     for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(game->star(i)->alpha(), 0);
-    MovieClip* anime = child(dynamic_cast<MovieClip*>(app::GlobalVars::obj["clock_reward_mc"].object().get()), "anime_mc");
-    ASSERT_TRUE(anime);
-    EXPECT_TRUE(anime->isPlaying());
+    MovieClip* animeClip = child(dynamic_cast<MovieClip*>(app::GlobalVars::obj["clock_reward_mc"].object().get()), "anime_mc");
+    ASSERT_TRUE(animeClip);
+    EXPECT_TRUE(animeClip->isPlaying());
     ASSERT_TRUE(runUntil([&] { return game->inputOpen(); }, 60));
-    EXPECT_EQ(anime->currentFrameLabel(), "initEnd");
-    EXPECT_FALSE(anime->isPlaying());
+    EXPECT_EQ(animeClip->currentFrameLabel(), "initEnd");
+    EXPECT_FALSE(animeClip->isPlaying());
     EXPECT_TRUE(next()->visible());
     // A press on the animation plays it again from "replay" to "replayEnd".
-    press(anime);
-    EXPECT_EQ(anime->currentFrame(), anime->frameOfLabel("replay"));
+    press(animeClip);
+    EXPECT_EQ(animeClip->currentFrame(), animeClip->frameOfLabel("replay"));
     ASSERT_TRUE(runUntil([&] { return game->inputOpen(); }, 60));
-    EXPECT_EQ(anime->currentFrameLabel(), "replayEnd");
+    EXPECT_EQ(animeClip->currentFrameLabel(), "replayEnd");
     press(next());
     EXPECT_EQ(game->phase(), Phase::Gone);
     EXPECT_EQ(host.indexCalls, 1);

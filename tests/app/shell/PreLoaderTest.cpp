@@ -67,26 +67,26 @@ TEST_F(PreLoaderTest, ListsHaveTheirFilesInOrder) {
 }
 
 TEST_F(PreLoaderTest, WatchReportsOnlyChangesOfAvailability) {
-    testing_support::LoopbackServer site;
-    site.route("/", "home");
+    testing_support::LoopbackServer server;
+    server.route("/", "home");
     CountingHost host;
-    auto watch = platform::make<OnlineMonitor>(host, site.url("/"));
+    auto watch = platform::make<OnlineMonitor>(host, server.url("/"));
     // Up: the first probe answers.
     ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return host.inits == 1; }));
     EXPECT_TRUE(watch->available());
     // Still up: no second start.
     rt().advance(OnlineMonitor::POLL_MS);
-    ASSERT_TRUE(site.waitForFinished(2));
+    ASSERT_TRUE(server.waitForFinished(2));
     testing_support::pumpUntil(rt(), [&] { return !watch->monitor()->probing(); });
     EXPECT_EQ(host.inits, 1);
     EXPECT_EQ(host.destroys, 0);
     // Down.
-    site.stop();
+    server.stop();
     rt().advance(OnlineMonitor::POLL_MS);
     ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return host.destroys == 1; }));
     EXPECT_FALSE(watch->available());
     // Up again: a fresh start.
-    ASSERT_TRUE(site.start());
+    ASSERT_TRUE(server.start());
     rt().advance(OnlineMonitor::POLL_MS);
     ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return host.inits == 2; }));
     watch->destroy();
@@ -147,10 +147,10 @@ TEST_F(PreLoaderTest, ASiteFolderThatGoesAwayStopsThePreLoadWithNothingHalfWritt
 }
 
 TEST_F(PreLoaderTest, FirstUnavailableReportDoesNothing) {
-    testing_support::LoopbackServer site;
-    site.stop();
+    testing_support::LoopbackServer server;
+    server.stop();
     CountingHost host;
-    auto watch = platform::make<OnlineMonitor>(host, site.url("/"));
+    auto watch = platform::make<OnlineMonitor>(host, server.url("/"));
     ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return !watch->monitor()->probing(); }));
     EXPECT_EQ(host.inits + host.destroys, 0);
     watch->destroy();

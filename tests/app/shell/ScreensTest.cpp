@@ -130,7 +130,7 @@ TEST_F(ScreensTest, SamplePressBeforeThePreLoadShowsOneOfflineWindow) {
 // A stand-in viewer, to see what the host hands it and how it is removed.
 class FakeViewer : public platform::Sprite {
 public:
-    explicit FakeViewer(int args) : args(args) {}
+    explicit FakeViewer(int n) : args(n) {}
     int args;
 };
 
