@@ -33,4 +33,17 @@ platform::Ref<platform::Timer> Common::delay(double ms, const platform::BoundMet
     return timer;
 }
 
+int Common::pick(int n) { return n <= 1 ? 0 : platform::Random::below(n); }
+
+void Common::press(platform::DisplayObject* o) {
+    if (!o) return;
+    platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
+    o->dispatchEvent(e);
+}
+
+void Common::cancel(platform::Ref<platform::Tween>& t) {
+    if (t) t->kill();
+    t = nullptr;
+}
+
 }  // namespace app

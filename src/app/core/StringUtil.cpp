@@ -28,4 +28,8 @@ std::vector<std::string> StringUtil::splitCommas(std::string_view s) {
     return out;
 }
 
+bool StringUtil::startsWithSentenceEnd(std::string_view s) {
+    return !s.empty() && (s[0] == '.' || s[0] == '!' || s[0] == '?');
+}
+
 }  // namespace app

@@ -18,6 +18,8 @@ public:
     // The parts between commas, kept as they are ("a,,b" has an empty middle part). An empty
     // text is an empty list, not one empty part: a comma list with nothing in it holds nothing.
     static std::vector<std::string> splitCommas(std::string_view s);
+    // The text begins with ".", "!" or "?".
+    static bool startsWithSentenceEnd(std::string_view s);
 };
 
 }  // namespace app

@@ -65,7 +65,7 @@ CoinMonkeyAct::CoinMonkeyAct(SampleHost* host, Ref<MovieClip> root, Ref<MovieCli
         trace("CoinMonkeyAct: no movie");
         return;
     }
-    if (auto* m = dynamic_cast<MovieClip*>(root_->getChildByName("snd_music"))) {
+    if (auto* m = root_->getChild<MovieClip>("snd_music")) {
         music_ = make<SoundClip>(m);
         music_->play();
     }
@@ -78,12 +78,12 @@ CoinMonkeyAct::~CoinMonkeyAct() { clearHint(); }
 
 MovieClip* CoinMonkeyAct::stage() const {
     if (!root_ || stageNo_ < 1) return nullptr;
-    return dynamic_cast<MovieClip*>(root_->getChildByName(CoinPlan::stageClip(sequence_[static_cast<std::size_t>(stageNo_ - 1)])));
+    return root_->getChild<MovieClip>(CoinPlan::stageClip(sequence_[static_cast<std::size_t>(stageNo_ - 1)]));
 }
 
 MovieClip* CoinMonkeyAct::stageChild(const char* name) const {
     MovieClip* s = stage();
-    return s ? dynamic_cast<MovieClip*>(s->getChildByName(name)) : nullptr;
+    return s ? s->getChild<MovieClip>(name) : nullptr;
 }
 
 void CoinMonkeyAct::startStage(int n) {
@@ -107,7 +107,7 @@ void CoinMonkeyAct::startStage(int n) {
     }
     if (season_ == "winter") {
         for (const char* bgName : {"bg", "bg2"})
-            if (auto* bg = dynamic_cast<DisplayObjectContainer*>(s->getChildByName(bgName)))
+            if (auto* bg = s->getChild<DisplayObjectContainer>(bgName))
                 if (DisplayObject* w = bg->getChildByName("winter")) w->setVisible(true);
     }
     if (MovieClip* replay = stageChild("replay_btn")) {
@@ -197,7 +197,7 @@ void CoinMonkeyAct::chooseItems() {
     // Spinning coins turn on their own timeline.
     for (auto& it : items_)
         if (MovieClip* c = it.clip.get(); c && it.coin && !end)
-            if (auto* spin = dynamic_cast<MovieClip*>(c->getChildByName("spin_mc"))) spin->play();
+            if (auto* spin = c->getChild<MovieClip>("spin_mc")) spin->play();
 }
 
 void CoinMonkeyAct::enableItems(bool on) {
@@ -230,7 +230,7 @@ void CoinMonkeyAct::tapCoin(Item& item) {
     MovieClip* c = item.clip.get();
     item.done = true;
     if (c) c->setMouseEnabled(false);
-    auto* spin = c ? dynamic_cast<MovieClip*>(c->getChildByName("spin_mc")) : nullptr;
+    auto* spin = c ? c->getChild<MovieClip>("spin_mc") : nullptr;
     item.heads = spin && spin->currentFrame() >= 11 && spin->currentFrame() <= 34;
     if (spin) spin->stop();
     if (c) {

@@ -37,7 +37,7 @@ constexpr Point SHRINK_AT{512, 330};  // in clocks_bg's space
 constexpr int POP_FROM = 3;          // tick sounds begin on their clip's frame 3
 
 MovieClip* clipIn(DisplayObjectContainer* parent, const std::string& name) {
-    return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
+    return parent ? parent->getChild<MovieClip>(name) : nullptr;
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ MovieClip* MatchClocksAct::star(int i) const {
 MovieClip* MatchClocksAct::clockPart(const char* name) const { return clipIn(clock_.get(), name); }
 
 TextField* MatchClocksAct::timeText() const {
-    return clock_ ? dynamic_cast<TextField*>(clock_->getChildByName("time_txt")) : nullptr;
+    return clock_ ? clock_->getChild<TextField>("time_txt") : nullptr;
 }
 
 Ref<SoundClip> MatchClocksAct::soundClip(const char* name) {
@@ -246,7 +246,7 @@ void MatchClocksAct::showChoices() {
         MovieClip* dc = dc_[static_cast<std::size_t>(i)].get();
         if (!dc) continue;
         dc->gotoAndStop(colour);
-        if (auto* txt = dynamic_cast<TextField*>(dc->getChildByName("txt"))) txt->setText(round_.digitalAt(i));
+        if (auto* txt = dc->getChild<TextField>("txt")) txt->setText(round_.digitalAt(i));
         dc->setX(DC_X[i]);
         dc->setY(DC_Y);
         dc->setScale(0);

@@ -28,7 +28,7 @@ MatchClocksViewer::MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj)
         // While loading the bar has its close button only; the game shows Next when it wants it.
         for (const char* other : {"next_btn", "back_btn", "ear_btn"})
             if (DisplayObject* b = nav->getChildByName(other)) b->setVisible(false);
-        closeBtn_ = dynamic_cast<MovieClip*>(nav->getChildByName("close_btn"));
+        closeBtn_ = nav->getChild<MovieClip>("close_btn");
         if (closeBtn_) {
             if (dresser()) dresser()->shiftObjX(*closeBtn_, "right");
             EventHandler::addEvent(closeBtn_, MouseEvent::MOUSE_DOWN, bind(this, &MatchClocksViewer::closeHandler));

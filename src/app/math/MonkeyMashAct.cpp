@@ -84,7 +84,7 @@ void MonkeyMashAct::playIntro(Event&) {
         EventHandler::removeEvent(host, ContentListHost::START_ACTIVITY, bind(this, &MonkeyMashAct::playIntro));
     if (destroyed_ || !introMc_) return;
     if (ContentListHost* s = system()) nav_ = Ref<MovieClip>(s->navBar());
-    if (nav_) next_ = Ref<MovieClip>(dynamic_cast<MovieClip*>(nav_->getChildByName("next_btn")));
+    if (nav_) next_ = Ref<MovieClip>(nav_->getChild<MovieClip>("next_btn"));
     if (next_) {
         next_->setMouseChildren(false);
         EventHandler::addEvent(next_.get(), MouseEvent::MOUSE_DOWN, bind(this, &MonkeyMashAct::nextBtnHandler));

@@ -74,7 +74,7 @@ MonkeyMashMain::MonkeyMashMain(StagedActivityHost* host, MovieClip* movie)
       movie_(movie),
       engine_([clip = WeakRef<MovieClip>(movie)](const std::string& name) {
           MovieClip* m = clip.get();
-          return m && dynamic_cast<MovieClip*>(m->getChildByName(name)) != nullptr;
+          return m && m->getChild<MovieClip>(name) != nullptr;
       }) {
     if (movie) movie->stop();
     engine_.generate();
@@ -84,7 +84,7 @@ MonkeyMashMain::~MonkeyMashMain() = default;
 
 MovieClip* MonkeyMashMain::child(const std::string& name) const {
     MovieClip* m = movie_.get();
-    return m ? dynamic_cast<MovieClip*>(m->getChildByName(name)) : nullptr;
+    return m ? m->getChild<MovieClip>(name) : nullptr;
 }
 
 DisplayObject* MonkeyMashMain::cellLook(const char* prefix, int row, int col) const {
@@ -101,8 +101,8 @@ MovieClip* MonkeyMashMain::answerTile() const {
 
 TextField* MonkeyMashMain::field(const char* clip, const char* name) const {
     MovieClip* pack = child("bananaPack");
-    auto* holder = pack ? dynamic_cast<DisplayObjectContainer*>(pack->getChildByName(clip)) : nullptr;
-    return holder ? dynamic_cast<TextField*>(holder->getChildByName(name)) : nullptr;
+    auto* holder = pack ? pack->getChild<DisplayObjectContainer>(clip) : nullptr;
+    return holder ? holder->getChild<TextField>(name) : nullptr;
 }
 
 SoundClip* MonkeyMashMain::sound(const std::string& name) {
@@ -198,7 +198,7 @@ void MonkeyMashMain::openingEnd() {
             show(cellLook("blackInside", r, c), false);
             if (engine_.grid.size() < 3) continue;
             if (MovieClip* t = tile(engine_.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
-                if (auto* txt = dynamic_cast<TextField*>(t->getChildByName("txt"))) txt->setTextColor(REST_COLOUR);
+                if (auto* txt = t->getChild<TextField>("txt")) txt->setTextColor(REST_COLOUR);
         }
     tilesHome();
     LedgerTimeline::call(FIRST_EQUATION_S, bind(this, &MonkeyMashMain::nextEquation));
@@ -326,7 +326,7 @@ void MonkeyMashMain::tileTap(Event& e) {
         setScale("minusB", 1);
         setEquationColour(REST_COLOUR);
         t->setScale(TILE_SCALE);
-        if (auto* txt = dynamic_cast<TextField*>(t->getChildByName("txt"))) txt->setTextColor(READ_COLOUR);
+        if (auto* txt = t->getChild<TextField>("txt")) txt->setTextColor(READ_COLOUR);
         selectedRightAnswer_ = true;
         forceStopReadEquation_ = readingEquation_;
         readingEquation_ = false;
@@ -364,7 +364,7 @@ void MonkeyMashMain::answerSound() {
         s->onEnd = [this, c] {
             if (MovieClip* t = tile(c)) {
                 t->setScale(1);
-                if (auto* txt = dynamic_cast<TextField*>(t->getChildByName("txt"))) txt->setTextColor(REST_COLOUR);
+                if (auto* txt = t->getChild<TextField>("txt")) txt->setTextColor(REST_COLOUR);
             }
         };
         s->play();

@@ -43,7 +43,7 @@ void RobotIntro::watch(Event&) {
 
 void RobotIntro::playSound(const char* name) {
     MovieClip* m = movie_.get();
-    auto* clip = m ? dynamic_cast<MovieClip*>(m->getChildByName(name)) : nullptr;
+    auto* clip = m ? m->getChild<MovieClip>(name) : nullptr;
     if (!clip) return;
     for (auto& s : sounds_)
         if (s->clip() == clip) {

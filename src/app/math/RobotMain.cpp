@@ -72,12 +72,12 @@ RobotMain::~RobotMain() {
 
 MovieClip* RobotMain::child(const char* name) const {
     MovieClip* m = movie_.get();
-    return m ? dynamic_cast<MovieClip*>(m->getChildByName(name)) : nullptr;
+    return m ? m->getChild<MovieClip>(name) : nullptr;
 }
 
 MovieClip* RobotMain::key(int d) const {
     MovieClip* keys = child("numberKeys_mc");
-    return keys ? dynamic_cast<MovieClip*>(keys->getChildByName("key" + std::to_string(d) + "_mc")) : nullptr;
+    return keys ? keys->getChild<MovieClip>("key" + std::to_string(d) + "_mc") : nullptr;
 }
 
 SoundClip* RobotMain::sound(const std::string& name) {
@@ -155,7 +155,7 @@ void RobotMain::keyTimerFired() {
 }
 
 void RobotMain::keyReleased(int digit) {
-    if (auto* t = dynamic_cast<TextField*>(movie_.get() ? movie_->getChildByName("txtPressedKey") : nullptr))
+    if (auto* t = movie_ ? movie_->getChild<TextField>("txtPressedKey") : nullptr)
         t->setText("");
     if (MovieClip* b = child("blink_mc")) b->setVisible(true);
     scheduleBlinkOff();
@@ -165,7 +165,7 @@ void RobotMain::keyReleased(int digit) {
 
 void RobotMain::judge(int digit) {
     MovieClip* m = movie_.get();
-    auto* txt = m ? dynamic_cast<TextField*>(m->getChildByName("txtPressedKey")) : nullptr;
+    auto* txt = m ? m->getChild<TextField>("txtPressedKey") : nullptr;
     if (!txt) {
         setKeyboard(false);
         return;

@@ -124,7 +124,7 @@ RobotReward::RobotReward(StagedActivityHost* host, MovieClip* movie, const std::
 RobotReward::~RobotReward() { clearTimeout(nextTimer_); }
 
 MovieClip* RobotReward::child(MovieClip* parent, const char* name) const {
-    return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
+    return parent ? parent->getChild<MovieClip>(name) : nullptr;
 }
 
 bool RobotReward::atGoal() const { return !links_->empty() && current_ == links_->back().second; }

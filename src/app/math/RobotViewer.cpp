@@ -38,8 +38,8 @@ RobotViewer::RobotViewer(SampleHost* mainObj, SampleHost* parentObj) : ActivityV
     addChild(container_);
     AppFuncs::resizeObject2(*container_, MOVIE_W, MOVIE_H);
     if (MovieClip* nav = makeNavBar("NavGloss")) {
-        closeBtn_ = dynamic_cast<MovieClip*>(nav->getChildByName("close_btn"));
-        nextBtn_ = dynamic_cast<MovieClip*>(nav->getChildByName("next_btn"));
+        closeBtn_ = nav->getChild<MovieClip>("close_btn");
+        nextBtn_ = nav->getChild<MovieClip>("next_btn");
         if (closeBtn_) {
             if (dresser()) dresser()->shiftObjX(*closeBtn_, "right");
             closeBtn_->setMouseChildren(false);

@@ -68,7 +68,7 @@ AnimationControl::AnimationControl(DisplayObject* btn) : btn_(btn) {
         trace("discription: Animation button '" + name + "' has not parent!");
         return;
     }
-    auto* target = dynamic_cast<MovieClip*>(parent->getChildByName(TARGET_PREFIX + number_));
+    auto* target = parent->getChild<MovieClip>(TARGET_PREFIX + number_);
     if (!target) {
         trace("ERROR: [AnimationControl]");
         trace("discription: Animation button '" + name + "' has no clip '" + TARGET_PREFIX + number_ + "' beside it!");

@@ -300,8 +300,8 @@ void VCBook::showPage() {
             if (auto* mc = c->asMovieClip(); mc && mc->name().find("_btn") != std::string::npos)
                 captions_.emplace_back(mc);
         if (read_btn_ && read_btn_->gTextOn) {
-            auto* img = dynamic_cast<MovieClip*>(movie_->getChildByName("imgTxt_btn"));
-            if (!img) img = dynamic_cast<MovieClip*>(movie_->getChildByName("img_txt"));
+            auto* img = movie_->getChild<MovieClip>("imgTxt_btn");
+            if (!img) img = movie_->getChild<MovieClip>("img_txt");
             gTextHighlight::setGTextMc(img);
         }
     }
@@ -415,7 +415,7 @@ void VCBook::readCtrl(bool on, ReadBtn*) {
     Ref<VCBook> hold(this);
     if (Ref<WordBtn> w = std::exchange(word_, nullptr)) w->kill();
     btnCtrl(on);
-    auto* ani = movie_ ? dynamic_cast<MovieClip*>(movie_->getChildByName("ani_mc")) : nullptr;
+    auto* ani = movie_ ? movie_->getChild<MovieClip>("ani_mc") : nullptr;
     if (on && read_btn_ && read_btn_->sndFinish) {
         if (ani) playAnimation();
         if (firstTime_ && page_ == 0) {
@@ -428,7 +428,7 @@ void VCBook::readCtrl(bool on, ReadBtn*) {
 }
 
 void VCBook::playAnimation() {
-    auto* ani = movie_ ? dynamic_cast<MovieClip*>(movie_->getChildByName("ani_mc")) : nullptr;
+    auto* ani = movie_ ? movie_->getChild<MovieClip>("ani_mc") : nullptr;
     if (!ani) return;
     Basic::exitFlag = false;
     ani_ = Ref<MovieClip>(ani);
@@ -488,7 +488,7 @@ void VCBook::showHint() {
 
 void VCBook::setupVolume() {
     auto* vol = dynamic_cast<MovieClip*>(ctrlPart("vol_mc"));
-    slider_ = vol ? Ref<MovieClip>(dynamic_cast<MovieClip*>(vol->getChildByName("slider_mc"))) : nullptr;
+    slider_ = vol ? Ref<MovieClip>(vol->getChild<MovieClip>("slider_mc")) : nullptr;
     if (slider_) {
         slider_->setMouseEnabled(false);
         slider_->setButtonMode(!viewerMode());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/StringUtil.h"
+#include "app/core/Common.h"
 #include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
@@ -42,24 +44,13 @@ namespace app {
 using namespace platform;
 
 namespace {
-int pick(int n) { return n <= 1 ? 0 : Random::below(n); }
 
 bool sentenceEnd(const std::string& s) { return s == "." || s == "!" || s == "?"; }
-bool startsWithEnd(const std::string& s) { return !s.empty() && (s[0] == '.' || s[0] == '!' || s[0] == '?'); }
 
-void press(DisplayObject* o) {
-    if (!o) return;
-    MouseEvent e(MouseEvent::MOUSE_DOWN);
-    o->dispatchEvent(e);
-}
 
-void cancel(Ref<Tween>& t) {
-    if (t) t->kill();
-    t = nullptr;
-}
 
 TextField* field(DisplayObjectContainer* c, const std::string& name) {
-    return c ? dynamic_cast<TextField*>(c->getChildByName(name)) : nullptr;
+    return c ? c->getChild<TextField>(name) : nullptr;
 }
 
 // A tile's word and letter fields lie over its button: presses must reach the button.
@@ -93,8 +84,8 @@ std::vector<std::string> WShapes::chooseWords(const std::vector<std::string>& pa
         if (dropped) dropped->push_back(list[at]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
     };
-    if (list.size() > TILES && name == "ws-guess") drop(1 + static_cast<std::size_t>(pick(2)));
-    while (list.size() > TILES) drop(1 + static_cast<std::size_t>(pick(TILES)));
+    if (list.size() > TILES && name == "ws-guess") drop(1 + static_cast<std::size_t>(Common::pick(2)));
+    while (list.size() > TILES) drop(1 + static_cast<std::size_t>(Common::pick(TILES)));
     return list;
 }
 
@@ -132,13 +123,13 @@ void WShapes::buildNav() {
 
 DisplayObject* WShapes::navPart(const std::string& name) const { return TovelBar::part(nav_.get(), name); }
 MovieClip* WShapes::rootClip(const std::string& name) const {
-    return root_ ? dynamic_cast<MovieClip*>(root_->getChildByName(name)) : nullptr;
+    return root_ ? root_->getChild<MovieClip>(name) : nullptr;
 }
 MovieClip* WShapes::tile(int k) const { return rootClip("w" + std::to_string(k)); }
 MovieClip* WShapes::boxes() const { return rootClip("mcSents"); }
 MovieClip* WShapes::sentClip() const {
     MovieClip* sents = rootClip("sents");
-    return sents ? dynamic_cast<MovieClip*>(sents->getChildByName("sent")) : nullptr;
+    return sents ? sents->getChild<MovieClip>("sent") : nullptr;
 }
 
 // --- loading -------------------------------------------------------------------------------
@@ -170,7 +161,7 @@ void WShapes::tryStart() {
     Basic::rmvGlimLoader();
     opened_ = TextUtils::rateVal;
     Tracking::insideFlash(opened_);
-    setupPage(pick(static_cast<int>(pages_.size())));
+    setupPage(Common::pick(static_cast<int>(pages_.size())));
 }
 
 // --- the page ------------------------------------------------------------------------------
@@ -190,7 +181,7 @@ void WShapes::setupPage(int p) {
     sents->gotoAndStop(p + 1);
     MovieClip* btnSent = rootClip("btnSent");
     if (btnSent) btnSent->setMouseEnabled(false);
-    const int look = 1 + pick(4);
+    const int look = 1 + Common::pick(4);
     for (const char* b : {"boxUp", "boxDown"})
         if (MovieClip* c = rootClip(b)) c->gotoAndStop(look);
     sents->setMouseEnabled(false);
@@ -228,8 +219,8 @@ void WShapes::setupPage(int p) {
         t->setVisible(!word.empty());
         const int n = mcSents->numChildren();
         if (n > 0) {
-            Ref<DisplayObject> box = mcSents->getChildAt(pick(n));
-            mcSents->setChildIndex(box.get(), pick(n));
+            Ref<DisplayObject> box = mcSents->getChildAt(Common::pick(n));
+            mcSents->setChildIndex(box.get(), Common::pick(n));
         }
     }
     layoutBoxes();
@@ -298,7 +289,7 @@ void WShapes::onPromptEnd(Event&) {
 }
 
 void WShapes::scheduleTileHint() {
-    cancel(tileCall_);
+    Common::cancel(tileCall_);
     tileCall_ = Tween::delayedCall(TILE_HINT_S, bind(this, &WShapes::showTileHint));
 }
 
@@ -332,8 +323,8 @@ void WShapes::showTileHand() {
 }
 
 void WShapes::removeTileHint() {
-    cancel(tileCall_);
-    cancel(handCall_);
+    Common::cancel(tileCall_);
+    Common::cancel(handCall_);
     SparkleHint::remove(tileHint_);
 }
 
@@ -350,7 +341,7 @@ void WShapes::showNextHint() {
 }
 
 void WShapes::removeNextHint() {
-    cancel(nextCall_);
+    Common::cancel(nextCall_);
     SparkleHint::remove(nextHint_);
 }
 
@@ -380,7 +371,7 @@ void WShapes::onTileDown(MouseEvent& e) {
     const std::string word = f ? f->text() : std::string();
     MovieClip* mcSents = boxes();
     dragged_ = Ref<MovieClip>(t);
-    draggedBox_ = mcSents ? Ref<MovieClip>(dynamic_cast<MovieClip*>(mcSents->getChildByName("w_" + word))) : nullptr;
+    draggedBox_ = mcSents ? Ref<MovieClip>(mcSents->getChild<MovieClip>("w_" + word)) : nullptr;
     startX_ = t->x();
     startY_ = t->y();
     t->gotoAndStop(static_cast<int>(word.size()) + 1);
@@ -416,7 +407,7 @@ void WShapes::onDragTick(Event&) {
     wordNow_ = word;
     ++wordCount_;
     scheduleTileHint();
-    if (WordBtn* w = wordButton(word)) press(w->btn.get());
+    if (WordBtn* w = wordButton(word)) Common::press(w->btn.get());
 }
 
 void WShapes::onDragUp(MouseEvent&) {
@@ -477,7 +468,7 @@ void WShapes::onWordDown(bool enable, WordBtn* word) {
     }
     if (now.empty()) return;
     if (MovieClip* mcSents = boxes())
-        if (auto* box = dynamic_cast<MovieClip*>(mcSents->getChildByName("w_" + now))) box->gotoAndStop(3);
+        if (auto* box = mcSents->getChild<MovieClip>("w_" + now)) box->gotoAndStop(3);
     if (wordCount_ == TILES && !readingSentence_ && !finale_) {
         readingSentence_ = true;
         removeTileHint();
@@ -507,9 +498,9 @@ void WShapes::readWord(int k) {
     }
     sent->gotoAndStop(k + 1);
     const auto& words = textPage_->word_arr;
-    if (static_cast<int>(words.size()) > k - 1 && !startsWithEnd(words[static_cast<std::size_t>(k - 1)]->getTextVal())) {
+    if (static_cast<int>(words.size()) > k - 1 && !StringUtil::startsWithSentenceEnd(words[static_cast<std::size_t>(k - 1)]->getTextVal())) {
         wordNow_ = "wordInSent" + std::to_string(k);
-        press(words[static_cast<std::size_t>(k - 1)]->btn.get());
+        Common::press(words[static_cast<std::size_t>(k - 1)]->btn.get());
         return;
     }
     // A button that cannot sound would stall the reading: go on with the next word.
@@ -520,7 +511,7 @@ void WShapes::readSentence() {
     MovieClip* sent = sentClip();
     if (!sent || !textPage_ || textPage_->readBtn_arr.empty()) return;
     sent->gotoAndStop(sent->totalFrames());
-    press(textPage_->readBtn_arr.front()->btn.get());
+    Common::press(textPage_->readBtn_arr.front()->btn.get());
 }
 
 void WShapes::onSentDown(bool enable, ReadBtn* rb) {
@@ -547,7 +538,7 @@ void WShapes::onStarsTick(Event&) {
     if (!stars || stars->currentFrame() < stars->totalFrames()) return;
     stars->stop();
     EventHandler::removeEvent(stars, Event::ENTER_FRAME, bind(this, &WShapes::onStarsTick));
-    cancel(nextCall_);
+    Common::cancel(nextCall_);
     nextCall_ = Tween::delayedCall(NEXT_HINT_S, bind(this, &WShapes::showNextHint));
     if (auto* n = navPart("next_btn")) n->setVisible(true);
     if (MovieClip* b = rootClip("btnSent")) {
@@ -574,7 +565,7 @@ void WShapes::onBoxDown(MouseEvent& e) {
     if (closed_ || !box || currentWord_ || currentRead_ || box->name().size() < 3) return;
     box->gotoAndStop(2);
     wordNow_ = box->name().substr(2);
-    if (WordBtn* w = wordButton(wordNow_)) press(w->btn.get());
+    if (WordBtn* w = wordButton(wordNow_)) Common::press(w->btn.get());
 }
 
 // --- close ---------------------------------------------------------------------------------

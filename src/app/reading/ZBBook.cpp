@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/core/Common.h"
 #include "app/core/LibrarySound.h"
 #include "app/core/StringUtil.h"
 #include "app/core/AppClassSpace.h"
@@ -48,10 +49,6 @@ namespace app {
 using namespace platform;
 
 namespace {
-void cancel(Ref<Tween>& t) {
-    if (t) t->kill();
-    t = nullptr;
-}
 
 
 // Every clip below the container (not the container itself) whose name contains "_loop".
@@ -64,11 +61,6 @@ std::vector<Ref<MovieClip>> loopClips(DisplayObjectContainer* c) {
     return out;
 }
 
-void press(DisplayObject* o) {
-    if (!o) return;
-    MouseEvent e(MouseEvent::MOUSE_DOWN);
-    o->dispatchEvent(e);
-}
 
 void listen(EventDispatcher* d, const char* type, const BoundMethod& fn) {
     if (d && !d->hasEventListener(type)) EventHandler::addEvent(d, type, fn);
@@ -161,11 +153,11 @@ DisplayObject* ZBBook::navPart(const std::string& name) const {
 
 MovieClip* ZBBook::ctrlPart(const std::string& name) const {
     auto* ctrl = dynamic_cast<DisplayObjectContainer*>(navPart("ctrl_mc"));
-    return ctrl ? dynamic_cast<MovieClip*>(ctrl->getChildByName(name)) : nullptr;
+    return ctrl ? ctrl->getChild<MovieClip>(name) : nullptr;
 }
 
 MovieClip* ZBBook::bookClip() const {
-    return root_ ? dynamic_cast<MovieClip*>(root_->getChildByName("book")) : nullptr;
+    return root_ ? root_->getChild<MovieClip>("book") : nullptr;
 }
 
 // --- loading -------------------------------------------------------------------------------
@@ -270,8 +262,8 @@ void ZBBook::closePage() {
     cancelCoverHint();
     cancelRenderWait();
     if (Ref<BookMiniGame> g = std::exchange(game_, nullptr)) g->stop();
-    cancel(pendingStart_);
-    cancel(pendingRetry_);
+    Common::cancel(pendingStart_);
+    Common::cancel(pendingRetry_);
     resetPlayButton();
 }
 
@@ -279,7 +271,7 @@ void ZBBook::resetPlayButton() {
     playing_ = false;
     readCount_ = 0;
     if (playBtn_)
-        if (auto* pp = dynamic_cast<MovieClip*>(playBtn_->getChildByName("pp_mc"))) pp->gotoAndStop(1);
+        if (auto* pp = playBtn_->getChild<MovieClip>("pp_mc")) pp->gotoAndStop(1);
 }
 
 void ZBBook::showPage(bool forward) {
@@ -293,13 +285,13 @@ void ZBBook::showPage(bool forward) {
     if (p == 0) {
         root_->gotoAndStop(1);
         DisplayInfo::stopAtFrame1(*root_);
-        auto* title = dynamic_cast<MovieClip*>(root_->getChildByName("title"));
+        auto* title = root_->getChild<MovieClip>("title");
         cover_->setTitle(title);
         cover_->titleBtnsOn();
         AnimationControl::initPageBtns(title, true);
         if (auto* b = navPart("back_btn")) b->setVisible(false);
         if (auto* c = navPart("ctrl_mc")) c->setVisible(false);
-        cancel(hintCall_);
+        Common::cancel(hintCall_);
         hintCall_ = Tween::delayedCall(COVER_HINT_S, bind(this, &ZBBook::showCoverHint));
     } else {
         if (p == 1 && forward) {
@@ -378,7 +370,7 @@ void ZBBook::showCoverHint() {
 }
 
 void ZBBook::cancelCoverHint() {
-    cancel(hintCall_);
+    Common::cancel(hintCall_);
     Tween::killDelayedCallsTo(bind(this, &ZBBook::showCoverHint));
     SparkleHint::remove(hint_);
 }
@@ -392,7 +384,7 @@ void ZBBook::startRenderWait() {
 
 void ZBBook::cancelRenderWait() {
     renderWait_.cancel();
-    cancel(renderCall_);
+    Common::cancel(renderCall_);
 }
 
 void ZBBook::renderDone() {
@@ -406,7 +398,7 @@ void ZBBook::renderDone() {
 // --- closing page and counting button ------------------------------------------------------
 
 void ZBBook::armTheEnd(MovieClip* book) {
-    auto* end = dynamic_cast<MovieClip*>(book->getChildByName("theend"));
+    auto* end = book->getChild<MovieClip>("theend");
     if (!end) return;
     theEnd_ = Ref<MovieClip>(end);
     end->setMouseChildren(false);
@@ -434,7 +426,7 @@ void ZBBook::theEndWrapped() {
 }
 
 void ZBBook::armCounting(MovieClip* book) {
-    auto* btn = dynamic_cast<MovieClip*>(book->getChildByName("counting_btn"));
+    auto* btn = book->getChild<MovieClip>("counting_btn");
     if (!btn) return;
     counting_ = Ref<MovieClip>(btn);
     listen(btn, MouseEvent::MOUSE_DOWN, bind(this, &ZBBook::onCountingDown));
@@ -442,7 +434,7 @@ void ZBBook::armCounting(MovieClip* book) {
 
 void ZBBook::onCountingDown(MouseEvent&) {
     MovieClip* book = bookClip();
-    auto* clip = book ? dynamic_cast<MovieClip*>(book->getChildByName("animation_4")) : nullptr;
+    auto* clip = book ? book->getChild<MovieClip>("animation_4") : nullptr;
     if (!counting_ || !clip) return;
     EventHandler::removeEvent(counting_.get(), MouseEvent::MOUSE_DOWN, bind(this, &ZBBook::onCountingDown));
     countingClip_ = Ref<MovieClip>(clip);
@@ -567,7 +559,7 @@ void ZBBook::startAnimation(AnimationControl* controller) {
 void ZBBook::armAutoRead() {
     for (auto& rb : std::vector<Ref<ReadBtn>>(textPage_->readBtn_arr))
         if (rb->btn) rb->btn->setVisible(false);
-    cancel(pendingStart_);
+    Common::cancel(pendingStart_);
     if (playBtn_) {
         playBtn_->setAlpha(1);
         playBtn_->setMouseEnabled(true);
@@ -580,7 +572,7 @@ void ZBBook::startAutoRead() {
     if (!textPage_ || closed_) return;
     playing_ = true;
     if (playBtn_)
-        if (auto* pp = dynamic_cast<MovieClip*>(playBtn_->getChildByName("pp_mc"))) pp->gotoAndStop(2);
+        if (auto* pp = playBtn_->getChild<MovieClip>("pp_mc")) pp->gotoAndStop(2);
     readCount_ = 0;
     readEnd_ = static_cast<int>(textPage_->readBtn_arr.size());
     if (page_ == 10) {
@@ -595,7 +587,7 @@ void ZBBook::autoReadStep() {
     if (!textPage_ || textPage_->readBtn_arr.empty() || readCount_ >= readEnd_) return;
     if (currentRead_) {
         currentRead_ = nullptr;
-        cancel(pendingRetry_);
+        Common::cancel(pendingRetry_);
         pendingRetry_ = Tween::delayedCall(AUTO_RETRY_S, bind(this, &ZBBook::autoReadStep));
         return;
     }
@@ -605,10 +597,10 @@ void ZBBook::autoReadStep() {
     // Disable first, as in blocking: the ledger refuses a second press listener.
     rb->btnEnable(false);
     rb->btnEnable(true);
-    press(rb->btn.get());
+    Common::press(rb->btn.get());
     if (rb->gTextOn) {
         MovieClip* book = bookClip();
-        auto* clip = book ? dynamic_cast<MovieClip*>(book->getChildByName("mc_sound" + std::to_string(readCount_)))
+        auto* clip = book ? book->getChild<MovieClip>("mc_sound" + std::to_string(readCount_))
                           : nullptr;
         gTextHighlight::setGTextMc(clip);
     }
@@ -619,7 +611,7 @@ void ZBBook::stopAutoRead() {
     Ref<ZBBook> hold(this);
     playing_ = false;
     if (playBtn_)
-        if (auto* pp = dynamic_cast<MovieClip*>(playBtn_->getChildByName("pp_mc"))) pp->gotoAndStop(1);
+        if (auto* pp = playBtn_->getChild<MovieClip>("pp_mc")) pp->gotoAndStop(1);
     if (Ref<ReadBtn> rb = std::exchange(currentRead_, nullptr)) rb->kill();
     // Only the viewer's own pending calls: a mini-game's motions on the page go on (the maze's
     // hero finishes its step, the monster keeps its schedule).
@@ -640,7 +632,7 @@ void ZBBook::setupReadControls() {
     ctrl->setVisible(true);
     if (MovieClip* play = ctrlPart("play_btn")) {
         playBtn_ = Ref<MovieClip>(play);
-        if (auto* pp = dynamic_cast<MovieClip*>(play->getChildByName("pp_mc"))) pp->gotoAndStop(1);
+        if (auto* pp = play->getChild<MovieClip>("pp_mc")) pp->gotoAndStop(1);
         play->setMouseChildren(false);
         play->setButtonMode(true);
         play->setUseHandCursor(true);
@@ -649,7 +641,7 @@ void ZBBook::setupReadControls() {
     if (volumeMade_) return;
     volumeMade_ = true;
     MovieClip* vol = ctrlPart("vol_mc");
-    slider_ = vol ? Ref<MovieClip>(dynamic_cast<MovieClip*>(vol->getChildByName("slider_mc"))) : nullptr;
+    slider_ = vol ? Ref<MovieClip>(vol->getChild<MovieClip>("slider_mc")) : nullptr;
     if (slider_) {
         slider_->setMouseEnabled(false);
         slider_->setMouseChildren(false);

@@ -39,7 +39,7 @@ ZBChinese::ZBChinese(Ref<MovieClip> clip, Options options)
 }
 
 MovieClip* ZBChinese::c(const std::string& name) const {
-    return mc_ ? dynamic_cast<MovieClip*>(mc_->getChildByName(name)) : nullptr;
+    return mc_ ? mc_->getChild<MovieClip>(name) : nullptr;
 }
 // Formulas and covers may be plain pictures or text rather than clips.
 DisplayObject* ZBChinese::part(const std::string& name) const { return mc_ ? mc_->getChildByName(name) : nullptr; }
@@ -75,7 +75,7 @@ void ZBChinese::setupNumbers() {
     EventHandler::addEvent(c("level"), MouseEvent::CLICK, bind(this, &ZBChinese::onNextStage));
     mc_->gotoAndStop(1);
     if (auto* w = c("winner"))
-        if (auto* s = dynamic_cast<MovieClip*>(w->getChildByName("stars"))) s->gotoAndStop(31);
+        if (auto* s = w->getChild<MovieClip>("stars")) s->gotoAndStop(31);
     if (auto* s = c("stars")) s->gotoAndStop(1);
     if (auto* s = c("steal")) s->gotoAndStop(1);
     for (const char* g : {"_34_monkey", "_56_monkey"})

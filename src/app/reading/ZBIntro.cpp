@@ -66,7 +66,7 @@ void ZBIntro::buildNav() {
 DisplayObject* ZBIntro::navPart(const std::string& name) const { return TovelBar::part(nav_.get(), name); }
 
 MovieClip* ZBIntro::rootClip(const std::string& name) const {
-    return root_ ? dynamic_cast<MovieClip*>(root_->getChildByName(name)) : nullptr;
+    return root_ ? root_->getChild<MovieClip>(name) : nullptr;
 }
 
 void ZBIntro::onMovieLoaded(LoadEvent& e) {

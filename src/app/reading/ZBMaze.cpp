@@ -74,7 +74,7 @@ ZBMaze::ZBMaze(Ref<MovieClip> clip, Options, Layout layout)
 }
 
 MovieClip* ZBMaze::child(const std::string& name) const {
-    return mc_ ? dynamic_cast<MovieClip*>(mc_->getChildByName(name)) : nullptr;
+    return mc_ ? mc_->getChild<MovieClip>(name) : nullptr;
 }
 
 // A fresh copy of a drawn part: the part on the clip serves as its template, else the library's.

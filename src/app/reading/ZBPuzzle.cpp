@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/StringUtil.h"
+#include "app/core/Common.h"
 #include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
@@ -43,23 +45,12 @@ namespace app {
 using namespace platform;
 
 namespace {
-int pick(int n) { return n <= 1 ? 0 : Random::below(n); }
-bool startsWithEnd(const std::string& s) { return !s.empty() && (s[0] == '.' || s[0] == '!' || s[0] == '?'); }
 bool isPunctuation(const std::string& s) {
     return std::none_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
-void press(DisplayObject* o) {
-    if (!o) return;
-    MouseEvent e(MouseEvent::MOUSE_DOWN);
-    o->dispatchEvent(e);
-}
-void cancel(Ref<Tween>& t) {
-    if (t) t->kill();
-    t = nullptr;
-}
 MovieClip* childClip(DisplayObjectContainer* c, const std::string& name) {
-    return c ? dynamic_cast<MovieClip*>(c->getChildByName(name)) : nullptr;
+    return c ? c->getChild<MovieClip>(name) : nullptr;
 }
 std::uint32_t colourOf(const std::string& label) {
     std::string hex = label;
@@ -84,7 +75,7 @@ std::vector<std::string> ZBPuzzle::pageWords(const std::vector<std::string>& tok
         half = variant == 1 ? std::vector<std::string>(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(h))
                             : std::vector<std::string>(tokens.begin() + static_cast<std::ptrdiff_t>(h), tokens.end());
     }
-    if (!half.empty() && startsWithEnd(half.back())) half.pop_back();
+    if (!half.empty() && StringUtil::startsWithSentenceEnd(half.back())) half.pop_back();
     return half;
 }
 
@@ -98,7 +89,7 @@ double ZBPuzzle::fitScale(double width, double height) {
 
 ZBPuzzle::ZBPuzzle(ContentHost* host, std::string, std::string name) : host_(host), name_(std::move(name)) {
     setName("ZBPuzzle");
-    variant_ = name_ == "ps-baby" ? 1 + pick(2) : 0;
+    variant_ = name_ == "ps-baby" ? 1 + Common::pick(2) : 0;
     if (host_)
         if (MovieClip* bg = host_->main_bg()) Conversions::setRGB(*bg, BACKGROUND);
     addChild(Basic::addUIGlimLoader(LOADER_COLOUR));
@@ -263,18 +254,18 @@ void ZBPuzzle::playPrompt() {
 }
 
 void ZBPuzzle::stopPrompt() {
-    cancel(promptCall_);
+    Common::cancel(promptCall_);
     PromptSound::stop(promptLoad_, prompt_, bind(this, &ZBPuzzle::onPromptEnd));
 }
 
 void ZBPuzzle::onPromptEnd(Event&) {
     PromptSound::ended(prompt_, bind(this, &ZBPuzzle::onPromptEnd));
-    cancel(hintCall_);
+    Common::cancel(hintCall_);
     hintCall_ = Tween::delayedCall(FIRST_HINT_S, bind(this, &ZBPuzzle::showPieceHint));
 }
 
 void ZBPuzzle::clearHint() {
-    cancel(hintCall_);
+    Common::cancel(hintCall_);
     SparkleHint::remove(hint_);
 }
 
@@ -333,7 +324,7 @@ void ZBPuzzle::showPage(int p) {
     }
     for (int k = 1; MovieClip* w = childClip(sentenceClip(), "word" + std::to_string(k)); ++k) w->gotoAndStop(1);
     if (MovieClip* colours = rootClip("pieceColor")) {
-        const int c = 1 + pick(colours->totalFrames());
+        const int c = 1 + Common::pick(colours->totalFrames());
         colours->gotoAndStop(c);
         colour_ = colourOf(colours->currentLabel());
     }
@@ -357,7 +348,7 @@ void ZBPuzzle::showPage(int p) {
         if (MovieClip* set = childClip(pc, "pSet")) set->gotoAndStop(k);
         if (MovieClip* pp = childClip(pc, "pp")) pp->gotoAndStop(READY);
         if (MovieClip* img = childClip(pc, "img")) Conversions::setRGB(*img, colour_);
-        if (auto* f = dynamic_cast<TextField*>(pc->getChildByName("txt")))
+        if (auto* f = pc->getChild<TextField>("txt"))
             f->setText(words_[static_cast<std::size_t>(k - 1)]);
         if (!pc->hasEventListener(MouseEvent::MOUSE_DOWN))
             EventHandler::addEvent(pc, MouseEvent::MOUSE_DOWN, bind(this, &ZBPuzzle::onPieceDown));
@@ -387,7 +378,7 @@ void ZBPuzzle::showPage(int p) {
         pieces->play();
     }
     if (p >= 2) {
-        cancel(hintCall_);
+        Common::cancel(hintCall_);
         hintCall_ = Tween::delayedCall(PAGE_HINT_S, bind(this, &ZBPuzzle::showPieceHint));
     }
 }
@@ -467,7 +458,7 @@ void ZBPuzzle::endDrag(bool snapped) {
         pc->setX(startX_);
         pc->setY(startY_);
         if (MovieClip* pp = childClip(pc.get(), "pp")) pp->gotoAndStop(READY);
-        cancel(hintCall_);
+        Common::cancel(hintCall_);
         showPieceHint();
         return;
     }
@@ -491,7 +482,7 @@ void ZBPuzzle::endDrag(bool snapped) {
     showPieceHint();
     const int i = wordIndex(k);
     if (textPage_ && i >= 0 && i < static_cast<int>(textPage_->word_arr.size()))
-        press(textPage_->word_arr[static_cast<std::size_t>(i)]->btn.get());
+        Common::press(textPage_->word_arr[static_cast<std::size_t>(i)]->btn.get());
     if (filled_ == slots()) allFilled();
 }
 
@@ -528,7 +519,7 @@ void ZBPuzzle::onSentenceTick(Event&) {
     if (!textPage_) return;
     textPage_->setVisible(true);
     reading_ = true;
-    if (ReadBtn* rb = sentenceButton(textPage_.get())) press(rb->btn.get());
+    if (ReadBtn* rb = sentenceButton(textPage_.get())) Common::press(rb->btn.get());
 }
 
 void ZBPuzzle::onSentDown(bool enable, ReadBtn* rb) {
@@ -583,7 +574,7 @@ void ZBPuzzle::showNext() {
     nextCall_ = nullptr;
     if (closed_) return;
     if (auto* n = navPart("next_btn")) n->setVisible(true);
-    cancel(hintCall_);
+    Common::cancel(hintCall_);
     hintCall_ = Tween::delayedCall(NEXT_HINT_S, bind(this, &ZBPuzzle::showNextHint));
 }
 
@@ -614,7 +605,7 @@ void ZBPuzzle::curtainsOpened() {
     if (!curtains || !turning_) return;
     curtains->removeFrameScript(1);
     curtains->stop();
-    cancel(stopCall_);
+    Common::cancel(stopCall_);
     showPage(page_ + 1);
 }
 

@@ -25,7 +25,7 @@ std::vector<int> range(int from, int to) {
 }
 
 MovieClip* childClip(MovieClip* parent, const char* name) {
-    return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
+    return parent ? parent->getChild<MovieClip>(name) : nullptr;
 }
 
 void setShown(MovieClip* c, bool v) {

@@ -39,7 +39,7 @@ namespace {
 constexpr double CLOSE_FALLBACK_MARGIN_MS = 500;
 
 MovieClip* clipChild(DisplayObjectContainer& c, const std::string& name) {
-    return dynamic_cast<MovieClip*>(c.getChildByName(name));
+    return c.getChild<MovieClip>(name);
 }
 
 void detach(DisplayObject* o) {

@@ -20,11 +20,11 @@ namespace app {
 namespace {
 
 MovieClip* clipChild(DisplayObjectContainer* c, const char* name) {
-    return c ? dynamic_cast<MovieClip*>(c->getChildByName(name)) : nullptr;
+    return c ? c->getChild<MovieClip>(name) : nullptr;
 }
 
 void setText(DisplayObjectContainer& c, const char* name, const std::string& text) {
-    if (auto* tf = dynamic_cast<TextField*>(c.getChildByName(name)))
+    if (auto* tf = c.getChild<TextField>(name))
         tf->setText(text);
     else
         trace(std::string("info screen: no text field ") + name);
@@ -110,7 +110,7 @@ void InfoScreen::wire(MovieClip& screen) {
             member->setButtonMode(true);
             EventHandler::addEvent(member, MouseEvent::MOUSE_DOWN, bind(&z, &Zabrel::pgBtnHandler));
         }
-        if (auto* icon = dynamic_cast<DisplayObjectContainer*>(links->getChildByName("icon_get_app")))
+        if (auto* icon = links->getChild<DisplayObjectContainer>("icon_get_app"))
             StoreLinks::showBadge(*icon, GlobalVars::obj["deviceInfo"].text());
     }
     if (DisplayObject* txt = screen.getChildByName("info_txt")) txt->setVisible(false);

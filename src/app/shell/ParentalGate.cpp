@@ -47,7 +47,7 @@ ParentalGate::ParentalGate(GateHost* host, std::string destination)
 ParentalGate::~ParentalGate() = default;
 
 MovieClip* ParentalGate::part(const char* name) const {
-    return window_ ? dynamic_cast<MovieClip*>(window_->getChildByName(name)) : nullptr;
+    return window_ ? window_->getChild<MovieClip>(name) : nullptr;
 }
 
 void ParentalGate::setText(const char* name, const std::string& text) {
@@ -61,14 +61,14 @@ void ParentalGate::setText(const char* name, const std::string& text) {
 void ParentalGate::setUp() {
     MovieClip* close = part("close_btn");
     if (close) {
-        if (auto* icon = dynamic_cast<MovieClip*>(close->getChildByName("icon_mc"))) icon->gotoAndStop(4);
+        if (auto* icon = close->getChild<MovieClip>("icon_mc")) icon->gotoAndStop(4);
         close->setMouseChildren(false);
         close->setButtonMode(true);
         EventHandler::addEvent(close, MouseEvent::MOUSE_DOWN, bind(this, &ParentalGate::closeHandler));
     }
     setText("title_txt", destination_ + " is for grown ups.");
     if (MovieClip* cont = part("continue_btn")) {
-        if (auto* tf = dynamic_cast<TextField*>(cont->getChildByName("txt"))) tf->setText("Continue to " + destination_);
+        if (auto* tf = cont->getChild<TextField>("txt")) tf->setText("Continue to " + destination_);
         cont->setMouseChildren(false);
         cont->setUseHandCursor(false);
         EventHandler::addEvent(cont, MouseEvent::MOUSE_DOWN, bind(this, &ParentalGate::continueHandler));
@@ -90,7 +90,7 @@ void ParentalGate::wireKeypad() {
     pad->gotoAndStop(GlobalVars::obj["smallScreen"].truthy() ? 2 : 1);
     for (int k = 0; k <= 10; ++k) {
         std::string name = k == 10 ? "btnX" : "btn" + std::to_string(k);
-        auto* key = dynamic_cast<MovieClip*>(pad->getChildByName(name));
+        auto* key = pad->getChild<MovieClip>(name);
         if (!key) {
             trace("ParentalGate: no key " + name);
             continue;
@@ -109,7 +109,7 @@ void ParentalGate::drawSum() {
 }
 
 void ParentalGate::showAnswer() {
-    if (auto* tf = dynamic_cast<TextField*>(window_ ? window_->getChildByName("answer_txt") : nullptr))
+    if (auto* tf = window_ ? window_->getChild<TextField>("answer_txt") : nullptr)
         tf->setText(answer_);
     if (DisplayObject* line = window_ ? window_->getChildByName("line_anime") : nullptr)
         line->setX(LINE_X + LINE_STEP * static_cast<double>(answer_.size()));

@@ -384,7 +384,7 @@ void ReadingIndex::titleAnimeEnd(Event&) {
 void ReadingIndex::infoBtnHandler(Event&) {
     MovieClip* sec = index_mc_.get();
     if (!sec) return;
-    auto* info = dynamic_cast<DisplayObjectContainer*>(sec->getChildByName("info_mc"));
+    auto* info = sec->getChild<DisplayObjectContainer>("info_mc");
     if (!info) {
         trace(std::string(logName()) + ": the section index has no info_mc");
         return;
@@ -396,7 +396,7 @@ void ReadingIndex::infoBtnHandler(Event&) {
         list().clear();
         info->setVisible(true);
         if (!notice_) {
-            auto* copyright = dynamic_cast<TextField*>(info->getChildByName("copyright"));
+            auto* copyright = info->getChild<TextField>("copyright");
             const std::string text =
                 replaceAll(noticeText, "CURRENT_YEAR", std::to_string(Today::now().year));
             TextProps props;

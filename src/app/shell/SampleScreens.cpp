@@ -27,7 +27,7 @@ namespace app {
 namespace {
 
 MovieClip* clipChild(DisplayObjectContainer* c, const char* name) {
-    return c ? dynamic_cast<MovieClip*>(c->getChildByName(name)) : nullptr;
+    return c ? c->getChild<MovieClip>(name) : nullptr;
 }
 
 }  // namespace

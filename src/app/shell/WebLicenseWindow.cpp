@@ -23,7 +23,7 @@ WebLicenseWindow::WebLicenseWindow(WebWindowHost& host, bool privacy) : host_(&h
     } else {
         window_->gotoAndStop(1);
         addChild(window_);
-        if (auto* s = dynamic_cast<MovieClip*>(window_->getChildByName("settings_btn"))) {
+        if (auto* s = window_->getChild<MovieClip>("settings_btn")) {
             settings_btn = Ref<MovieClip>(s);
             // Directly, not through the ledger: the way back must survive any clearing.
             settings_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &WebLicenseWindow::settingsHandler);
@@ -36,7 +36,7 @@ WebLicenseWindow::WebLicenseWindow(WebWindowHost& host, bool privacy) : host_(&h
             AppFuncs::shiftObjX(*logo, "right");
         }
         if (privacy) {
-            if (auto* bg = dynamic_cast<MovieClip*>(window_->getChildByName("bg_mc"))) bg->gotoAndStop(3);
+            if (auto* bg = window_->getChild<MovieClip>("bg_mc")) bg->gotoAndStop(3);
             if (DisplayObject* r = window_->getChildByName("rectR")) AppFuncs::shiftObjX(*r, "right");
             if (DisplayObject* l = window_->getChildByName("rectL")) AppFuncs::shiftObjX(*l, "left");
         }

@@ -91,7 +91,7 @@ void ZBIndex::placeMainParts() {
 void ZBIndex::settings(bool on) {
     if (GlobalVars::obj["viewer"].truthy()) return;
     auto* host = dynamic_cast<DisplayObjectContainer*>(parent_obj_);
-    auto* panel = host ? dynamic_cast<SettingsPanel*>(host->getChildByName("info_mc")) : nullptr;
+    auto* panel = host ? host->getChild<SettingsPanel>("info_mc") : nullptr;
     if (!panel) return;
     try {
         panel->settingsOn(on);

@@ -268,7 +268,7 @@ void Zabrel::buildMainIndex() {
     // The reading index controller, above the main index.
     content_mc = make<ZBIndexApp>(this, main_index.get());
     addChildAt(content_mc, getChildIndex(main_index.get()) + 1);
-    if (auto* title = dynamic_cast<MovieClip*>(main_index->getChildByName("title_btn"))) title->gotoAndStop(1);
+    if (auto* title = main_index->getChild<MovieClip>("title_btn")) title->gotoAndStop(1);
     checkRotation();
     setDemoBtns();
 }

@@ -67,7 +67,7 @@ PlayPauseBtn::PlayPauseBtn(ReadBtn& rb) : ReadBtnControl(rb, "PlayBtnVC", standI
     if (MovieClip* pp = pp_mc()) pp->stop();
 }
 
-MovieClip* PlayPauseBtn::pp_mc() const { return dynamic_cast<MovieClip*>(mc_->getChildByName("pp_mc")); }
+MovieClip* PlayPauseBtn::pp_mc() const { return mc_->getChild<MovieClip>("pp_mc"); }
 
 void PlayPauseBtn::step(int by) {
     MovieClip* pp = pp_mc();

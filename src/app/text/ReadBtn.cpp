@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/core/Common.h"
 #include "app/core/StringUtil.h"
 #include "app/core/Basic.h"
 #include "app/core/ContentPath.h"
@@ -32,10 +33,6 @@ WeakRef<TextPage> ReadBtn::target_;
 
 namespace {
 
-void cancel(Ref<Tween>& t) {
-    if (t) t->kill();
-    t.reset();
-}
 
 // The loading animation's colour, taken when the class is first used.
 std::uint32_t loadingColour() {
@@ -122,10 +119,10 @@ void ReadBtn::readCall(Event*) {
     TextHighlight::HLreset(segments_, highlightPage());
     gTextHighlight::resetHL();
     if (sound_) {
-        cancel(playCall_);
+        Common::cancel(playCall_);
         playCall_ = Tween::delayedCall(kWait, bind(this, &ReadBtn::playFromStart));
     } else {
-        cancel(barCall_);
+        Common::cancel(barCall_);
         barCall_ = Tween::delayedCall(kWait, bind(this, &ReadBtn::showBar));
         loadSound();
     }
@@ -195,7 +192,7 @@ void ReadBtn::showBar() {
     }
     Ref<MovieClip> loader = Basic::addGlimLoader(loadingColour(), props);
     btn->addChild(loader);
-    cancel(timeout_);
+    Common::cancel(timeout_);
     timeout_ = Tween::delayedCall(kTimeout, bind(this, &ReadBtn::timedOut));
 }
 
@@ -293,9 +290,9 @@ void ReadBtn::skipForward() {
 }
 
 void ReadBtn::stopTimers() {
-    cancel(playCall_);
-    cancel(barCall_);
-    cancel(timeout_);
+    Common::cancel(playCall_);
+    Common::cancel(barCall_);
+    Common::cancel(timeout_);
     Basic::rmvGlimLoader();
     if (ticking_) EventHandler::removeEvent(btn.get(), Event::ENTER_FRAME, bind(this, &ReadBtn::cueTick));
     ticking_ = false;

@@ -78,7 +78,7 @@ void SwfWordBtn::show() {
         box_->setY(495);
         box_->addChild(clip_);
         if (DisplayObject* root = btn->root(); root && root->asContainer()) root->asContainer()->addChild(box_);
-        if (auto* close = dynamic_cast<Sprite*>(box_->getChildByName("close_btn")))
+        if (auto* close = box_->getChild<Sprite>("close_btn"))
             EventHandler::addEvent(close, MouseEvent::MOUSE_DOWN, bind(this, &SwfWordBtn::closePressed));
     } else {
         clip_->setScale(1.2);

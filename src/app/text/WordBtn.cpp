@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/Common.h"
 #include "app/core/ContentPath.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
@@ -29,12 +30,6 @@ bool viewerMode() { return GlobalVars::obj["viewer"].truthy(); }
 
 std::string shownText(const std::string& token) {
     return TextUtils::checkIfHom(token) ? token.substr(0, token.size() - 1) : token;
-}
-
-// Characters, not bytes: an em dash is one character.
-void cancel(Ref<Tween>& t) {
-    if (t) t->kill();
-    t.reset();
 }
 
 }  // namespace
@@ -137,7 +132,7 @@ void WordBtn::startWord() {
 }
 
 void WordBtn::startLoad() {
-    cancel(barCall_);
+    Common::cancel(barCall_);
     barCall_ = Tween::delayedCall(0.5, bind(this, &WordBtn::showBar));
     if (loader_) loader_->kill();
     loader_.reset();
@@ -185,7 +180,7 @@ void WordBtn::showBar() {
     placeBar(*bar);
     btn->addChildAt(bar, std::max(0, barIndex()));
     bar_ = bar;
-    cancel(timeout_);
+    Common::cancel(timeout_);
     timeout_ = Tween::delayedCall(5, bind(this, &WordBtn::wordCallExit));
 }
 
@@ -215,8 +210,8 @@ void WordBtn::playSound(bool tint) {
 void WordBtn::soundDone(Event&) { wordCallExit(); }
 
 void WordBtn::cancelTimers() {
-    cancel(barCall_);
-    cancel(timeout_);
+    Common::cancel(barCall_);
+    Common::cancel(timeout_);
     if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
     bar_.reset();
 }
