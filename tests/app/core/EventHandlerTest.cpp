@@ -5,7 +5,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"
+#include "support/Pointer.h"
 #include "support/TestRuntime.h"
+
+using testing_support::press;
 
 using namespace platform;
 using app::EventHandler;
@@ -28,10 +31,6 @@ protected:
     void TearDown() override {
         EventHandler::removeAllEvents();
         TestRuntime::TearDown();
-    }
-    void press(DisplayObject& o) {
-        MouseEvent e(MouseEvent::MOUSE_DOWN);
-        o.dispatchEvent(e);
     }
 };
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/net/NetSettings.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/StorageLocations.h"
+#include "support/RunUntil.h"
 #include "support/TestRuntime.h"
 
 namespace testing_support {
@@ -78,13 +79,7 @@ protected:
     }
 
     // Runs frames until the condition holds (at most n).
-    bool runUntil(const std::function<bool()>& done, int n = 20) {
-        for (int i = 0; i < n; ++i) {
-            if (done()) return true;
-            rt().runFrames(1);
-        }
-        return done();
-    }
+    bool runUntil(const std::function<bool()>& done, int frames = 20) { return testing_support::runUntil(rt(), done, frames); }
 
     std::shared_ptr<platform::MemoryTransport> memory;
 };

@@ -22,6 +22,7 @@
 #include "platform/text/TextField.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/Pointer.h"
 
 namespace clocks_test {
 
@@ -48,11 +49,7 @@ inline MovieClip* child(DisplayObjectContainer* parent, const std::string& name)
     return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
 }
 
-inline void press(DisplayObject* o) {
-    ASSERT_TRUE(o);
-    MouseEvent e(MouseEvent::MOUSE_DOWN);
-    o->dispatchEvent(e);
-}
+using testing_support::press;
 
 // The match-clocks movie. A strip's sounds are 3 frames each, then an "end" label.
 inline Ref<MovieClip> actMovie() {

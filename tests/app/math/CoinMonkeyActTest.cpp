@@ -10,7 +10,10 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/Pointer.h"
 #include "support/TestRuntime.h"
+
+using testing_support::press;
 
 using namespace platform;
 using app::CoinMonkeyAct;
@@ -114,11 +117,6 @@ protected:
         app::EventHandler::removeAllEvents();
         Random::setSource({});
         TestRuntime::TearDown();
-    }
-    static void press(DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        MouseEvent e(MouseEvent::MOUSE_DOWN);
-        o->dispatchEvent(e);
     }
     MovieClip* stageItem(int i) {
         return dynamic_cast<MovieClip*>(act->stage()->getChildByName("obj" + std::to_string(i)));

@@ -13,6 +13,7 @@
 #include "platform/text/TextField.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/Pointer.h"
 #include "support/TestRuntime.h"
 
 namespace robot_test {
@@ -35,11 +36,7 @@ inline MovieClip* child(DisplayObjectContainer* parent, const std::string& name)
     return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
 }
 
-inline void press(DisplayObject* o, const char* type = MouseEvent::MOUSE_DOWN) {
-    ASSERT_TRUE(o);
-    MouseEvent e(type);
-    o->dispatchEvent(e);
-}
+using testing_support::press;
 
 // The host side the controllers see: a sprite (the star hints go on top of it) that records calls.
 class RecordingHost : public Sprite, public app::StagedActivityHost {

@@ -19,6 +19,9 @@
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
+#include "support/Pointer.h"
+
+using testing_support::press;
 
 namespace {
 
@@ -85,11 +88,6 @@ protected:
     DisplayObject* top() {
         Sprite* c = viewer->container();
         return c->numChildren() ? c->getChildAt(c->numChildren() - 1) : nullptr;
-    }
-    void press(DisplayObject* o) {
-        ASSERT_TRUE(o);
-        MouseEvent e(MouseEvent::MOUSE_DOWN);
-        o->dispatchEvent(e);
     }
     // Lets one held response through at a time until the condition holds.
     bool deliverUntil(const std::function<bool()>& done) {

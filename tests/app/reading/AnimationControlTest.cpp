@@ -6,7 +6,10 @@
 #include "app/reading/AnimationControl.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/timeline/MovieClip.h"
+#include "support/Pointer.h"
 #include "support/TestRuntime.h"
+
+using testing_support::press;
 
 using namespace platform;
 using app::AnimationControl;
@@ -45,10 +48,6 @@ protected:
         book->addChild(btn);
         auto c = make<AnimationControl>(btn.get());
         return c->listed() ? c.get() : nullptr;
-    }
-    static void press(DisplayObject* o) {
-        MouseEvent e(MouseEvent::MOUSE_DOWN);
-        o->dispatchEvent(e);
     }
     Ref<MovieClip> root, book;
 };

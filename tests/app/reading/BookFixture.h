@@ -28,6 +28,10 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/timer/Timer.h"
 #include "platform/tween/Tween.h"
+#include "support/Pointer.h"
+#include "support/RunUntil.h"
+
+using testing_support::press;
 
 namespace book_test {
 
@@ -176,20 +180,7 @@ protected:
             for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
         return ok;
     }
-
-    bool runUntil(const std::function<bool()>& done, int frames = 200) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            rt().runFrames(1);
-        }
-        return done();
-    }
-
-    static void press(platform::DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
-        o->dispatchEvent(e);
-    }
+    bool runUntil(const std::function<bool()>& done, int frames = 200) { return testing_support::runUntil(rt(), done, frames); }
     platform::DisplayObject* part(const std::string& name) const { return book->navBar()->getChildByName(name); }
     platform::MovieClip* ctrl(const std::string& name) const {
         auto* c = dynamic_cast<platform::DisplayObjectContainer*>(part("ctrl_mc"));

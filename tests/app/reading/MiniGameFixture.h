@@ -13,7 +13,10 @@
 #include "platform/movie/MovieParser.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
+#include "support/Pointer.h"
 #include "support/TestRuntime.h"
+
+using testing_support::press;
 
 namespace minigame_test {
 
@@ -57,12 +60,6 @@ protected:
         auto clip = platform::refCast<platform::MovieClip>(lib->createInstance(id));
         if (clip) holder->addChild(clip);
         return clip;
-    }
-
-    static void press(platform::DisplayObject* o, const char* type = platform::MouseEvent::MOUSE_DOWN) {
-        ASSERT_NE(o, nullptr);
-        platform::MouseEvent e(type);
-        o->dispatchEvent(e);
     }
     static platform::MovieClip* child(platform::DisplayObjectContainer* c, const std::string& name) {
         return c ? dynamic_cast<platform::MovieClip*>(c->getChildByName(name)) : nullptr;

@@ -25,6 +25,10 @@
 #include "platform/movie/MovieParser.h"
 #include "platform/system/Capabilities.h"
 #include "platform/timeline/MovieClip.h"
+#include "support/Pointer.h"
+#include "support/RunUntil.h"
+
+using testing_support::press;
 
 namespace talking_test {
 
@@ -137,13 +141,7 @@ protected:
             for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
         return ok;
     }
-    bool runUntil(const std::function<bool()>& done, int frames = 200) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            rt().runFrames(1);
-        }
-        return done();
-    }
+    bool runUntil(const std::function<bool()>& done, int frames = 200) { return testing_support::runUntil(rt(), done, frames); }
     // Until the page's narration has ended on its own.
     bool readToEnd() {
         return runUntil([&] { return book->currentRead() && book->animation(); }, 400);
@@ -152,11 +150,6 @@ protected:
     void settle() {
         rt().runFrames(1);
         rt().advance(600);
-    }
-    static void press(platform::DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
-        o->dispatchEvent(e);
     }
     platform::DisplayObject* part(const std::string& name) const { return host.nav->getChildByName(name); }
     platform::DisplayObject* ctrl(const std::string& name) const {

@@ -32,7 +32,11 @@
 #include "platform/system/Capabilities.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
+#include "support/Pointer.h"
+#include "support/RunUntil.h"
 #include "support/TestRuntime.h"
+
+using testing_support::press;
 
 namespace testing_support {
 
@@ -138,21 +142,7 @@ protected:
     void serveMovie(const std::string& path, const std::string& json) {
         memory->serve(std::string(SITE) + path + ".zmv", json);
     }
-
-    static void press(platform::DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
-        platform::Ref<platform::DisplayObject> hold(o);
-        o->dispatchEvent(e);
-    }
-
-    bool runUntil(const std::function<bool()>& done, int n = 40) {
-        for (int i = 0; i < n; ++i) {
-            if (done()) return true;
-            rt().runFrames(1);
-        }
-        return done();
-    }
+    bool runUntil(const std::function<bool()>& done, int frames = 40) { return testing_support::runUntil(rt(), done, frames); }
 
     static std::uint32_t tintOf(const platform::DisplayObject& o) {
         const auto& c = o.colorTransform();

@@ -12,6 +12,9 @@
 #include "platform/net/NetSettings.h"
 #include "platform/text/TextField.h"
 #include "ZabrelFixture.h"
+#include "support/Pointer.h"
+
+using testing_support::press;
 
 namespace testing_support {
 
@@ -63,13 +66,6 @@ protected:
     static std::string textOf(platform::DisplayObjectContainer* in, const std::string& path) {
         auto* tf = dynamic_cast<platform::TextField*>(find(in, path));
         return tf ? tf->text() : "<no text field " + path + ">";
-    }
-
-    static void press(platform::DisplayObject* o) {
-        ASSERT_NE(o, nullptr);
-        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
-        platform::Ref<platform::DisplayObject> hold(o);
-        o->dispatchEvent(e);
     }
     static bool listens(platform::DisplayObject* o) {
         return o && o->hasEventListener(platform::MouseEvent::MOUSE_DOWN);

@@ -15,6 +15,9 @@
 #include "platform/media/Sound.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
+#include "support/Pointer.h"
+
+using testing_support::press;
 
 namespace engine_test {
 
@@ -51,11 +54,6 @@ protected:
         EXPECT_TRUE(build(xml));
         reader->setPage(&page(0));
         return page(0);
-    }
-
-    static void press(platform::DisplayObject& o) {
-        platform::MouseEvent e(platform::MouseEvent::MOUSE_DOWN);
-        o.dispatchEvent(e);
     }
     void serveSound(const std::string& path, const std::string& file = "para8.mp3") {
         std::string b = readFile(fixture(file));
