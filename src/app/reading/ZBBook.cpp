@@ -615,7 +615,7 @@ void ZBBook::stopAutoRead() {
     if (Ref<ReadBtn> rb = std::exchange(currentRead_, nullptr)) rb->kill();
     // Only the viewer's own pending calls: a mini-game's motions on the page go on (the maze's
     // hero finishes its step, the monster keeps its schedule).
-    for (Ref<Tween>* t : {&pendingStart_, &pendingRetry_, &hintCall_, &renderCall_}) cancel(*t);
+    for (Ref<Tween>* t : {&pendingStart_, &pendingRetry_, &hintCall_, &renderCall_}) Common::cancel(*t);
     TextUtils::readCtrl(true);
 }
 

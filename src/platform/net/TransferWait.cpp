@@ -48,7 +48,7 @@ bool TransferWait::local(const std::string& url) {
     host = lower(host);
     if (host == "localhost" || host == "[::1]") return true;
     // 127.0.0.0/8, written as four decimal numbers.
-    if (host.rfind("127.", 0) != 0) return false;
+    if (!host.starts_with("127.")) return false;
     int dots = 0;
     for (char c : host) {
         if (c == '.') ++dots;
