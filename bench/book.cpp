@@ -2,15 +2,16 @@
 //   - from the book button's press (the viewer's construction) to the cover shown, with the
 //     book movie and its text file in the file cache; aim: under 100 ms;
 //   - one frame while auto-read reads page 1 with highlighting; aim: under 2 ms.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/core/AppFuncs.h"
+#include "app/core/ContentHost.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
@@ -18,7 +19,6 @@
 #include "app/reading/AnimationControl.h"
 #include "app/reading/ZBBook.h"
 #include "app/shell/AppMain.h"
-#include "app/core/ContentHost.h"
 #include "app/text/TextPage.h"
 #include "app/text/TextUtils.h"
 #include "app/text/XmlParse.h"
@@ -157,7 +157,8 @@ void BM_FrameWhileReading(benchmark::State& state) {
     MouseEvent press(MouseEvent::MOUSE_DOWN);
     book->navBar()->getChildByName("next_btn")->dispatchEvent(press);
     // Until the first paragraph plays.
-    pump(*s.rt, [&] { return book->currentRead() && !SoundMixer::channels().empty(); }, 24 * 10);
+    pump(
+        *s.rt, [&] { return book->currentRead() && !SoundMixer::channels().empty(); }, 24 * 10);
     long reading = 0;
     for (auto _ : state) {
         s.rt->runFrames(1);
@@ -167,7 +168,8 @@ void BM_FrameWhileReading(benchmark::State& state) {
             state.PauseTiming();  // read the page again
             MouseEvent again(MouseEvent::MOUSE_DOWN);
             book->playButton()->dispatchEvent(again);
-            pump(*s.rt, [&] { return book->currentRead() && !SoundMixer::channels().empty(); }, 24 * 10);
+            pump(
+                *s.rt, [&] { return book->currentRead() && !SoundMixer::channels().empty(); }, 24 * 10);
             state.ResumeTiming();
         }
     }

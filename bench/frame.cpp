@@ -1,10 +1,10 @@
 // One frame of a busy scene: 10,000 playing clips in a tree, 1,000 per-frame tick
 // listeners and 500 running tweens. A frame at 24 fps has 41.7 ms; this should cost
 // well under 1 ms.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
@@ -28,8 +28,9 @@ struct Scene {
         // like the content's animations; 100 groups of 100.
         auto leaf = std::make_shared<Timeline>();
         leaf->frames(12).label("anim", 4).label("end", 12);
-        leaf->place(0, {.startFrame = 1, .endFrame = 12, .name = "art",
-                        .factory = [] { return Ref<DisplayObject>(make<Shape>()); }});
+        leaf->place(0, {.startFrame = 1, .endFrame = 12, .name = "art", .factory = [] {
+                            return Ref<DisplayObject>(make<Shape>());
+                        }});
         auto group = std::make_shared<Timeline>();
         group->frames(24);
         int groups = clips / 100;
@@ -50,7 +51,8 @@ struct Scene {
             watchers.push_back(w);
         }
         for (int i = 0; i < tweens; ++i)
-            Tween::to(all[(i * 7) % all.size()], 1 + (i % 5), {.x = 100.0 + i, .alpha = 0.5, .repeat = -1, .yoyo = true});
+            Tween::to(all[(i * 7) % all.size()], 1 + (i % 5),
+                      {.x = 100.0 + i, .alpha = 0.5, .repeat = -1, .yoyo = true});
         rt.runFrames(2);  // past the first frame of every clip
     }
 };

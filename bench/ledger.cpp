@@ -1,9 +1,9 @@
 // The listener ledger with a page's worth of word buttons: enabling and disabling every button
 // must cost the same per button however many there are ("ns_per_entry" flat from 1,000 to 50,000).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/core/EventHandler.h"
 #include "platform/Runtime.h"

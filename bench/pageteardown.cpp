@@ -1,11 +1,11 @@
 // Tearing down a book page of thousands of paragraphs: the word and read buttons with their
 // listeners leave the page and the listener ledger. The time per paragraph must stay flat as
 // the page grows (linear teardown); the aim for 4000 paragraphs is well under a second.
-#include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "app/core/EventHandler.h"
 #include "app/text/BookText.h"

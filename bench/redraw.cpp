@@ -1,9 +1,9 @@
 // What a frame costs with partial redraw: the walk that finds what changed plus the redraw of
 // only that, against the whole redraw of the same busy scene (200 shapes, 50 texts, 5 filtered
 // objects at 1024 x 768). Counters are milliseconds of CPU per frame.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"

@@ -1,9 +1,9 @@
 // One frame of a busy scene at 1024 x 768: 200 shapes, 50 text fields, 5 filtered objects.
 // The frame budget at 24 fps is 41.7 ms; the "budget_used" counter is the share of it spent.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
@@ -22,9 +22,15 @@ void buildScene(Stage& stage) {
         g.lineStyle(2, 0x222222);
         g.beginFill(0x100000u * (i % 16) + 0x3366CC, 0.8);
         switch (i % 4) {
-            case 0: g.drawRect(0, 0, 60, 40); break;
-            case 1: g.drawRoundRect(0, 0, 70, 50, 20); break;
-            case 2: g.drawEllipse(0, 0, 50, 50); break;
+            case 0:
+                g.drawRect(0, 0, 60, 40);
+                break;
+            case 1:
+                g.drawRoundRect(0, 0, 70, 50, 20);
+                break;
+            case 2:
+                g.drawEllipse(0, 0, 50, 50);
+                break;
             default:
                 g.moveTo(0, 0);
                 g.curveTo(40, -30, 80, 0);

@@ -3,11 +3,11 @@
 // of frames) is left out: once the main index movie has arrived the splash is sent to its
 // last frame, so what is measured is the work (store, registry, cache, both start movies).
 // Aim: under 100 ms. Also: a cache hit for a 1 MB movie, from load() to onComplete.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/core/AppFuncs.h"
@@ -101,9 +101,8 @@ std::string bigMovie() {
     int i = 0;
     while (symbols.size() < (1u << 20) - 2000) {
         if (i) symbols += ",";
-        symbols += R"({"id":"s)" + std::to_string(i) +
-                   R"(","kind":"shape","figures":[{"type":"roundRect","x":)" + std::to_string(i % 900) +
-                   R"(,"y":)" + std::to_string(i % 700) +
+        symbols += R"({"id":"s)" + std::to_string(i) + R"(","kind":"shape","figures":[{"type":"roundRect","x":)" +
+                   std::to_string(i % 900) + R"(,"y":)" + std::to_string(i % 700) +
                    R"(,"width":40,"height":30,"ellipseWidth":8,"fill":{"color":"#3366CC","alpha":0.8}}]})";
         ++i;
     }

@@ -1,12 +1,12 @@
 // Measuring single words, as the page builder does for every word of a book: through text fields
 // (and the engine's measureWidth) against raw Pango with the same context and font. The ratio
 // benchmark reports layer time / raw time for the same 10,000 words.
-#include <benchmark/benchmark.h>
-#include <pango/pangocairo.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pango/pangocairo.h>
 
 #include "platform/text/TextEngine.h"
 #include "platform/text/TextField.h"

@@ -1,12 +1,12 @@
 // Building book pages, as a reader does when a book opens: every page of the largest demo book,
 // and of a synthetic 15-page, 60-paragraph book, laid out in real fonts into word and read
 // buttons. Reports ms per page (the aim: a whole book well under one frame, 41.7 ms).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "app/text/BookText.h"
 #include "app/text/BuildPage.h"
@@ -25,8 +25,8 @@ std::string readFile(const std::string& path) {
 // The demo book with the most words.
 std::string largestDemoBook() {
     std::string best;
-    for (const char* name : {"fiction-nonfiction/icandoit_v.xml", "folk-tales/little-red-hen_v.xml",
-                             "comics/super-frog_v.xml"}) {
+    for (const char* name :
+         {"fiction-nonfiction/icandoit_v.xml", "folk-tales/little-red-hen_v.xml", "comics/super-frog_v.xml"}) {
         std::string s = readFile(std::string(ZB_SOURCE_DIR) + "/content/site/xml/" + name);
         if (s.size() > best.size()) best = s;
     }
@@ -46,8 +46,9 @@ std::string syntheticBook() {
         xml += "<page>";
         for (int k = 0; k < 4; ++k)
             xml += "<paragraph xPos=\"120\" yPos=\"" + std::to_string(100 + 150 * k) +
-                   "\" txtBoxWidth=\"1000,960\" indent=\"45\" sndFile=\"/ms/bench/b-rd" + std::to_string(4 * p + k + 1) +
-                   ".mp3\" sndTime=\"0,2,4\">" + sentences[(p + k) % 4] + "</paragraph>";
+                   "\" txtBoxWidth=\"1000,960\" indent=\"45\" sndFile=\"/ms/bench/b-rd" +
+                   std::to_string(4 * p + k + 1) + ".mp3\" sndTime=\"0,2,4\">" + sentences[(p + k) % 4] +
+                   "</paragraph>";
         xml += "</page>";
     }
     return xml + "</pages></name>";

@@ -42,7 +42,7 @@ void setUp() {
     // The manual clock, for the whole process: never destroyed, so exit meets no teardown order.
     static platform::Runtime* runtime = new platform::Runtime();
     (void)runtime;
-    platform::TestFaceMetrics m;       // 0.5 em a character, 0.25 em a space, 1 em a line
+    platform::TestFaceMetrics m;  // 0.5 em a character, 0.25 em a space, 1 em a line
     for (const char* face : {"Georgia", "GeorgiaBold", "GeorgiaItal", "GeorgiaBoldItal", "ComicSansMS",
                              "ComicSansMSBold", "ComicSansMSItal", "ComicSansMSBoldItal", "VAGzGlimLight",
                              "VAGzGlimBold", "VAGzGlimItal", "VAGzGlimBoldItal"})

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# Every C++ source must be formatted as .clang-format says.
+bash scripts/check-format.sh
 BUILD=${BUILD_DIR:-build-asan}
 # Warnings are errors here, and every source header must compile on its own.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZB_SANITIZE=ON -DZB_BENCH=OFF -DZB_WERROR=ON -DZB_VERIFY_HEADERS=ON

@@ -1,6 +1,4 @@
 // The program: the design stage in a window, or headless with a scripted run.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,24 +6,26 @@
 #include <memory>
 #include <regex>
 
-#include "app/shell/AppMain.h"
+#include <CLI/CLI.hpp>
+
 #include "ProgramSettings.h"
 #include "WindowScriptHost.h"
+#include "app/shell/AppMain.h"
 #include "platform/Runtime.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/core/Trace.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/net/NetSettings.h"
+#include "platform/net/URLRequestDefaults.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/script/HeadlessHost.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
-#include "platform/system/Capabilities.h"
-#include "platform/media/SoundMixer.h"
-#include "platform/core/Random.h"
-#include "platform/net/NetSettings.h"
-#include "platform/net/URLRequestDefaults.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/StorageLocations.h"
+#include "platform/system/Capabilities.h"
 #include "platform/text/FontTable.h"
 
 using namespace platform;
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     s.packageDir = bundled("package");
     std::string screen;
     CLI::App cli{"zabrel: the reading app, in a window or headless with a script of steps"};
-    cli.add_flag("--headless", s.headless, "No window: the manual clock, frames as fast as they run, a script of steps");
+    cli.add_flag("--headless", s.headless,
+                 "No window: the manual clock, frames as fast as they run, a script of steps");
     cli.add_option("--script", s.scriptFile, "Script of steps (headless: default standard input)");
     cli.add_option("--package", s.packageDir, "The app package folder")->capture_default_str();
     cli.add_option("--site", s.siteUrl, "The content base of the site (default: the bundled demo site)");
@@ -105,8 +106,9 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", s.fps, "Frame rate (default: the movie's own)")->check(CLI::Range(1.0, 240.0));
     cli.add_option("--log", s.logFile, "Also append every trace line to this file");
     bool verifyRedraw = false;
-    cli.add_flag("--verify-redraw", verifyRedraw,
-                 "Headless: draw every frame with partial redraw and fail a screenshot that differs from a whole redraw");
+    cli.add_flag(
+        "--verify-redraw", verifyRedraw,
+        "Headless: draw every frame with partial redraw and fail a screenshot that differs from a whole redraw");
     CLI11_PARSE(cli, argc, argv);
 
     if (!screen.empty()) {

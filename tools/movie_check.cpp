@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
         std::string classes;
         for (const auto& s : r.movie->symbols)
             if (!s.className.empty()) classes += (classes.empty() ? "" : ", ") + s.className;
-        std::cout << "ok " << path << ": " << r.movie->symbols.size() << " symbols, classes: "
-                  << (classes.empty() ? "none" : classes) << "\n";
+        std::cout << "ok " << path << ": " << r.movie->symbols.size()
+                  << " symbols, classes: " << (classes.empty() ? "none" : classes) << "\n";
     }
     return failures ? 1 : 0;
 }

@@ -1,8 +1,7 @@
 #include "platform/Runtime.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/Trace.h"

@@ -1,27 +1,35 @@
 #include "support/LoopbackServer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <chrono>
-
 namespace testing_support {
 namespace {
 const char* reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 204: return "No Content";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -85,8 +93,7 @@ void LoopbackServer::stop() {
     cv_.notify_all();
     if (fd < 0) return;
     char b = 1;
-    if (::write(wake_[1], &b, 1) < 0) {
-    }
+    if (::write(wake_[1], &b, 1) < 0) {}
     if (acceptor_.joinable()) acceptor_.join();
     ::close(fd);
     ::close(wake_[0]);
@@ -249,8 +256,7 @@ void LoopbackServer::serve(int fd) {
     }
     ::shutdown(fd, SHUT_WR);
     // Let the client read what was sent before the socket goes.
-    while (::recv(fd, buf, sizeof buf, 0) > 0) {
-    }
+    while (::recv(fd, buf, sizeof buf, 0) > 0) {}
     {
         std::lock_guard<std::mutex> lock(mutex_);
         open_.erase(std::remove(open_.begin(), open_.end(), fd), open_.end());

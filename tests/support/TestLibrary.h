@@ -1,12 +1,12 @@
 #pragma once
 // Library classes for tests: a movie text added to the class space, and a movie of sound
 // classes made from MP3 bytes.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"

@@ -1,11 +1,11 @@
 #pragma once
 // A fresh runtime on the manual clock with the trace log captured, for every test.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"

@@ -31,13 +31,20 @@ AppClassSpace::Factory factory() {
 
 std::map<std::string, AppClassSpace::Factory>& table() {
     static std::map<std::string, AppClassSpace::Factory> t{
-        {"NavCommon", factory<NavCommon>()},       {"NavFelt", factory<NavFelt>()},
-        {"NavGloss", factory<NavGloss>()},         {"NavGlossBlk", factory<NavGlossBlk>()},
-        {"NavGlossClr", factory<NavGlossClr>()},   {"NavMagic", factory<NavMagic>()},
-        {"NavNumbers", factory<NavNumbers>()},     {"NavPlain", factory<NavPlain>()},
-        {"NavPlain2", factory<NavPlain2>()},       {"NavTovel", factory<NavTovel>()},
-        {"NavVC", factory<NavVC>()},               {"NavVeskBooks", factory<NavVeskBooks>()},
-        {"DiceFaceClip", factory<DiceFaceClip>()}, {"NumberFaceClip", factory<NumberFaceClip>()},
+        {"NavCommon", factory<NavCommon>()},
+        {"NavFelt", factory<NavFelt>()},
+        {"NavGloss", factory<NavGloss>()},
+        {"NavGlossBlk", factory<NavGlossBlk>()},
+        {"NavGlossClr", factory<NavGlossClr>()},
+        {"NavMagic", factory<NavMagic>()},
+        {"NavNumbers", factory<NavNumbers>()},
+        {"NavPlain", factory<NavPlain>()},
+        {"NavPlain2", factory<NavPlain2>()},
+        {"NavTovel", factory<NavTovel>()},
+        {"NavVC", factory<NavVC>()},
+        {"NavVeskBooks", factory<NavVeskBooks>()},
+        {"DiceFaceClip", factory<DiceFaceClip>()},
+        {"NumberFaceClip", factory<NumberFaceClip>()},
         {"ShapeFaceClip", factory<ShapeFaceClip>()},
     };
     return t;

@@ -19,9 +19,14 @@ void Conversions::setRGB(DisplayObject& obj, std::uint32_t colour, double amount
 }
 
 void Conversions::setTransform(DisplayObject& obj, const TransformRecord& t) {
-    obj.setColorTransform(ColorTransform{.redMultiplier = t.rm, .greenMultiplier = t.gm, .blueMultiplier = t.bm,
-                                         .alphaMultiplier = t.am, .redOffset = t.ro, .greenOffset = t.go,
-                                         .blueOffset = t.bo, .alphaOffset = t.ao});
+    obj.setColorTransform(ColorTransform{.redMultiplier = t.rm,
+                                         .greenMultiplier = t.gm,
+                                         .blueMultiplier = t.bm,
+                                         .alphaMultiplier = t.am,
+                                         .redOffset = t.ro,
+                                         .greenOffset = t.go,
+                                         .blueOffset = t.bo,
+                                         .alphaOffset = t.ao});
 }
 
 void Conversions::resetTransform(DisplayObject& obj) { obj.setColorTransform(ColorTransform{}); }

@@ -94,10 +94,26 @@ void Filters::adjustColors(DisplayObject& obj, double hue, double saturation, do
     m = concat(ms, m);
     // Hue: rotation around the grey axis.
     double a = hue * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
-    Mat mh{kLr + cs * (1 - kLr) + sn * -kLr, kLg + cs * -kLg + sn * -kLg, kLb + cs * -kLb + sn * (1 - kLb), 0, 0,
-           kLr + cs * -kLr + sn * 0.143,     kLg + cs * (1 - kLg) + sn * 0.14, kLb + cs * -kLb + sn * -0.283, 0, 0,
-           kLr + cs * -kLr + sn * -(1 - kLr), kLg + cs * -kLg + sn * kLg, kLb + cs * (1 - kLb) + sn * kLb, 0, 0,
-           0, 0, 0, 1, 0};
+    Mat mh{kLr + cs * (1 - kLr) + sn * -kLr,
+           kLg + cs * -kLg + sn * -kLg,
+           kLb + cs * -kLb + sn * (1 - kLb),
+           0,
+           0,
+           kLr + cs * -kLr + sn * 0.143,
+           kLg + cs * (1 - kLg) + sn * 0.14,
+           kLb + cs * -kLb + sn * -0.283,
+           0,
+           0,
+           kLr + cs * -kLr + sn * -(1 - kLr),
+           kLg + cs * -kLg + sn * kLg,
+           kLb + cs * (1 - kLb) + sn * kLb,
+           0,
+           0,
+           0,
+           0,
+           0,
+           1,
+           0};
     m = concat(mh, m);
     ColorMatrixFilter f;
     f.matrix = m;

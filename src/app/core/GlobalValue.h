@@ -22,8 +22,7 @@ public:
     GlobalValue(bool v) : v_(v) {}
     // Every number type is kept as a double.
     template <class N>
-        requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-    GlobalValue(N v) : v_(static_cast<double>(v)) {}
+    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) GlobalValue(N v) : v_(static_cast<double>(v)) {}
     GlobalValue(const char* v) : v_(std::string(v)) {}
     GlobalValue(std::string v) : v_(std::move(v)) {}
     template <class T>
@@ -91,7 +90,8 @@ private:
     struct FunctionBox {
         std::any value;
     };
-    std::variant<std::monostate, bool, double, std::string, platform::Ref<platform::Object>, ServiceBox, FunctionBox> v_;
+    std::variant<std::monostate, bool, double, std::string, platform::Ref<platform::Object>, ServiceBox, FunctionBox>
+        v_;
 };
 
 }  // namespace app

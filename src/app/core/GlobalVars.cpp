@@ -8,9 +8,9 @@ GlobalTable GlobalVars::obj;
 
 const std::array<std::string, 15>& GlobalVars::keptKeys() {
     static const std::array<std::string, 15> keys = {
-        "viewer",    "ms_folder",  "showError", "smallScreen", "viewerVersion",
-        "auto_read", "loadFile",   "loadCompressedSnd", "app_system", "deviceInfo",
-        "iPadScreen", "zblApp",    "hybridApp", "hybridAppURL", "infoBtnPress",
+        "viewer",     "ms_folder", "showError",         "smallScreen",  "viewerVersion",
+        "auto_read",  "loadFile",  "loadCompressedSnd", "app_system",   "deviceInfo",
+        "iPadScreen", "zblApp",    "hybridApp",         "hybridAppURL", "infoBtnPress",
     };
     return keys;
 }

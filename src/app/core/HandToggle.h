@@ -51,8 +51,8 @@ private:
     platform::Point start_, goal_;
     int count_ = 0;
     int pokes_ = 0;
-    double poke_ = 0;      // how far out, 0..24
-    bool moveBack_ = true; // the start of a poke: moving out comes first
+    double poke_ = 0;       // how far out, 0..24
+    bool moveBack_ = true;  // the start of a poke: moving out comes first
     void (HandToggle::*current_)(platform::Event&) = nullptr;
 };
 

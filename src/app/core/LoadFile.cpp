@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 
 #include <pugixml.hpp>
 
-#include "app/core/StringUtil.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
+#include "app/core/StringUtil.h"
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/media/Sound.h"
@@ -40,7 +40,6 @@ std::vector<Ref<LoadFile>>& gFiles = *new std::vector<Ref<LoadFile>>;
 std::vector<Ref<LoadFile>>& gDeferred = *new std::vector<Ref<LoadFile>>;
 File gStorageDir;
 bool gCacheUsable = false;
-
 
 // "http:", "file:", "c:": a path that names another place than the content base.
 bool hasScheme(std::string_view p) {
@@ -108,7 +107,8 @@ void LoadFile::clearDirectory() {
 }
 
 LoadFile::Kind LoadFile::kindOf(const std::string& url, bool writeFile) {
-    if (StringUtil::contains(url, ".xml") || StringUtil::contains(url, ".json") || StringUtil::contains(url, ".vtt")) return Kind::Text;
+    if (StringUtil::contains(url, ".xml") || StringUtil::contains(url, ".json") || StringUtil::contains(url, ".vtt"))
+        return Kind::Text;
     if (StringUtil::contains(url, ".mp3")) return writeFile ? Kind::BinarySound : Kind::StreamSound;
     return Kind::Movie;
 }
@@ -253,9 +253,7 @@ std::string LoadFile::sizeText(std::uint64_t bytes) {
 
 std::string LoadFile::checkStorageSize() { return sizeText(gStorageDir.valid() ? gStorageDir.size() : 0); }
 
-std::string LoadFile::checkStorageSpace() {
-    return sizeText(gStorageDir.valid() ? gStorageDir.spaceAvailable() : 0);
-}
+std::string LoadFile::checkStorageSpace() { return sizeText(gStorageDir.valid() ? gStorageDir.spaceAvailable() : 0); }
 
 void LoadFile::clearCache() {
     clearDirectory();

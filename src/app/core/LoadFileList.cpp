@@ -21,7 +21,6 @@ File gStorageDir;
 // Bumped by killAll(): a refusal still queued is then dropped.
 std::uint64_t gGeneration = 0;
 
-
 // Only ".xml" is text here: a ".json" or ".vtt" path is fetched as a movie.
 LoadFile::Kind kindOf(const std::string& url, bool writeFile) {
     if (url.find(".xml") != std::string::npos) return LoadFile::Kind::Text;

@@ -1,5 +1,6 @@
 #pragma once
-// The nav bar "NavVC": close, back (BackBtn), next and the control panel ctrl_mc; next, back and the panel start hidden.
+// The nav bar "NavVC": close, back (BackBtn), next and the control panel ctrl_mc; next, back and the panel start
+// hidden.
 #include "app/core/NavBar.h"
 
 namespace app {

@@ -7,9 +7,9 @@
 namespace app {
 namespace {
 
-const char* const kUnits[] = {"Zero",    "One",     "Two",       "Three",    "Four",     "Five",    "Six",
-                              "Seven",   "Eight",   "Nine",      "Ten",      "Eleven",   "Twelve",  "Thirteen",
-                              "Fourteen", "Fifteen", "Sixteen",  "Seventeen", "Eighteen", "Nineteen", "Twenty"};
+const char* const kUnits[] = {"Zero",     "One",     "Two",     "Three",     "Four",     "Five",     "Six",
+                              "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen",
+                              "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
 const char* const kTens[] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 
 std::string belowHundred(int n) {

@@ -4,8 +4,6 @@
 
 namespace app {
 
-NumberFaceClip::NumberFaceClip() : FaceClip("NumberFaceClip") {
-    showFrame(GlobalVars::obj["btnNumber"].number() + 1);
-}
+NumberFaceClip::NumberFaceClip() : FaceClip("NumberFaceClip") { showFrame(GlobalVars::obj["btnNumber"].number() + 1); }
 
 }  // namespace app

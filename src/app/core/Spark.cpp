@@ -1,6 +1,5 @@
 #include "app/core/Spark.h"
 
-
 #include "app/core/EventHandler.h"
 #include "app/core/Sparkles.h"
 #include "platform/core/Random.h"

@@ -20,8 +20,8 @@ void SparkGenPt::addSparkPt(Point p, double scale, std::uint32_t colour, double 
     removeChild(m.get());
 }
 
-void SparkGenPt::handPt(Point a, const Point* b, const std::string& direction, int delay, double offset,
-                        bool turning, double scale) {
+void SparkGenPt::handPt(Point a, const Point* b, const std::string& direction, int delay, double offset, bool turning,
+                        double scale) {
     auto ma = marker(a);
     Ref<Sprite> mb = b ? marker(*b) : nullptr;
     makeHand(ma.get(), mb.get(), direction, delay, offset, turning, scale);

@@ -34,8 +34,7 @@ bool SparkleGenerator::usable(const DisplayObject* target, const char* op) {
     return true;
 }
 
-void SparkleGenerator::addSparkles(DisplayObject* target, double scale, std::uint32_t colour, double radius,
-                                   int look) {
+void SparkleGenerator::addSparkles(DisplayObject* target, double scale, std::uint32_t colour, double radius, int look) {
     if (!usable(target, "addSparkles")) return;
     spk = make<Sparkles>();
     spk->init(radius, look);

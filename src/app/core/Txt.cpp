@@ -20,7 +20,8 @@ Ref<TextField> Txt::CreateText(const std::string& text, const TextFormat& format
 
     std::string align = props.autoAlign.value_or("left");
     if (props.autoWidth) tf->setWidth(autoW(format, text));
-    tf->setHeight(props.height ? *props.height : format.size.value_or(TextFormat::resolvedDefaults().size.value()) + 10);
+    tf->setHeight(props.height ? *props.height
+                               : format.size.value_or(TextFormat::resolvedDefaults().size.value()) + 10);
     tf->setDefaultTextFormat(format);
     tf->setEmbedFonts(true);
     if (align != "none" && !props.autoWidth) {

@@ -36,8 +36,7 @@ public:
     // The measured width of the text in the format, + 2.
     static double autoW(const platform::TextFormat& format, const std::string& text);
     // Kept for callers that may want it; the app itself does not use it.
-    static platform::Ref<platform::TextField> GenText(const std::string& name, const std::string& align,
-                                                      bool wordWrap);
+    static platform::Ref<platform::TextField> GenText(const std::string& name, const std::string& align, bool wordWrap);
 };
 
 }  // namespace app

@@ -3,17 +3,18 @@
 #include "app/core/AppClassSpace.h"
 #include "app/core/Conversions.h"
 #include "app/core/EventHandler.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/LoadRequest.h"
-#include "app/core/LibrarySound.h"
 #include "platform/core/Trace.h"
 #include "platform/media/SoundMixer.h"
 
 namespace app {
 using namespace platform;
 
-ActivityViewer::ActivityViewer(SampleHost* dresser, SampleHost* ret, std::uint32_t tint) : dresser_(dresser), ret_(ret) {
+ActivityViewer::ActivityViewer(SampleHost* dresser, SampleHost* ret, std::uint32_t tint)
+    : dresser_(dresser), ret_(ret) {
     if (MovieClip* bg = dresser_ ? dresser_->mainBg() : nullptr) Conversions::setRGB(*bg, tint);
 }
 
@@ -33,8 +34,7 @@ MovieClip* ActivityViewer::makeNavBar(const std::string& className) {
     return nav_.get();
 }
 
-void ActivityViewer::loadMovie(const std::string& path, bool writeFile,
-                               std::function<void(Ref<MovieClip>)> arrived) {
+void ActivityViewer::loadMovie(const std::string& path, bool writeFile, std::function<void(Ref<MovieClip>)> arrived) {
     LoadRequest req;
     req.writeFile = writeFile;
     WeakRef<ActivityViewer> self(this);

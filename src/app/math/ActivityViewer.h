@@ -37,7 +37,8 @@ protected:
     platform::MovieClip* makeNavBar(const std::string& className);
     // Requests a content movie; `arrived` gets it, stopped, once it is there (not after close).
     // A movie that fails leaves the screen as it is.
-    void loadMovie(const std::string& path, bool writeFile, std::function<void(platform::Ref<platform::MovieClip>)> arrived);
+    void loadMovie(const std::string& path, bool writeFile,
+                   std::function<void(platform::Ref<platform::MovieClip>)> arrived);
     // The close road described above.
     void closeRoad(const std::string& sound, bool waitForSound);
     // Step 3 of the close road: the viewer's own controllers, hints and loader.

@@ -10,9 +10,7 @@ constexpr double kMinutePerFrame = 360.0 / ClockHands::kFramesPerHour;
 constexpr double kHourPerFrame = 30.0 / ClockHands::kFramesPerHour;
 }  // namespace
 
-int ClockHands::spinFrames(int hour, bool halfPast) {
-    return hourFrames(hour) + (halfPast ? kFramesPerHour : 0);
-}
+int ClockHands::spinFrames(int hour, bool halfPast) { return hourFrames(hour) + (halfPast ? kFramesPerHour : 0); }
 
 double ClockHands::fold(double degrees) {
     double d = std::fmod(degrees, 360.0);

@@ -12,8 +12,6 @@ ClockRound ClockRound::draw(bool halfPast) {
     return r;
 }
 
-std::string ClockRound::digital(int hour, bool halfPast) {
-    return std::to_string(hour) + (halfPast ? ":30" : ":00");
-}
+std::string ClockRound::digital(int hour, bool halfPast) { return std::to_string(hour) + (halfPast ? ":30" : ":00"); }
 
 }  // namespace app

@@ -16,9 +16,8 @@ struct Range {
 
 // Start of each range, in the order of the year; a date belongs to the last range started.
 constexpr Range kRanges[] = {
-    {1, 1, "winter"},   {1, 15, "valentine"}, {2, 22, "clover"}, {3, 22, "earth"},
-    {4, 23, "spring"},  {6, 21, ""},          {8, 1, "fall"},    {10, 1, "pumpkin"},
-    {12, 1, "winter"},
+    {1, 1, "winter"}, {1, 15, "valentine"}, {2, 22, "clover"},  {3, 22, "earth"},  {4, 23, "spring"},
+    {6, 21, ""},      {8, 1, "fall"},       {10, 1, "pumpkin"}, {12, 1, "winter"},
 };
 
 struct Theme {
@@ -28,9 +27,8 @@ struct Theme {
 };
 
 constexpr Theme kThemes[] = {
-    {"pumpkin", "P", {1, 1, 1}}, {"winter", "W", {2, 5, 5}}, {"valentine", "V", {7, 7, 7}},
-    {"clover", "C", {1, 7, 7}},  {"earth", "E", {1, 7, 6}},  {"spring", "S", {3, 3, 3}},
-    {"fall", "F", {4, 4, 4}},
+    {"pumpkin", "P", {1, 1, 1}}, {"winter", "W", {2, 5, 5}}, {"valentine", "V", {7, 7, 7}}, {"clover", "C", {1, 7, 7}},
+    {"earth", "E", {1, 7, 6}},   {"spring", "S", {3, 3, 3}}, {"fall", "F", {4, 4, 4}},
 };
 
 const Theme* findTheme(const std::string& name) {

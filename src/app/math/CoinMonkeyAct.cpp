@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "app/core/Basic.h"
-#include "app/core/StringUtil.h"
 #include "app/core/EventHandler.h"
 #include "app/core/HandToggle.h"
-#include "app/core/SparkleGenerator.h"
-#include "app/math/CoinPlan.h"
 #include "app/core/LibrarySound.h"
+#include "app/core/SparkleGenerator.h"
+#include "app/core/StringUtil.h"
+#include "app/math/CoinPlan.h"
 #include "app/math/SoundClip.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/ClassRegistry.h"
@@ -26,8 +26,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int COIN_FRAMES = 165;   // items on frames below this are coins
-constexpr double HINT_WAIT = 10;   // seconds after a pause
+constexpr int COIN_FRAMES = 165;  // items on frames below this are coins
+constexpr double HINT_WAIT = 10;  // seconds after a pause
 constexpr double IDLE_WAIT = 60;
 constexpr int OBJECT_PLAY_FRAMES = 12;
 
@@ -137,8 +137,10 @@ void CoinMonkeyAct::onLabel(const std::string& label) {
         const std::string l = StringUtil::lower(label);
         if (l.find("countstop") != std::string::npos)
             if (MovieClip* replay = stageChild("replay_btn")) replay->setVisible(true);
-        if (l.find("countstop") != std::string::npos || l.find("endstop") != std::string::npos) showNext();
-        else startHintTimer(firstScene_ ? 0 : HINT_WAIT);
+        if (l.find("countstop") != std::string::npos || l.find("endstop") != std::string::npos)
+            showNext();
+        else
+            startHintTimer(firstScene_ ? 0 : HINT_WAIT);
         return;
     }
     if (has(label, "objChoose")) return chooseItems();
@@ -222,8 +224,10 @@ void CoinMonkeyAct::itemPressHandler(Event& e) {
     if (idle_ && music_) music_->play();
     idle_ = false;
     if (stageNo_ == 4) return endStageTap(*item);
-    if (item->coin) tapCoin(*item);
-    else tapObject(*item);
+    if (item->coin)
+        tapCoin(*item);
+    else
+        tapObject(*item);
 }
 
 void CoinMonkeyAct::tapCoin(Item& item) {
@@ -283,8 +287,10 @@ void CoinMonkeyAct::nextScene() {
     MovieClip* s = stage();
     if (!s) return;
     ++scene_;
-    if (scene_ < static_cast<int>(scenes_.size())) s->gotoAndPlay("Go" + std::to_string(scene_ + 1));
-    else s->gotoAndPlay("CountStart");
+    if (scene_ < static_cast<int>(scenes_.size()))
+        s->gotoAndPlay("Go" + std::to_string(scene_ + 1));
+    else
+        s->gotoAndPlay("CountStart");
 }
 
 void CoinMonkeyAct::flyToTray(int digit) {
@@ -457,8 +463,8 @@ void CoinMonkeyAct::rewardText() {
     reward->gotoAndPlay(WORDS[Random::below(4)]);
     WeakRef<MovieClip> weak(reward);
     Tween::delayedCallFrames(20, BoundMethod::fromFunction([weak] {
-                                  if (MovieClip* r = weak.get()) r->stop();
-                              }));
+                                 if (MovieClip* r = weak.get()) r->stop();
+                             }));
 }
 
 void CoinMonkeyAct::showNext() {

@@ -20,7 +20,7 @@
 namespace platform {
 class Event;
 class Tween;
-}
+}  // namespace platform
 
 namespace app {
 

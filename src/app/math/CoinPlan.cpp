@@ -47,10 +47,14 @@ std::vector<std::string> CoinPlan::coins(const std::string& stage) {
 
 std::string CoinPlan::layout(int stageNumber) {
     switch (stageNumber) {
-        case 1: return "3,coin_1,line_3,line_3,line_3,coin_1";
-        case 2: return "4,float_3,coin_1,roof_3,roof_3,roof_3";
-        case 3: return "2,pole_3,pole_3,coin_1";
-        default: return "0,coin_3";
+        case 1:
+            return "3,coin_1,line_3,line_3,line_3,coin_1";
+        case 2:
+            return "4,float_3,coin_1,roof_3,roof_3,roof_3";
+        case 3:
+            return "2,pole_3,pole_3,coin_1";
+        default:
+            return "0,coin_3";
     }
 }
 
@@ -105,7 +109,8 @@ std::vector<int> CoinPlan::shares(int coinsLeft, int groups) {
         coinsLeft -= share;
     }
     // Fisher-Yates over the shared draw.
-    for (int i = static_cast<int>(out.size()) - 1; i > 0; --i) std::swap(out[static_cast<std::size_t>(i)], out[static_cast<std::size_t>(draw(i + 1))]);
+    for (int i = static_cast<int>(out.size()) - 1; i > 0; --i)
+        std::swap(out[static_cast<std::size_t>(i)], out[static_cast<std::size_t>(draw(i + 1))]);
     return out;
 }
 

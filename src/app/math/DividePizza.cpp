@@ -5,10 +5,10 @@
 #include "app/core/Basic.h"
 #include "app/core/Conversions.h"
 #include "app/core/EventHandler.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/SparkGenPt.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/core/Tracking.h"
-#include "app/core/LibrarySound.h"
 #include "app/math/PizzaCutting.h"
 #include "app/math/PizzaEating.h"
 #include "app/math/PizzaLabels.h"
@@ -45,9 +45,7 @@ void removeFromParent(DisplayObject* o) {
 }
 }  // namespace
 
-void DividePizza::registerClass() {
-    ClassRegistry::instance().add<DividePizza, SampleHost*, SampleHost*>(CLASS_NAME);
-}
+void DividePizza::registerClass() { ClassRegistry::instance().add<DividePizza, SampleHost*, SampleHost*>(CLASS_NAME); }
 
 DividePizza::DividePizza(SampleHost* mainMc, SampleHost* parentObj) : ActivityViewer(mainMc, parentObj, TINT) {
     loader_ = Basic::addUIGlimLoader(LOADER_COLOUR);
@@ -65,8 +63,9 @@ DividePizza::DividePizza(SampleHost* mainMc, SampleHost* parentObj) : ActivityVi
             const char* side;
             void (DividePizza::*fn)(Event&);
         };
-        for (const Btn& b : {Btn{close_, "right", &DividePizza::closePress}, Btn{next_, "right", &DividePizza::nextPress},
-                             Btn{back_, "left", &DividePizza::backPress}}) {
+        for (const Btn& b :
+             {Btn{close_, "right", &DividePizza::closePress}, Btn{next_, "right", &DividePizza::nextPress},
+              Btn{back_, "left", &DividePizza::backPress}}) {
             if (!b.btn) continue;
             b.btn->setMouseChildren(false);
             if (dresser()) dresser()->shiftObjX(*b.btn, b.side);
@@ -108,7 +107,8 @@ void DividePizza::arrived(Ref<MovieClip> movie) {
     }
     removeLoader();
     Tracking::insideFlash(RATE_CODE);
-    if (MovieClip* title = rootClip("title")) EventHandler::addEvent(title, MouseEvent::MOUSE_DOWN, bind(this, &DividePizza::titlePress));
+    if (MovieClip* title = rootClip("title"))
+        EventHandler::addEvent(title, MouseEvent::MOUSE_DOWN, bind(this, &DividePizza::titlePress));
     enterScene(1);
 }
 
@@ -125,14 +125,30 @@ void DividePizza::enterScene(int frame) {
     // A piece held while the scene changes belongs to the frame just left.
     stopDrag();
     switch (frame) {
-    case 1: scene_ = make<PizzaToppings>(*this); break;
-    case 2: scene_ = make<PizzaPieceSet>(*this, PizzaPieceSet::halves()); break;
-    case 3: scene_ = make<PizzaPieceSet>(*this, PizzaPieceSet::quarters()); break;
-    case 4: scene_ = make<PizzaLabels>(*this); break;
-    case 5: scene_ = make<PizzaCutting>(*this); break;
-    case 6: scene_ = make<PizzaEating>(*this); break;
-    case 7: scene_ = make<PizzaNaming>(*this); break;
-    default: trace("DividePizza: no scene on frame " + std::to_string(frame)); return;
+        case 1:
+            scene_ = make<PizzaToppings>(*this);
+            break;
+        case 2:
+            scene_ = make<PizzaPieceSet>(*this, PizzaPieceSet::halves());
+            break;
+        case 3:
+            scene_ = make<PizzaPieceSet>(*this, PizzaPieceSet::quarters());
+            break;
+        case 4:
+            scene_ = make<PizzaLabels>(*this);
+            break;
+        case 5:
+            scene_ = make<PizzaCutting>(*this);
+            break;
+        case 6:
+            scene_ = make<PizzaEating>(*this);
+            break;
+        case 7:
+            scene_ = make<PizzaNaming>(*this);
+            break;
+        default:
+            trace("DividePizza: no scene on frame " + std::to_string(frame));
+            return;
     }
     Ref<PizzaScene> keep = scene_;
     keep->enter();
@@ -212,19 +228,22 @@ void DividePizza::soundEnded(const std::string& name) {
     if (MovieClip* title = rootClip("title")) title->setMouseEnabled(true);
     const std::string label = strip_ ? strip_->endLabelOf(name) : "end_" + name;
     switch (PizzaRules::endAction(label)) {
-    case PizzaRules::EndAction::Remains:
-        if (MovieClip* p = pizza()) unglow(p);
-        enableTouchScreen();
-        for (const char* t : {"numTF", "denomTF", "remTF"})
-            if (TextField* f = text(t)) f->setColorTransform(ColorTransform{});
-        if (MovieClip* line = rootClip("redLine")) {
-            ColorTransform c;
-            c.redMultiplier = 0;
-            line->setColorTransform(c);
-        }
-        break;
-    case PizzaRules::EndAction::FreeChildren: enableTouchScreen(); break;
-    case PizzaRules::EndAction::None: break;
+        case PizzaRules::EndAction::Remains:
+            if (MovieClip* p = pizza()) unglow(p);
+            enableTouchScreen();
+            for (const char* t : {"numTF", "denomTF", "remTF"})
+                if (TextField* f = text(t)) f->setColorTransform(ColorTransform{});
+            if (MovieClip* line = rootClip("redLine")) {
+                ColorTransform c;
+                c.redMultiplier = 0;
+                line->setColorTransform(c);
+            }
+            break;
+        case PizzaRules::EndAction::FreeChildren:
+            enableTouchScreen();
+            break;
+        case PizzaRules::EndAction::None:
+            break;
     }
 }
 
@@ -276,8 +295,9 @@ void DividePizza::glow(DisplayObject* obj) {
 void DividePizza::unglow(DisplayObject* obj) {
     if (!obj) return;
     FilterList f = obj->filters();
-    f.erase(std::remove_if(f.begin(), f.end(), [](const BitmapFilter& x) { return std::holds_alternative<GlowFilter>(x); }),
-            f.end());
+    f.erase(
+        std::remove_if(f.begin(), f.end(), [](const BitmapFilter& x) { return std::holds_alternative<GlowFilter>(x); }),
+        f.end());
     obj->setFilters(std::move(f));
 }
 
@@ -298,7 +318,8 @@ void DividePizza::showToppings(DisplayObjectContainer* slice) const {
 
 void DividePizza::showToppingsOnSlices(DisplayObjectContainer* piece, int slices) const {
     if (!piece) return;
-    for (int s = 1; s <= slices; ++s) showToppings(piece->getChild<DisplayObjectContainer>("slice" + std::to_string(s)));
+    for (int s = 1; s <= slices; ++s)
+        showToppings(piece->getChild<DisplayObjectContainer>("slice" + std::to_string(s)));
 }
 
 // ---- hints ----------------------------------------------------------------------------------
@@ -318,8 +339,9 @@ Ref<SparkleGenerator> DividePizza::newHint(bool points) {
 }
 
 void DividePizza::forgetHint(SparkleGenerator* g) {
-    hints_.erase(std::remove_if(hints_.begin(), hints_.end(), [g](const Ref<SparkleGenerator>& h) { return h.get() == g; }),
-                 hints_.end());
+    hints_.erase(
+        std::remove_if(hints_.begin(), hints_.end(), [g](const Ref<SparkleGenerator>& h) { return h.get() == g; }),
+        hints_.end());
 }
 
 SparkleGenerator* DividePizza::orb(DisplayObject* target) {
@@ -367,8 +389,10 @@ void DividePizza::clearHand() {
 }
 
 void DividePizza::scheduleHints(double orbDelay) {
-    if (orbDelay <= 0) orbDue();
-    else Tween::delayedCall(orbDelay, bind(this, &DividePizza::orbDue));
+    if (orbDelay <= 0)
+        orbDue();
+    else
+        Tween::delayedCall(orbDelay, bind(this, &DividePizza::orbDue));
     Tween::delayedCall(HAND_S, bind(this, &DividePizza::handDue));
 }
 

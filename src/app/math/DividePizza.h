@@ -18,7 +18,7 @@
 namespace platform {
 class Event;
 class MouseEvent;
-}
+}  // namespace platform
 
 namespace app {
 

@@ -3,13 +3,13 @@
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/HandToggle.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Shuffle.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/ClockHands.h"
 #include "app/math/MatchClocksSnd.h"
 #include "app/math/MatchClocksViewer.h"
-#include "app/core/LibrarySound.h"
 #include "app/math/SoundClip.h"
 #include "app/math/SoundStrip.h"
 #include "platform/core/BoundMethod.h"
@@ -34,7 +34,7 @@ constexpr double DC_GROW_TIME = 0.5;
 constexpr Point CHOSEN_AT{500, 645};
 constexpr Point NEXT_AT{935, 645};
 constexpr Point SHRINK_AT{512, 330};  // in clocks_bg's space
-constexpr int POP_FROM = 3;          // tick sounds begin on their clip's frame 3
+constexpr int POP_FROM = 3;           // tick sounds begin on their clip's frame 3
 
 MovieClip* clipIn(DisplayObjectContainer* parent, const std::string& name) {
     return parent ? parent->getChild<MovieClip>(name) : nullptr;
@@ -62,8 +62,10 @@ MatchClocksAct::MatchClocksAct(const ClockTurnList& turns) : turns_(turns) {
         trace("MatchClocksAct: no clocks_bg in the match-clocks movie");
         bg_ = act_.get();
     }
-    if (anime_) bg_->addChild(anime_);
-    else trace("MatchClocksAct: no clock movie");
+    if (anime_)
+        bg_->addChild(anime_);
+    else
+        trace("MatchClocksAct: no clock movie");
 
     poof_ = soundClip("snd_poof");
     clockSnd_ = soundClip("snd_clock");
@@ -119,15 +121,11 @@ MatchClocksAct::~MatchClocksAct() = default;
 
 MovieClip* MatchClocksAct::actChild(const std::string& name) const { return clipIn(act_.get(), name); }
 
-MovieClip* MatchClocksAct::star(int i) const {
-    return clipIn(actChild("clock_stars"), "star" + std::to_string(i));
-}
+MovieClip* MatchClocksAct::star(int i) const { return clipIn(actChild("clock_stars"), "star" + std::to_string(i)); }
 
 MovieClip* MatchClocksAct::clockPart(const char* name) const { return clipIn(clock_.get(), name); }
 
-TextField* MatchClocksAct::timeText() const {
-    return clock_ ? clock_->getChild<TextField>("time_txt") : nullptr;
-}
+TextField* MatchClocksAct::timeText() const { return clock_ ? clock_->getChild<TextField>("time_txt") : nullptr; }
 
 Ref<SoundClip> MatchClocksAct::soundClip(const char* name) {
     MovieClip* c = actChild(name);
@@ -163,8 +161,8 @@ void MatchClocksAct::setClock() {
         if (!clock_) trace("MatchClocksAct: no clock" + std::to_string(t.type) + " in the clock movie");
     }
     round_ = ClockRound::draw(turn_ == halfTurn_);
-    trace("MatchClocksAct: turn " + std::to_string(turn_ + 1) + " shows " + round_.digitalAt(round_.right()) + " on dc" +
-          std::to_string(round_.right() + 1));
+    trace("MatchClocksAct: turn " + std::to_string(turn_ + 1) + " shows " + round_.digitalAt(round_.right()) +
+          " on dc" + std::to_string(round_.right() + 1));
     snd_->loadTimeSnd(round_.hour(), round_.halfPast());
     if (clock_) {
         clockHome_ = {clock_->x(), clock_->y()};
@@ -182,7 +180,8 @@ void MatchClocksAct::setClock() {
             std::vector<bool> shown(13, false);
             for (int n : Shuffle::listB(12, round_.hour())) shown[static_cast<std::size_t>(n)] = true;
             for (int n = 1; n <= 12; ++n)
-                if (MovieClip* b = clockPart(("b" + std::to_string(n)).c_str())) b->setVisible(shown[static_cast<std::size_t>(n)]);
+                if (MovieClip* b = clockPart(("b" + std::to_string(n)).c_str()))
+                    b->setVisible(shown[static_cast<std::size_t>(n)]);
         }
     }
     if (poof_) poof_->play();
@@ -231,8 +230,10 @@ void MatchClocksAct::endSpin() {
         txt->setTextColor(SPEAKING);
     }
     if (MovieClip* b = clockPart("bubble_mc")) b->setVisible(true);
-    if (introTime_) introTime_->play();
-    else showChoices();
+    if (introTime_)
+        introTime_->play();
+    else
+        showChoices();
 }
 
 // ---- the choices -------------------------------------------------------------------------------
@@ -313,8 +314,10 @@ void MatchClocksAct::dcPress(Event& e) {
     if (phase_ == Phase::Answering) {
         inputOpen_ = false;
         clearHint();
-        if (i == round_.right()) answerRight(i);
-        else answerWrong(i);
+        if (i == round_.right())
+            answerRight(i);
+        else
+            answerWrong(i);
     } else if (phase_ == Phase::Answered && i == chosen_) {
         partPress(e);
     }
@@ -423,8 +426,10 @@ void MatchClocksAct::celebrated() {
     if (MovieClip* s = star(turn_ + 1)) {
         if (SoundClip* pop = pops_[static_cast<std::size_t>(turn_)].get()) pop->play();
         // A theme's star frames are labelled after the turn's star; the plain ones are type + 1.
-        if (!t.holiday.empty() && s->frameOfLabel(t.star) > 0) s->gotoAndStop(t.star);
-        else s->gotoAndStop(t.type + 1);
+        if (!t.holiday.empty() && s->frameOfLabel(t.star) > 0)
+            s->gotoAndStop(t.star);
+        else
+            s->gotoAndStop(t.type + 1);
     }
     if (cymbal_) cymbal_->play();
     // The clock, the chosen time and the bubble replay the time.

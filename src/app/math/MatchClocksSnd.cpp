@@ -3,9 +3,9 @@
 #include <cctype>
 #include <utility>
 
-#include "app/core/StringUtil.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/NumToWord.h"
+#include "app/core/StringUtil.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Trace.h"
 #include "platform/media/SoundStream.h"

@@ -6,11 +6,11 @@
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/HandToggle.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/LoadRequest.h"
 #include "app/core/SparkGenPt.h"
-#include "app/core/LibrarySound.h"
 #include "app/math/MonkeyMashIntro.h"
 #include "app/math/MonkeyMashMain.h"
 #include "app/math/MonkeyMashReward.h"
@@ -58,7 +58,7 @@ void MonkeyMashAct::load(const std::string& name, void (MonkeyMashAct::*arrived)
         if (MovieClip* root = e.content()) MovieClip::stopAll(*root);
     };
     req.onComplete = [self = WeakRef<MonkeyMashAct>(this), arrived](LoadEvent* e, const LoadRequest::Bytes&,
-                                                                   const std::string&) {
+                                                                    const std::string&) {
         MonkeyMashAct* act = self.get();
         if (!act || act->destroyed_ || !e || !e->content()) return;
         (act->*arrived)(Ref<MovieClip>(e->content()));

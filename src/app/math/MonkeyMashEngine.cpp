@@ -35,9 +35,7 @@ std::string MonkeyMashEngine::clipOfA(int a) { return "snd_A" + std::to_string(a
 
 std::string MonkeyMashEngine::clipOfB(int b) { return b == 7 ? clipOfA(7) : "snd_B" + std::to_string(b); }
 
-std::string MonkeyMashEngine::clipOfC(int c) {
-    return (c >= 7 && c <= 9) ? clipOfA(c) : "snd_C" + std::to_string(c);
-}
+std::string MonkeyMashEngine::clipOfC(int c) { return (c >= 7 && c <= 9) ? clipOfA(c) : "snd_C" + std::to_string(c); }
 
 std::array<std::array<int, 3>, 3> MonkeyMashEngine::pattern(const std::string& type) {
     std::array<std::array<int, 3>, 3> cells{};

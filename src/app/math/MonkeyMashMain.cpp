@@ -4,8 +4,8 @@
 
 #include "app/core/EventHandler.h"
 #include "app/core/SparkleGenerator.h"
-#include "app/math/LedgerTimeline.h"
 #include "app/math/HintShadow.h"
+#include "app/math/LedgerTimeline.h"
 #include "app/math/StagedActivityHost.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Random.h"
@@ -70,9 +70,7 @@ bool MonkeyMashMain::pegboardReading(int readCounter, int equationNo) {
 }
 
 MonkeyMashMain::MonkeyMashMain(StagedActivityHost* host, MovieClip* movie)
-    : host_(host),
-      movie_(movie),
-      engine_([clip = WeakRef<MovieClip>(movie)](const std::string& name) {
+    : host_(host), movie_(movie), engine_([clip = WeakRef<MovieClip>(movie)](const std::string& name) {
           MovieClip* m = clip.get();
           return m && m->getChild<MovieClip>(name) != nullptr;
       }) {
@@ -429,8 +427,9 @@ void MonkeyMashMain::hintCycle() {
     }
     const int k = Random::below(HINT_CELLS);
     const int r = k / 3, c = k % 3;
-    MovieClip* t = engine_.grid.size() >= 3 ? tile(engine_.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-                                             : nullptr;
+    MovieClip* t = engine_.grid.size() >= 3
+                       ? tile(engine_.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                       : nullptr;
     stars_->setAlpha(1);
     star_ = orbOn(t, *stars_);
     starStep_ = HintShadow::grow(star_.get(), HINT_SHOW_S, HINT_SHADOW_S, bind(this, &MonkeyMashMain::hintFade));
@@ -438,7 +437,8 @@ void MonkeyMashMain::hintCycle() {
 
 void MonkeyMashMain::hintFade() {
     if (!stars_) return;
-    starStep_ = Tween::to(stars_.get(), HINT_FADE_S, {.alpha = 0.0, .onComplete = bind(this, &MonkeyMashMain::hintCycle)});
+    starStep_ =
+        Tween::to(stars_.get(), HINT_FADE_S, {.alpha = 0.0, .onComplete = bind(this, &MonkeyMashMain::hintCycle)});
 }
 
 void MonkeyMashMain::removeOpeningHint() {

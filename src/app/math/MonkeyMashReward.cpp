@@ -28,7 +28,8 @@ void MonkeyMashReward::watch(Event&) {
 }
 
 void MonkeyMashReward::destroy() {
-    if (MovieClip* m = movie_.get()) EventHandler::removeEvent(m, Event::ENTER_FRAME, bind(this, &MonkeyMashReward::watch));
+    if (MovieClip* m = movie_.get())
+        EventHandler::removeEvent(m, Event::ENTER_FRAME, bind(this, &MonkeyMashReward::watch));
     if (MovieClip* n = next_.get()) n->setVisible(false);
 }
 

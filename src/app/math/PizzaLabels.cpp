@@ -21,9 +21,13 @@ ColorTransform valueColour(bool red) {
 }
 }  // namespace
 
-MovieClip* PizzaLabels::label(int turn) const { return part(PizzaRules::labelTurns()[static_cast<std::size_t>(turn)].label); }
+MovieClip* PizzaLabels::label(int turn) const {
+    return part(PizzaRules::labelTurns()[static_cast<std::size_t>(turn)].label);
+}
 
-MovieClip* PizzaLabels::piece(int turn) const { return part(PizzaRules::labelTurns()[static_cast<std::size_t>(turn)].piece); }
+MovieClip* PizzaLabels::piece(int turn) const {
+    return part(PizzaRules::labelTurns()[static_cast<std::size_t>(turn)].piece);
+}
 
 MovieClip* PizzaLabels::value(int turn) const {
     MovieClip* l = label(turn);
@@ -117,8 +121,10 @@ void PizzaLabels::onPick(Event& e) {
     Tween::delayedCall(HUSH_S, bind(this, &PizzaLabels::hush));
     frame_.disableTouchScreen();
     picked_[static_cast<std::size_t>(t)] = true;
-    if (t < 2) frame_.scheduleHints(DividePizza::MISS_ORB_S);
-    else frame_.showNextLater();
+    if (t < 2)
+        frame_.scheduleHints(DividePizza::MISS_ORB_S);
+    else
+        frame_.showNextLater();
 }
 
 void PizzaLabels::hush() { SoundMixer::stopAll(); }

@@ -11,8 +11,8 @@ using namespace platform;
 
 // The eighth's orb is the frame's `sg`, the quarter's `sg2`, the half's `sg3`.
 const PizzaNaming::Piece PizzaNaming::PIECES[3] = {{"rightHalf_mc", "half_mc", "oneHalf7"},
-                                                  {"tr_mc", "quarter_mc", "oneFourth7"},
-                                                  {"slice_mc", "eighth_mc", "oneEighth7"}};
+                                                   {"tr_mc", "quarter_mc", "oneFourth7"},
+                                                   {"slice_mc", "eighth_mc", "oneEighth7"}};
 
 void PizzaNaming::enter() {
     frame_.removeTweens();

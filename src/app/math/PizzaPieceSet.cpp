@@ -61,9 +61,7 @@ DisplayObject* PizzaPieceSet::hintGoal() const {
     return n.empty() || in(n) ? nullptr : cupOf(n);
 }
 
-std::string PizzaPieceSet::inSound() const {
-    return spec_.halves ? "halves1" : PizzaRules::quarterSound(countIn());
-}
+std::string PizzaPieceSet::inSound() const { return spec_.halves ? "halves1" : PizzaRules::quarterSound(countIn()); }
 
 std::string PizzaPieceSet::allInSound() const { return spec_.halves ? "halves2" : "quarter4"; }
 
@@ -96,7 +94,8 @@ void PizzaPieceSet::enter() {
 void PizzaPieceSet::leave() {
     stopListeningForRelease(bind(this, &PizzaPieceSet::strayDrop));
     for (const std::string& name : spec_.pieces)
-        if (MovieClip* cup = cupOf(name)) EventHandler::removeEvent(cup, MouseEvent::MOUSE_UP, bind(this, &PizzaPieceSet::dropIntoCup));
+        if (MovieClip* cup = cupOf(name))
+            EventHandler::removeEvent(cup, MouseEvent::MOUSE_UP, bind(this, &PizzaPieceSet::dropIntoCup));
 }
 
 void PizzaPieceSet::slideDone(std::string) { setSound(); }
@@ -104,8 +103,10 @@ void PizzaPieceSet::slideDone(std::string) { setSound(); }
 void PizzaPieceSet::setSound() { frame_.playSound(spec_.halves ? "halves" : "quarters"); }
 
 void PizzaPieceSet::detachPiece(const std::string& name) {
-    if (MovieClip* piece = part(name)) EventHandler::removeEvent(piece, MouseEvent::MOUSE_DOWN, bind(this, &PizzaPieceSet::onPiece));
-    if (MovieClip* cup = cupOf(name)) EventHandler::removeEvent(cup, MouseEvent::MOUSE_DOWN, bind(this, &PizzaPieceSet::onCup));
+    if (MovieClip* piece = part(name))
+        EventHandler::removeEvent(piece, MouseEvent::MOUSE_DOWN, bind(this, &PizzaPieceSet::onPiece));
+    if (MovieClip* cup = cupOf(name))
+        EventHandler::removeEvent(cup, MouseEvent::MOUSE_DOWN, bind(this, &PizzaPieceSet::onCup));
 }
 
 void PizzaPieceSet::onPiece(Event& e) {
@@ -198,8 +199,10 @@ void PizzaPieceSet::flightDone(std::string name) {
 }
 
 void PizzaPieceSet::wholeAnimation(bool afterBell) {
-    if (afterBell) frame_.playSound({"bell", allInSound()});
-    else frame_.playSound(allInSound());
+    if (afterBell)
+        frame_.playSound({"bell", allInSound()});
+    else
+        frame_.playSound(allInSound());
     replayArmed_ = false;
     for (const std::string& name : spec_.pieces) {
         MovieClip* piece = part(name);

@@ -4,8 +4,8 @@ namespace app {
 using platform::Point;
 
 namespace {
-constexpr std::array<const char*, 6> TITLE_SOUNDS = {"makeApizza", "halves", "quarters",
-                                                     "labelPizza", "letsCutPizzaTitle", "eatPizza"};
+constexpr std::array<const char*, 6> TITLE_SOUNDS = {"makeApizza",        "halves",  "quarters", "labelPizza",
+                                                     "letsCutPizzaTitle", "eatPizza"};
 
 // Per step, per slice: the direction of the move, in units of CUT_STEP.
 constexpr int CUT[3][8][2] = {
@@ -19,14 +19,22 @@ bool validDivision(int d) { return d == 2 || d == 4 || d == 8; }
 
 PizzaRules::Share PizzaRules::shareLeft(int eighths, int division) {
     switch (eighths) {
-    case 7: return {"remains7-8", "7", "8", ""};
-    case 6: return {"remains6-8", "3", "4", ""};
-    case 5: return {"remains5-8", "5", "8", ""};
-    case 4: return division == 4 ? Share{"remains4-82", "2", "4", ""} : Share{"remains4-8", "1", "2", ""};
-    case 3: return {"remains3-8", "3", "8", ""};
-    case 2: return {"remains2-8", "1", "4", ""};
-    case 1: return {"remains1-8", "1", "8", ""};
-    default: break;
+        case 7:
+            return {"remains7-8", "7", "8", ""};
+        case 6:
+            return {"remains6-8", "3", "4", ""};
+        case 5:
+            return {"remains5-8", "5", "8", ""};
+        case 4:
+            return division == 4 ? Share{"remains4-82", "2", "4", ""} : Share{"remains4-8", "1", "2", ""};
+        case 3:
+            return {"remains3-8", "3", "8", ""};
+        case 2:
+            return {"remains2-8", "1", "4", ""};
+        case 1:
+            return {"remains1-8", "1", "8", ""};
+        default:
+            break;
     }
     // Nothing left (or a count that cannot be: shown as nothing rather than as a wrong share).
     return {"zero", "", "", "0"};
@@ -35,22 +43,29 @@ PizzaRules::Share PizzaRules::shareLeft(int eighths, int division) {
 PizzaRules::Bite PizzaRules::bite(int division, int slice) {
     Bite b;
     if (!validDivision(division) || slice < 1 || slice > SLICES) return b;
-    const int size = SLICES / division;         // slices per piece
-    const int piece = (slice - 1) / size;       // 0-based piece of the cut
+    const int size = SLICES / division;    // slices per piece
+    const int piece = (slice - 1) / size;  // 0-based piece of the cut
     for (int s = piece * size + 1; s <= (piece + 1) * size; ++s) b.slices.push_back(s);
     b.eighths = size;
-    if (division == 2) b.smoke = slice <= 4 ? "smoke22" : "smoke21";
-    else if (division == 4) b.smoke = "smoke4" + std::to_string(piece + 1);
-    else b.smoke = "smoke8" + std::to_string(slice);
+    if (division == 2)
+        b.smoke = slice <= 4 ? "smoke22" : "smoke21";
+    else if (division == 4)
+        b.smoke = "smoke4" + std::to_string(piece + 1);
+    else
+        b.smoke = "smoke8" + std::to_string(slice);
     return b;
 }
 
 int PizzaRules::cutSteps(int division) {
     switch (division) {
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    default: return 0;
+        case 2:
+            return 1;
+        case 4:
+            return 2;
+        case 8:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -62,10 +77,14 @@ Point PizzaRules::cutOffset(int step, int slice) {
 
 std::string PizzaRules::cutName(int division) {
     switch (division) {
-    case 2: return "halves";
-    case 4: return "fourths";
-    case 8: return "eighths";
-    default: return "";
+        case 2:
+            return "halves";
+        case 4:
+            return "fourths";
+        case 8:
+            return "eighths";
+        default:
+            return "";
     }
 }
 
@@ -76,10 +95,14 @@ std::string PizzaRules::equalSound(int division) {
 
 double PizzaRules::equalDelay(int division) {
     switch (division) {
-    case 2: return 0.7;
-    case 4: return 1.2;
-    case 8: return 1.7;
-    default: return 0;
+        case 2:
+            return 0.7;
+        case 4:
+            return 1.2;
+        case 8:
+            return 1.7;
+        default:
+            return 0;
     }
 }
 

@@ -13,8 +13,8 @@ namespace app {
 
 class PizzaToppings : public PizzaScene {
 public:
-    static constexpr std::array<const char*, 8> TOPPINGS = {"tomato1", "tomato2", "mushrooms1", "mushrooms2",
-                                                             "jalapenos1", "jalapenos2", "peppers1", "peppers2"};
+    static constexpr std::array<const char*, 8> TOPPINGS = {"tomato1",    "tomato2",    "mushrooms1", "mushrooms2",
+                                                            "jalapenos1", "jalapenos2", "peppers1",   "peppers2"};
     static constexpr double FADE_IN_S = 0.5;
     static constexpr double SWAY = 300;
 

@@ -1,6 +1,5 @@
 #include "app/math/RobotMain.h"
 
-
 #include "app/core/EventHandler.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/HintShadow.h"
@@ -155,8 +154,7 @@ void RobotMain::keyTimerFired() {
 }
 
 void RobotMain::keyReleased(int digit) {
-    if (auto* t = movie_ ? movie_->getChild<TextField>("txtPressedKey") : nullptr)
-        t->setText("");
+    if (auto* t = movie_ ? movie_->getChild<TextField>("txtPressedKey") : nullptr) t->setText("");
     if (MovieClip* b = child("blink_mc")) b->setVisible(true);
     scheduleBlinkOff();
     if (MovieClip* k = key(digit)) k->gotoAndStop(KEY_UP);

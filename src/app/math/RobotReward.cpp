@@ -18,18 +18,18 @@ namespace {
 using Link = RobotReward::Link;
 
 const std::vector<Link> BLUE_MAZE = {
-    {{155, 346}, {286, 346}}, {{286, 346}, {355, 346}}, {{355, 346}, {436, 346}}, {{436, 346}, {466, 234}},
-    {{466, 234}, {487, 154}}, {{487, 154}, {555, 154}}, {{555, 154}, {555, 221}}, {{555, 221}, {466, 234}},
-    {{466, 234}, {384, 235}}, {{384, 235}, {320, 235}}, {{320, 235}, {346, 153}}, {{346, 153}, {423, 19}},
-    {{423, 19}, {550, 19}},   {{550, 19}, {670, 19}},   {{670, 19}, {816, 19}},   {{816, 19}, {898, 139}},
-    {{898, 139}, {956, 247}}, {{956, 247}, {1004, 341}}, {{1004, 341}, {908, 341}}, {{908, 341}, {926, 455}},
-    {{908, 341}, {850, 259}}, {{850, 259}, {784, 137}}, {{784, 137}, {687, 137}}, {{687, 137}, {687, 221}},
-    {{687, 221}, {750, 301}}, {{750, 301}, {796, 403}}, {{796, 403}, {764, 499}}, {{764, 499}, {686, 583}},
-    {{686, 583}, {686, 657}}, {{686, 657}, {772, 657}}, {{772, 657}, {834, 567}}, {{834, 567}, {926, 455}},
-    {{926, 455}, {1008, 455}}, {{1008, 455}, {950, 575}}, {{950, 575}, {882, 693}}, {{882, 693}, {824, 773}},
-    {{824, 773}, {692, 773}}, {{692, 773}, {576, 773}}, {{576, 773}, {416, 773}}, {{416, 773}, {352, 693}},
-    {{352, 693}, {292, 593}}, {{292, 593}, {242, 483}}, {{242, 483}, {362, 483}}, {{362, 483}, {436, 603}},
-    {{436, 603}, {470, 657}}, {{470, 657}, {550, 657}}, {{550, 657}, {530, 581}}, {{530, 581}, {510, 491}},
+    {{155, 346}, {286, 346}},  {{286, 346}, {355, 346}},  {{355, 346}, {436, 346}},  {{436, 346}, {466, 234}},
+    {{466, 234}, {487, 154}},  {{487, 154}, {555, 154}},  {{555, 154}, {555, 221}},  {{555, 221}, {466, 234}},
+    {{466, 234}, {384, 235}},  {{384, 235}, {320, 235}},  {{320, 235}, {346, 153}},  {{346, 153}, {423, 19}},
+    {{423, 19}, {550, 19}},    {{550, 19}, {670, 19}},    {{670, 19}, {816, 19}},    {{816, 19}, {898, 139}},
+    {{898, 139}, {956, 247}},  {{956, 247}, {1004, 341}}, {{1004, 341}, {908, 341}}, {{908, 341}, {926, 455}},
+    {{908, 341}, {850, 259}},  {{850, 259}, {784, 137}},  {{784, 137}, {687, 137}},  {{687, 137}, {687, 221}},
+    {{687, 221}, {750, 301}},  {{750, 301}, {796, 403}},  {{796, 403}, {764, 499}},  {{764, 499}, {686, 583}},
+    {{686, 583}, {686, 657}},  {{686, 657}, {772, 657}},  {{772, 657}, {834, 567}},  {{834, 567}, {926, 455}},
+    {{926, 455}, {1008, 455}}, {{1008, 455}, {950, 575}}, {{950, 575}, {882, 693}},  {{882, 693}, {824, 773}},
+    {{824, 773}, {692, 773}},  {{692, 773}, {576, 773}},  {{576, 773}, {416, 773}},  {{416, 773}, {352, 693}},
+    {{352, 693}, {292, 593}},  {{292, 593}, {242, 483}},  {{242, 483}, {362, 483}},  {{362, 483}, {436, 603}},
+    {{436, 603}, {470, 657}},  {{470, 657}, {550, 657}},  {{550, 657}, {530, 581}},  {{530, 581}, {510, 491}},
 };
 
 const std::vector<Link> PURPLE_MAZE = {
@@ -54,11 +54,20 @@ struct KindFrames {
 };
 
 const KindFrames& framesOf(bool blue) {
-    static const KindFrames B{101, 104, 113, 464, 157, 2,
-                              {{164, "snd_waltz"}, {198, "snd_istock"}, {288, "snd_istock"}, {324, "snd_techno"},
-                               {351, "snd_fireworks"}, {403, "snd_cheers"}}};
-    static const KindFrames P{-1, 290, 302, 499, 346, 3,
-                              {{35, "snd_kangaros"}, {365, "snd_acrobat"}, {449, "snd_applause"}}};
+    static const KindFrames B{101,
+                              104,
+                              113,
+                              464,
+                              157,
+                              2,
+                              {{164, "snd_waltz"},
+                               {198, "snd_istock"},
+                               {288, "snd_istock"},
+                               {324, "snd_techno"},
+                               {351, "snd_fireworks"},
+                               {403, "snd_cheers"}}};
+    static const KindFrames P{
+        -1, 290, 302, 499, 346, 3, {{35, "snd_kangaros"}, {365, "snd_acrobat"}, {449, "snd_applause"}}};
     return blue ? B : P;
 }
 
@@ -172,7 +181,8 @@ void RobotReward::startMaze() {
     releases_ = m->stage() ? static_cast<DisplayObject*>(m->stage()) : m;
     EventHandler::addEvent(releases_.get(), MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
     if (board) EventHandler::addEvent(board, Event::ENTER_FRAME, bind(this, &RobotReward::boardTick));
-    if (MovieClip* r = child(m, "robot")) EventHandler::addEvent(r, Event::ENTER_FRAME, bind(this, &RobotReward::robotTick));
+    if (MovieClip* r = child(m, "robot"))
+        EventHandler::addEvent(r, Event::ENTER_FRAME, bind(this, &RobotReward::robotTick));
 }
 
 void RobotReward::arrowDown(Event& e) {
@@ -301,7 +311,8 @@ void RobotReward::detachMaze() {
         if (MovieClip* a = child(board, name)) {
             EventHandler::removeEvent(a, MouseEvent::MOUSE_DOWN, bind(this, &RobotReward::arrowDown));
         }
-    if (DisplayObject* r = releases_.get()) EventHandler::removeEvent(r, MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
+    if (DisplayObject* r = releases_.get())
+        EventHandler::removeEvent(r, MouseEvent::MOUSE_UP, bind(this, &RobotReward::arrowUp));
     releases_ = nullptr;
     if (board) EventHandler::removeEvent(board, Event::ENTER_FRAME, bind(this, &RobotReward::boardTick));
     if (MovieClip* r = child(movie_.get(), "robot"))

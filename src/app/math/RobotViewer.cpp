@@ -1,6 +1,5 @@
 #include "app/math/RobotViewer.h"
 
-
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
 #include "app/core/EventHandler.h"

@@ -28,7 +28,8 @@ void SoundClip::stop() {
 }
 
 void SoundClip::unwatch() {
-    if (MovieClip* c = clip_.get()) EventHandler::removeEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));
+    if (MovieClip* c = clip_.get())
+        EventHandler::removeEvent(c, Event::ENTER_FRAME, bind(this, &SoundClip::frameHandler));
 }
 
 void SoundClip::frameHandler(Event&) {

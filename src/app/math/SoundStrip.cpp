@@ -55,7 +55,8 @@ void SoundStrip::stop() {
 }
 
 void SoundStrip::unwatch() {
-    if (MovieClip* s = strip_.get()) EventHandler::removeEvent(s, Event::ENTER_FRAME, bind(this, &SoundStrip::frameHandler));
+    if (MovieClip* s = strip_.get())
+        EventHandler::removeEvent(s, Event::ENTER_FRAME, bind(this, &SoundStrip::frameHandler));
 }
 
 std::string SoundStrip::endLabelOf(const std::string& name) const {
@@ -76,8 +77,10 @@ void SoundStrip::frameHandler(Event&) {
     if (!wrapped && (label.empty() || !isEnd(label))) return;
     unwatch();
     const std::string ended = std::exchange(current_, std::string());
-    if (form_ == EndLabel::Named) s->stop();
-    else s->gotoAndStop(1);
+    if (form_ == EndLabel::Named)
+        s->stop();
+    else
+        s->gotoAndStop(1);
     Ref<SoundStrip> keep(this);
     if (startNext()) return;
     if (onEnd) onEnd(ended);

@@ -35,7 +35,6 @@ int toInt(const std::string& digits) {
     return std::stoi(digits);
 }
 
-
 void collect(DisplayObjectContainer& c, bool deep, std::vector<DisplayObject*>& out) {
     for (const auto& child : c.children()) {
         if (child->name().starts_with(AnimationControl::PREFIX)) out.push_back(child.get());
@@ -122,7 +121,8 @@ void AnimationControl::parse(std::string p) {
             ++pos;  // the "f"
             std::string frame = digitsAt(linkText, pos);
             std::size_t end = pos;
-            while (end < linkText.size() && !(linkText[end] == 'f' && end + 1 < linkText.size() && isDigit(linkText[end + 1])))
+            while (end < linkText.size() &&
+                   !(linkText[end] == 'f' && end + 1 < linkText.size() && isDigit(linkText[end + 1])))
                 ++end;
             std::string names = linkText.substr(pos, end - pos);
             auto& list = links_[frame];

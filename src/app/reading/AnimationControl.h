@@ -122,9 +122,9 @@ private:
     bool sound_ = false;
     bool active_ = false;
     bool listed_ = false;
-    bool watching_ = false;       // from a press to a stop frame
-    bool rangeWatching_ = false;  // the play-range at creation
-    int lastLinkFrame_ = -1;      // links fire once per frame entered
+    bool watching_ = false;                                  // from a press to a stop frame
+    bool rangeWatching_ = false;                             // the play-range at creation
+    int lastLinkFrame_ = -1;                                 // links fire once per frame entered
     std::map<std::string, std::vector<std::string>> links_;  // frame number text -> animation names
 };
 

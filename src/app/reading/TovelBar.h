@@ -13,7 +13,7 @@ namespace app {
 class TovelBar {
 public:
     struct Options {
-        bool hideCtrl = true;        // the reading controls have no use here
+        bool hideCtrl = true;          // the reading controls have no use here
         bool transparentNext = false;  // next starts at alpha 0 as well as hidden
     };
 

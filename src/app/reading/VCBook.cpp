@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/core/LibrarySound.h"
 #include "app/core/Basic.h"
 #include "app/core/ContentPath.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
+#include "app/core/SampleHost.h"
 #include "app/core/SparkGenPt.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/SparkleHint.h"
-#include "app/core/SampleHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextHost.h"
 #include "app/text/TextPage.h"
@@ -144,9 +144,7 @@ VCBook::VCBook(SampleHost* host, VCBookRequest request) : host_(host), datestamp
 
 VCBook::~VCBook() { cancelRenderWait(); }
 
-DisplayObject* VCBook::navPart(const std::string& name) const {
-    return nav_ ? nav_->getChildByName(name) : nullptr;
-}
+DisplayObject* VCBook::navPart(const std::string& name) const { return nav_ ? nav_->getChildByName(name) : nullptr; }
 
 DisplayObject* VCBook::ctrlPart(const std::string& name) const {
     auto* ctrl = dynamic_cast<DisplayObjectContainer*>(navPart("ctrl_mc"));
@@ -225,9 +223,11 @@ void VCBook::nextPreload() {
     Ref<ReadBtn> rb = preload_.front();
     preload_.pop_front();
     WeakRef<VCBook> self(this);
-    rb->loadSound([self](ReadBtn&) {
-        if (auto* me = self.get()) me->soundArrived();
-    }, datestamp_);
+    rb->loadSound(
+        [self](ReadBtn&) {
+            if (auto* me = self.get()) me->soundArrived();
+        },
+        datestamp_);
 }
 
 void VCBook::soundArrived() {
@@ -313,9 +313,7 @@ void VCBook::startRenderWait() {
     renderWait_.start(this, [this]() { Tween::delayedCall(ENABLE_S, bind(this, &VCBook::enable)); });
 }
 
-void VCBook::cancelRenderWait() {
-    renderWait_.cancel();
-}
+void VCBook::cancelRenderWait() { renderWait_.cancel(); }
 
 void VCBook::enable() {
     if (closed_) return;

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/StringUtil.h"
-#include "app/core/Common.h"
-#include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
+#include "app/core/Common.h"
+#include "app/core/ContentHost.h"
 #include "app/core/ContentPath.h"
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
 #include "app/core/HandToggle.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/SparkleGenerator.h"
+#include "app/core/StringUtil.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/PromptSound.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
-#include "app/core/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/SoundLoad.h"
 #include "app/text/TextPage.h"
@@ -46,8 +46,6 @@ using namespace platform;
 namespace {
 
 bool sentenceEnd(const std::string& s) { return s == "." || s == "!" || s == "?"; }
-
-
 
 TextField* field(DisplayObjectContainer* c, const std::string& name) {
     return c ? c->getChild<TextField>(name) : nullptr;
@@ -113,7 +111,8 @@ WShapes::WShapes(ContentHost* host, std::string section, std::string name)
     std::string text = ContentPath::accept(textPath(section_, name_));
     if (!movie.empty()) movieLoad_ = ActivityLoader::load(movie, request);
     if (!text.empty() && !closed_)
-        parser_ = ActivityLoader::parseText(text, self, &WShapes::onWordDown, &WShapes::onSentDown, &WShapes::onXMLparsed);
+        parser_ =
+            ActivityLoader::parseText(text, self, &WShapes::onWordDown, &WShapes::onSentDown, &WShapes::onXMLparsed);
 }
 
 void WShapes::buildNav() {
@@ -278,9 +277,7 @@ void WShapes::playPrompt(const std::string& prompt) {
     promptLoad_ = SoundLoad::load(path, request);
 }
 
-void WShapes::stopPrompt() {
-    PromptSound::stop(promptLoad_, prompt_, bind(this, &WShapes::onPromptEnd));
-}
+void WShapes::stopPrompt() { PromptSound::stop(promptLoad_, prompt_, bind(this, &WShapes::onPromptEnd)); }
 
 void WShapes::onPromptEnd(Event&) {
     PromptSound::ended(prompt_, bind(this, &WShapes::onPromptEnd));
@@ -476,7 +473,10 @@ void WShapes::onWordDown(bool enable, WordBtn* word) {
         for (const char* n : {"boxDown", "sents"}) {
             if (MovieClip* c = rootClip(n)) {
                 c->setVisible(true);
-                Tween::to(c, FADE_S, {.alpha = 1, .onComplete = n == std::string("sents") ? bind(this, &WShapes::sentenceShown) : BoundMethod{}});
+                Tween::to(
+                    c, FADE_S,
+                    {.alpha = 1,
+                     .onComplete = n == std::string("sents") ? bind(this, &WShapes::sentenceShown) : BoundMethod{}});
             }
         }
     }
@@ -498,7 +498,8 @@ void WShapes::readWord(int k) {
     }
     sent->gotoAndStop(k + 1);
     const auto& words = textPage_->word_arr;
-    if (static_cast<int>(words.size()) > k - 1 && !StringUtil::startsWithSentenceEnd(words[static_cast<std::size_t>(k - 1)]->getTextVal())) {
+    if (static_cast<int>(words.size()) > k - 1 &&
+        !StringUtil::startsWithSentenceEnd(words[static_cast<std::size_t>(k - 1)]->getTextVal())) {
         wordNow_ = "wordInSent" + std::to_string(k);
         Common::press(words[static_cast<std::size_t>(k - 1)]->btn.get());
         return;

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <map>
 
-#include "app/core/Common.h"
-#include "app/core/LibrarySound.h"
-#include "app/core/StringUtil.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
+#include "app/core/Common.h"
+#include "app/core/ContentHost.h"
 #include "app/core/ContentPath.h"
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/HandToggle.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/SparkleGenerator.h"
+#include "app/core/StringUtil.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/AnimationControl.h"
 #include "app/reading/BookMiniGame.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/ZBBookCover.h"
-#include "app/core/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextPage.h"
 #include "app/text/TextUtils.h"
@@ -50,7 +50,6 @@ using namespace platform;
 
 namespace {
 
-
 // Every clip below the container (not the container itself) whose name contains "_loop".
 std::vector<Ref<MovieClip>> loopClips(DisplayObjectContainer* c) {
     std::vector<Ref<MovieClip>> out;
@@ -60,7 +59,6 @@ std::vector<Ref<MovieClip>> loopClips(DisplayObjectContainer* c) {
     });
     return out;
 }
-
 
 void listen(EventDispatcher* d, const char* type, const BoundMethod& fn) {
     if (d && !d->hasEventListener(type)) EventHandler::addEvent(d, type, fn);
@@ -73,10 +71,12 @@ void ZBBook::registerClass() {
 
 std::uint32_t ZBBook::backgroundColour(const std::string& section, const std::string& name) {
     static const std::map<std::string, std::uint32_t> colours = {
-        {"plays", 0xFFFFCC},         {"fiction-nonfiction", 0xFFFFCC}, {"greek-myths", 0xFEDE8A},
-        {"chinese-fables", 0xFEDE8A}, {"comics", 0xEEEEEE},            {"little-red-hen", 0x99CC66},
-        {"sky-is-falling", 0x3399FF}, {"carrot-soup", 0xFF9900},       {"four-friends", 0x9999CC},
-        {"little-rooster", 0xFF3333}, {"the-turnip", 0xCC9999},
+        {"plays", 0xFFFFCC},          {"fiction-nonfiction", 0xFFFFCC},
+        {"greek-myths", 0xFEDE8A},    {"chinese-fables", 0xFEDE8A},
+        {"comics", 0xEEEEEE},         {"little-red-hen", 0x99CC66},
+        {"sky-is-falling", 0x3399FF}, {"carrot-soup", 0xFF9900},
+        {"four-friends", 0x9999CC},   {"little-rooster", 0xFF3333},
+        {"the-turnip", 0xCC9999},
     };
     auto it = colours.find(section == "folk-tales" ? name : section);
     return it == colours.end() ? 0xFFFFCC : it->second;
@@ -147,18 +147,14 @@ void ZBBook::buildNav() {
     addChild(nav_);
 }
 
-DisplayObject* ZBBook::navPart(const std::string& name) const {
-    return nav_ ? nav_->getChildByName(name) : nullptr;
-}
+DisplayObject* ZBBook::navPart(const std::string& name) const { return nav_ ? nav_->getChildByName(name) : nullptr; }
 
 MovieClip* ZBBook::ctrlPart(const std::string& name) const {
     auto* ctrl = dynamic_cast<DisplayObjectContainer*>(navPart("ctrl_mc"));
     return ctrl ? ctrl->getChild<MovieClip>(name) : nullptr;
 }
 
-MovieClip* ZBBook::bookClip() const {
-    return root_ ? root_->getChild<MovieClip>("book") : nullptr;
-}
+MovieClip* ZBBook::bookClip() const { return root_ ? root_->getChild<MovieClip>("book") : nullptr; }
 
 // --- loading -------------------------------------------------------------------------------
 
@@ -377,9 +373,8 @@ void ZBBook::cancelCoverHint() {
 
 void ZBBook::startRenderWait() {
     cancelRenderWait();
-    renderWait_.start(this, [this]() {
-        renderCall_ = Tween::delayedCall(RENDER_WAIT_S, bind(this, &ZBBook::renderDone));
-    });
+    renderWait_.start(this,
+                      [this]() { renderCall_ = Tween::delayedCall(RENDER_WAIT_S, bind(this, &ZBBook::renderDone)); });
 }
 
 void ZBBook::cancelRenderWait() {
@@ -464,8 +459,8 @@ void ZBBook::makeMiniGame(MovieClip* book) {
             trace("ZBBook: no mini-game class " + (cls.empty() ? child->name() : cls) + "; the page shows without it");
             continue;
         }
-        auto made = ClassRegistry::instance().createAs<BookMiniGame>(
-            cls, {Ref<MovieClip>(clip), BookMiniGame::Options{game}});
+        auto made =
+            ClassRegistry::instance().createAs<BookMiniGame>(cls, {Ref<MovieClip>(clip), BookMiniGame::Options{game}});
         if (made) game_ = made;
     }
 }
@@ -600,8 +595,7 @@ void ZBBook::autoReadStep() {
     Common::press(rb->btn.get());
     if (rb->gTextOn) {
         MovieClip* book = bookClip();
-        auto* clip = book ? book->getChild<MovieClip>("mc_sound" + std::to_string(readCount_))
-                          : nullptr;
+        auto* clip = book ? book->getChild<MovieClip>("mc_sound" + std::to_string(readCount_)) : nullptr;
         gTextHighlight::setGTextMc(clip);
     }
 }

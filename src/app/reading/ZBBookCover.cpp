@@ -84,7 +84,8 @@ void ZBBookCover::titleBtnsOn() {
 }
 
 void ZBBookCover::titleBtnsOff() {
-    for (auto* b : buttons()) EventHandler::removeEvent(b, MouseEvent::MOUSE_DOWN, bind(this, &ZBBookCover::onTitleDown));
+    for (auto* b : buttons())
+        EventHandler::removeEvent(b, MouseEvent::MOUSE_DOWN, bind(this, &ZBBookCover::onTitleDown));
 }
 
 void ZBBookCover::onTitleDown(MouseEvent& e) {

@@ -38,9 +38,7 @@ ZBChinese::ZBChinese(Ref<MovieClip> clip, Options options)
         EventHandler::addEvent(mc_.get(), MouseEvent::MOUSE_DOWN, bind(this, &ZBChinese::onDragonDown));
 }
 
-MovieClip* ZBChinese::c(const std::string& name) const {
-    return mc_ ? mc_->getChild<MovieClip>(name) : nullptr;
-}
+MovieClip* ZBChinese::c(const std::string& name) const { return mc_ ? mc_->getChild<MovieClip>(name) : nullptr; }
 // Formulas and covers may be plain pictures or text rather than clips.
 DisplayObject* ZBChinese::part(const std::string& name) const { return mc_ ? mc_->getChildByName(name) : nullptr; }
 void ZBChinese::show(const std::string& name, bool v) const {
@@ -68,9 +66,10 @@ void ZBChinese::setupNumbers() {
 
     for (const char* b : {"_six_btn", "_seven_btn", "_eight_btn"}) prepareButton(b);
     for (const char* m : {"up_6", "down_6", "up_8", "down_8", "star_monkey"}) prepareClip(m);
-    for (const char* m : {"_eleven_btn", "_twelve_btn", "_thirteen_btn", "_56_monkey", "up_12", "down_12", "up_13",
-                          "down_13", "up_11", "down_11", "formula2", "_48_monkey", "formula3", "up_11_3", "down_11_3",
-                          "up_12_3", "down_12_3", "level", "up_7", "down_7", "winner"})
+    for (const char* m :
+         {"_eleven_btn", "_twelve_btn", "_thirteen_btn", "_56_monkey", "up_12",      "down_12",  "up_13",
+          "down_13",     "up_11",       "down_11",       "formula2",   "_48_monkey", "formula3", "up_11_3",
+          "down_11_3",   "up_12_3",     "down_12_3",     "level",      "up_7",       "down_7",   "winner"})
         show(m, false);
     EventHandler::addEvent(c("level"), MouseEvent::CLICK, bind(this, &ZBChinese::onNextStage));
     mc_->gotoAndStop(1);
@@ -149,8 +148,10 @@ void ZBChinese::onNumber(Event& e) {
             if (n == "_seven_btn") {
                 right("up_7", "ck1", 2);
                 show("bMask", false);
-            } else if (n == "_six_btn") playFrom1("up_6");
-            else if (n == "_eight_btn") playFrom1("up_8");
+            } else if (n == "_six_btn")
+                playFrom1("up_6");
+            else if (n == "_eight_btn")
+                playFrom1("up_8");
             break;
         case 2:
             if (n == "_seven_btn") {
@@ -161,30 +162,38 @@ void ZBChinese::onNumber(Event& e) {
                     s->setAlpha(0);
                 }
                 stageEnd("_34_monkey", 1, 1);
-            } else if (n == "_six_btn") playFrom1("down_6");
-            else if (n == "_eight_btn") playFrom1("down_8");
+            } else if (n == "_six_btn")
+                playFrom1("down_6");
+            else if (n == "_eight_btn")
+                playFrom1("down_8");
             break;
         case 3:
             if (n == "_eleven_btn") {
                 right("up_11", "ck1", 4);
                 show("bMask", false);
-            } else if (n == "_twelve_btn") playFrom1("up_12");
-            else if (n == "_thirteen_btn") playFrom1("up_13");
+            } else if (n == "_twelve_btn")
+                playFrom1("up_12");
+            else if (n == "_thirteen_btn")
+                playFrom1("up_13");
             break;
         case 4:
             if (n == "_eleven_btn") {
                 right("down_11", "ck2", 5);
                 show("bMask", false);
                 stageEnd("_56_monkey", 3, 2);
-            } else if (n == "_twelve_btn") playFrom1("down_12");
-            else if (n == "_thirteen_btn") playFrom1("down_13");
+            } else if (n == "_twelve_btn")
+                playFrom1("down_12");
+            else if (n == "_thirteen_btn")
+                playFrom1("down_13");
             break;
         case 5:
             if (n == "_twelve_btn") {
                 right("up_12_3", "ck1", 6);
                 show("bMask", false);
-            } else if (n == "_eleven_btn") playFrom1("up_11_3");
-            else if (n == "_thirteen_btn") playFrom1("up_13");
+            } else if (n == "_eleven_btn")
+                playFrom1("up_11_3");
+            else if (n == "_thirteen_btn")
+                playFrom1("up_13");
             break;
         case 6:
             if (n == "_twelve_btn") {
@@ -193,8 +202,10 @@ void ZBChinese::onNumber(Event& e) {
                 stageEnd("_48_monkey", 5, 3);
                 if (auto* s = c("stars")) s->play();
                 playFrom1("star_monkey");
-            } else if (n == "_eleven_btn") playFrom1("down_11_3");
-            else if (n == "_thirteen_btn") playFrom1("down_13");
+            } else if (n == "_eleven_btn")
+                playFrom1("down_11_3");
+            else if (n == "_thirteen_btn")
+                playFrom1("down_13");
             break;
         default:
             break;
@@ -203,10 +214,17 @@ void ZBChinese::onNumber(Event& e) {
 
 void ZBChinese::onLevelTimer(Event&) {
     switch (levelEnd_) {
-        case 1: stageEnd1(); break;
-        case 2: stageEnd2(); break;
-        case 3: win(); break;
-        default: break;
+        case 1:
+            stageEnd1();
+            break;
+        case 2:
+            stageEnd2();
+            break;
+        case 3:
+            win();
+            break;
+        default:
+            break;
     }
 }
 

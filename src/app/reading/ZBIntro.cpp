@@ -1,19 +1,19 @@
 #include "app/reading/ZBIntro.h"
 
-#include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
+#include "app/core/ContentHost.h"
 #include "app/core/ContentPath.h"
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/TovelBar.h"
-#include "app/core/ContentHost.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
@@ -33,9 +33,7 @@ void ZBIntro::registerClass() {
 
 std::string ZBIntro::usageCode(const std::string& section) { return section == "plays" ? "PLintro" : "CFintro"; }
 
-std::uint32_t ZBIntro::backgroundColour(const std::string& section) {
-    return section == "plays" ? 0xFFFFCC : 0xFEDE8A;
-}
+std::uint32_t ZBIntro::backgroundColour(const std::string& section) { return section == "plays" ? 0xFFFFCC : 0xFEDE8A; }
 
 std::string ZBIntro::moviePath(const std::string& section, const std::string& name) {
     return "/mi/tovel/" + section + "/" + name + "_v";
@@ -59,7 +57,8 @@ ZBIntro::ZBIntro(ContentHost* host, std::string section, std::string name)
 }
 
 void ZBIntro::buildNav() {
-    nav_ = TovelBar::build(bind(this, &ZBIntro::onNextDown), bind(this, &ZBIntro::onCloseDown), {.transparentNext = true});
+    nav_ =
+        TovelBar::build(bind(this, &ZBIntro::onNextDown), bind(this, &ZBIntro::onCloseDown), {.transparentNext = true});
     if (nav_) addChild(nav_);
 }
 

@@ -48,10 +48,15 @@ ZBMaze::Layout ZBMaze::Layout::standard() {
     return l;
 }
 
-ZBMaze::ZBMaze(Ref<MovieClip> clip, Options options) : ZBMaze(std::move(clip), std::move(options), Layout::standard()) {}
+ZBMaze::ZBMaze(Ref<MovieClip> clip, Options options)
+    : ZBMaze(std::move(clip), std::move(options), Layout::standard()) {}
 
 ZBMaze::ZBMaze(Ref<MovieClip> clip, Options, Layout layout)
-    : mc_(std::move(clip)), layout_(std::move(layout)), pos_(layout_.start), prev_(layout_.start), probe_(layout_.start) {
+    : mc_(std::move(clip)),
+      layout_(std::move(layout)),
+      pos_(layout_.start),
+      prev_(layout_.start),
+      probe_(layout_.start) {
     if (!mc_) return;
     drawMaze();
     EventHandler::addEvent(child("btnLeft"), MouseEvent::MOUSE_DOWN, bind(this, &ZBMaze::onLeft));
@@ -73,9 +78,7 @@ ZBMaze::ZBMaze(Ref<MovieClip> clip, Options, Layout layout)
     Tween::delayedCall(FIRST_FIRE_S, bind(this, &ZBMaze::fire));
 }
 
-MovieClip* ZBMaze::child(const std::string& name) const {
-    return mc_ ? mc_->getChild<MovieClip>(name) : nullptr;
-}
+MovieClip* ZBMaze::child(const std::string& name) const { return mc_ ? mc_->getChild<MovieClip>(name) : nullptr; }
 
 // A fresh copy of a drawn part: the part on the clip serves as its template, else the library's.
 Ref<MovieClip> ZBMaze::picture(const std::string& name) const {
@@ -95,7 +98,9 @@ bool ZBMaze::isPath(Cell c) const {
     return row[static_cast<std::size_t>(c.x)] == PATH;
 }
 
-bool ZBMaze::isGoal(Cell c) const { return std::find(layout_.goals.begin(), layout_.goals.end(), c) != layout_.goals.end(); }
+bool ZBMaze::isGoal(Cell c) const {
+    return std::find(layout_.goals.begin(), layout_.goals.end(), c) != layout_.goals.end();
+}
 
 void ZBMaze::drawMaze() {
     // The templates themselves are not part of the picture.
@@ -132,10 +137,14 @@ void ZBMaze::step() {
         return;
     }
     probe_ = pos_;
-    if (dir_ == "left") --probe_.x;
-    else if (dir_ == "right") ++probe_.x;
-    else if (dir_ == "up") --probe_.y;
-    else if (dir_ == "down") ++probe_.y;
+    if (dir_ == "left")
+        --probe_.x;
+    else if (dir_ == "right")
+        ++probe_.x;
+    else if (dir_ == "up")
+        --probe_.y;
+    else if (dir_ == "down")
+        ++probe_.y;
     if (dir_ == "stop" || !isPath(probe_)) {
         dir_ = "stop";
         ropeDir_ = "stop";
@@ -153,8 +162,9 @@ void ZBMaze::step() {
     pos_ = probe_;
     if (hero_) {
         platform::Point to = place(pos_);
-        move_ = Tween::to(hero_.get(), MOVE_S,
-                          {.x = to.x, .y = to.y, .ease = platform::Ease::linear(), .onComplete = bind(this, &ZBMaze::onArrive)});
+        move_ = Tween::to(
+            hero_.get(), MOVE_S,
+            {.x = to.x, .y = to.y, .ease = platform::Ease::linear(), .onComplete = bind(this, &ZBMaze::onArrive)});
     }
     layRope();
     if (hero_) {
@@ -175,7 +185,8 @@ void ZBMaze::layRope() {
         return;
     }
     const platform::Point c = centre(pos_);
-    bool onRope = std::any_of(rope_.begin(), rope_.end(), [&](const Ref<Sprite>& s) { return s->x() == c.x && s->y() == c.y; });
+    bool onRope =
+        std::any_of(rope_.begin(), rope_.end(), [&](const Ref<Sprite>& s) { return s->x() == c.x && s->y() == c.y; });
     if (onRope || pos_ == layout_.start) {
         // The first cell back lands on the segment under the hero's last cell: nothing to take up yet.
         if (!rewind_) {
@@ -189,8 +200,10 @@ void ZBMaze::layRope() {
     }
     if (!rewind_) {
         if (ropeDir_ != "stop") {
-            if (rope_.empty()) ropeDir_ = "left";
-            else ropeFromLast();
+            if (rope_.empty())
+                ropeDir_ = "left";
+            else
+                ropeFromLast();
         } else {
             ropeDir_ = dir_;
             if (!rope_.empty()) ropeFromLast();
@@ -202,8 +215,10 @@ void ZBMaze::layRope() {
         bool horizontal = ropeDir_ == "left" || ropeDir_ == "right";
         if (Ref<MovieClip> pic = picture(horizontal ? "ropeH" : "ropeV")) {
             const double w = pic->width(), h = pic->height();
-            if (ropeDir_ == "left") pic->setY(-h / 2);
-            else if (ropeDir_ == "up") pic->setX(-w / 2);
+            if (ropeDir_ == "left")
+                pic->setY(-h / 2);
+            else if (ropeDir_ == "up")
+                pic->setX(-w / 2);
             else {
                 pic->setX(-w / 2);
                 pic->setY(-h / 2);

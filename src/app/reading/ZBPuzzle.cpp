@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/StringUtil.h"
-#include "app/core/Common.h"
-#include "app/core/LibrarySound.h"
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
+#include "app/core/Common.h"
+#include "app/core/ContentHost.h"
 #include "app/core/ContentPath.h"
 #include "app/core/Conversions.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
 #include "app/core/HandToggle.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/SparkleGenerator.h"
+#include "app/core/StringUtil.h"
 #include "app/core/Tracking.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/PromptSound.h"
 #include "app/reading/SparkleHint.h"
 #include "app/reading/TovelBar.h"
-#include "app/core/ContentHost.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/SoundLoad.h"
 #include "app/text/TextPage.h"
@@ -104,7 +104,8 @@ ZBPuzzle::ZBPuzzle(ContentHost* host, std::string, std::string name) : host_(hos
     std::string text = ContentPath::accept(textPath(name_));
     if (!movie.empty()) movieLoad_ = ActivityLoader::load(movie, request);
     if (!text.empty() && !closed_)
-        parser_ = ActivityLoader::parseText(text, self, &ZBPuzzle::onWordDown, &ZBPuzzle::onSentDown, &ZBPuzzle::onXMLparsed);
+        parser_ =
+            ActivityLoader::parseText(text, self, &ZBPuzzle::onWordDown, &ZBPuzzle::onSentDown, &ZBPuzzle::onXMLparsed);
 }
 
 void ZBPuzzle::buildNav() {
@@ -117,7 +118,8 @@ MovieClip* ZBPuzzle::rootClip(const std::string& name) const { return childClip(
 MovieClip* ZBPuzzle::piece(int k) const { return childClip(rootClip("pieces"), "piece" + std::to_string(k)); }
 MovieClip* ZBPuzzle::slot(int k) const { return childClip(rootClip("puzzlebar"), "pBar" + std::to_string(k)); }
 std::string ZBPuzzle::pageName(const std::string& base) const {
-    if (variant_ && root_ && root_->getChildByName(base + std::to_string(variant_))) return base + std::to_string(variant_);
+    if (variant_ && root_ && root_->getChildByName(base + std::to_string(variant_)))
+        return base + std::to_string(variant_);
     return base;
 }
 MovieClip* ZBPuzzle::sentenceClip() const { return rootClip(pageName("sentence")); }
@@ -348,8 +350,7 @@ void ZBPuzzle::showPage(int p) {
         if (MovieClip* set = childClip(pc, "pSet")) set->gotoAndStop(k);
         if (MovieClip* pp = childClip(pc, "pp")) pp->gotoAndStop(READY);
         if (MovieClip* img = childClip(pc, "img")) Conversions::setRGB(*img, colour_);
-        if (auto* f = pc->getChild<TextField>("txt"))
-            f->setText(words_[static_cast<std::size_t>(k - 1)]);
+        if (auto* f = pc->getChild<TextField>("txt")) f->setText(words_[static_cast<std::size_t>(k - 1)]);
         if (!pc->hasEventListener(MouseEvent::MOUSE_DOWN))
             EventHandler::addEvent(pc, MouseEvent::MOUSE_DOWN, bind(this, &ZBPuzzle::onPieceDown));
     }

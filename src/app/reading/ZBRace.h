@@ -16,9 +16,9 @@ namespace app {
 class ZBRace : public BookMiniGame {
 public:
     static constexpr const char* CLASS_NAME = "viewer.reading.ZBRace";
-    static constexpr int TOTAL = 9;       // boy presses before he is as far ahead as he goes
-    static constexpr double STEP = 18;    // px each runner moves per press
-    static constexpr int BOY_WINS_AT = 5; // count at the timer's end from which the boy wins
+    static constexpr int TOTAL = 9;        // boy presses before he is as far ahead as he goes
+    static constexpr double STEP = 18;     // px each runner moves per press
+    static constexpr int BOY_WINS_AT = 5;  // count at the timer's end from which the boy wins
     static constexpr int RUN_LOOP_END = 26;
     static constexpr int APPLE_LOOP_END = 80;
 

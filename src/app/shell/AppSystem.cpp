@@ -1,25 +1,25 @@
 #include "app/shell/AppSystem.h"
 
-#include <pugixml.hpp>
-
 #include <exception>
+
+#include <pugixml.hpp>
 
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
+#include "app/core/AppHost.h"
 #include "app/core/Basic.h"
 #include "app/core/Common.h"
+#include "app/core/ContentViewer.h"
 #include "app/core/Conversions.h"
 #include "app/core/Destroyable.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
-#include "app/core/AppHost.h"
-#include "app/core/ContentViewer.h"
 #include "app/shell/HostedIndex.h"
-#include "app/core/LibrarySound.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
@@ -38,9 +38,7 @@ namespace {
 // (a stop of all sounds drops the sound's completion).
 constexpr double CLOSE_FALLBACK_MARGIN_MS = 500;
 
-MovieClip* clipChild(DisplayObjectContainer& c, const std::string& name) {
-    return c.getChild<MovieClip>(name);
-}
+MovieClip* clipChild(DisplayObjectContainer& c, const std::string& name) { return c.getChild<MovieClip>(name); }
 
 void detach(DisplayObject* o) {
     if (o && o->parent()) o->parent()->removeChild(o);
@@ -220,7 +218,7 @@ void AppSystem::initContent(DisplayObjectContainer* viewer, std::uint32_t bgColo
         const unsigned serial = ++listSerial_;
         LoadRequest req;
         req.onComplete = [self = WeakRef<AppSystem>(this), serial](LoadEvent* ev, const LoadRequest::Bytes& b,
-                                                                  const std::string& url) {
+                                                                   const std::string& url) {
             auto* s = self.get();
             if (s && s->listSerial_ == serial) s->listArrived(ev, b, url);
         };
@@ -364,7 +362,8 @@ void AppSystem::closeSoundDone(Event&) { closeReturn(); }
 void AppSystem::closeReturn() {
     if (!closing_) return;
     closing_ = false;
-    if (closeChannel_) closeChannel_->removeEventListener(Event::SOUND_COMPLETE, bind(this, &AppSystem::closeSoundDone));
+    if (closeChannel_)
+        closeChannel_->removeEventListener(Event::SOUND_COMPLETE, bind(this, &AppSystem::closeSoundDone));
     closeChannel_ = nullptr;
     if (closeFallback_) {
         closeFallback_->stop();

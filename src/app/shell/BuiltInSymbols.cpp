@@ -335,7 +335,8 @@ constexpr const char* kMovie = R"zmv(
 }  // namespace
 
 bool BuiltInSymbols::install() {
-    if (platform::ClassSpace::get().has("PellowaySplash") && platform::ClassSpace::get().has("mc_window_bg")) return true;
+    if (platform::ClassSpace::get().has("PellowaySplash") && platform::ClassSpace::get().has("mc_window_bg"))
+        return true;
     return platform::BuiltInLibrary::addMovie(kMovie, "built-in library");
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+
 #include <pugixml.hpp>
 
 #include "app/core/ContentPath.h"
@@ -27,9 +28,9 @@ DemoSamples::~DemoSamples() {
 int DemoSamples::dateNumber(int daysLater) {
     using namespace std::chrono;
     const Date t = Today::now();
-    const year_month_day d{sys_days{year{t.year} / month{static_cast<unsigned>(t.month)} /
-                                    day{static_cast<unsigned>(t.day)}} +
-                           days{daysLater}};
+    const year_month_day d{
+        sys_days{year{t.year} / month{static_cast<unsigned>(t.month)} / day{static_cast<unsigned>(t.day)}} +
+        days{daysLater}};
     return static_cast<int>(d.year()) * 10000 + static_cast<int>(static_cast<unsigned>(d.month())) * 100 +
            static_cast<int>(static_cast<unsigned>(d.day()));
 }

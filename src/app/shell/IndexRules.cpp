@@ -34,13 +34,20 @@ IndexRules::BtnType IndexRules::typeOf(const std::string& name) {
 
 const char* IndexRules::typeName(BtnType t) {
     switch (t) {
-        case BtnType::Title: return "title";
-        case BtnType::Info: return "info";
-        case BtnType::Bubble: return "bubble";
-        case BtnType::Anime: return "anime";
-        case BtnType::Index: return "index";
-        case BtnType::Activity: return "activity";
-        case BtnType::None: break;
+        case BtnType::Title:
+            return "title";
+        case BtnType::Info:
+            return "info";
+        case BtnType::Bubble:
+            return "bubble";
+        case BtnType::Anime:
+            return "anime";
+        case BtnType::Index:
+            return "index";
+        case BtnType::Activity:
+            return "activity";
+        case BtnType::None:
+            break;
     }
     return "none";
 }
@@ -60,7 +67,8 @@ std::string IndexRules::sectionOf(const std::string& formed) {
     for (const char* sec : kSections) {
         std::size_t p = l.find(sec);
         // Leftmost wins; at the same place the longer word ("fiction-nonfiction" over a prefix).
-        if (p != std::string::npos && (at == std::string::npos || p < at || (p == at && std::string(sec).size() > best.size()))) {
+        if (p != std::string::npos &&
+            (at == std::string::npos || p < at || (p == at && std::string(sec).size() > best.size()))) {
             at = p;
             best = sec;
         }
@@ -72,7 +80,8 @@ std::string IndexRules::activityName(const std::string& formed, const std::strin
     if (section.empty()) return formed;
     const std::string needle = StringUtil::lower(section) + "-";
     std::string out = formed;
-    for (std::size_t p = StringUtil::lower(out).find(needle); p != std::string::npos; p = StringUtil::lower(out).find(needle, p))
+    for (std::size_t p = StringUtil::lower(out).find(needle); p != std::string::npos;
+         p = StringUtil::lower(out).find(needle, p))
         out.erase(p, needle.size());
     return out;
 }
@@ -98,8 +107,9 @@ std::string IndexRules::indexPath(const std::string& indexName) {
 std::uint32_t IndexRules::bgColor(const std::string& indexName, bool activityOpen, const std::string& section,
                                   const std::string& actName) {
     static const std::map<std::string, std::uint32_t> byIndex{
-        {"zabrel-index", 0x0066FF},         {"pfn-index", 0xFF66CC},        {"comics-index", 0xCC6600},
-        {"folk-tales-index", 0x99FF99},     {"chinese-fables-index", 0xCCFFFF}, {"greek-myths-index", 0xFFFFCC}};
+        {"zabrel-index", 0x0066FF},         {"pfn-index", 0xFF66CC},
+        {"comics-index", 0xCC6600},         {"folk-tales-index", 0x99FF99},
+        {"chinese-fables-index", 0xCCFFFF}, {"greek-myths-index", 0xFFFFCC}};
     static const std::map<std::string, std::uint32_t> byKey{
         {"puzzles", 0xE2AE67},        {"plays", 0xFFFFCC},          {"fiction-nonfiction", 0xFFFFCC},
         {"greek-myths", 0xFEDE8A},    {"chinese-fables", 0xFEDE8A}, {"comics", 0xEEEEEE},

@@ -3,8 +3,8 @@
 #include "app/core/AppFuncs.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
-#include "app/shell/AppSystem.h"
 #include "app/core/LibrarySound.h"
+#include "app/shell/AppSystem.h"
 #include "app/shell/StoreLinks.h"
 #include "app/shell/Zabrel.h"
 #include "platform/core/Today.h"
@@ -19,9 +19,7 @@ using namespace platform;
 namespace app {
 namespace {
 
-MovieClip* clipChild(DisplayObjectContainer* c, const char* name) {
-    return c ? c->getChild<MovieClip>(name) : nullptr;
-}
+MovieClip* clipChild(DisplayObjectContainer* c, const char* name) { return c ? c->getChild<MovieClip>(name) : nullptr; }
 
 void setText(DisplayObjectContainer& c, const char* name, const std::string& text) {
     if (auto* tf = c.getChild<TextField>(name))

@@ -1,9 +1,8 @@
 #include "app/shell/ParentalGate.h"
 
-
 #include "app/core/EventHandler.h"
-#include "app/core/GlobalVars.h"
 #include "app/core/GateHost.h"
+#include "app/core/GlobalVars.h"
 #include "app/core/LibrarySound.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
@@ -46,9 +45,7 @@ ParentalGate::ParentalGate(GateHost* host, std::string destination)
 
 ParentalGate::~ParentalGate() = default;
 
-MovieClip* ParentalGate::part(const char* name) const {
-    return window_ ? window_->getChild<MovieClip>(name) : nullptr;
-}
+MovieClip* ParentalGate::part(const char* name) const { return window_ ? window_->getChild<MovieClip>(name) : nullptr; }
 
 void ParentalGate::setText(const char* name, const std::string& text) {
     DisplayObject* o = window_ ? window_->getChildByName(name) : nullptr;
@@ -109,8 +106,7 @@ void ParentalGate::drawSum() {
 }
 
 void ParentalGate::showAnswer() {
-    if (auto* tf = window_ ? window_->getChild<TextField>("answer_txt") : nullptr)
-        tf->setText(answer_);
+    if (auto* tf = window_ ? window_->getChild<TextField>("answer_txt") : nullptr) tf->setText(answer_);
     if (DisplayObject* line = window_ ? window_->getChildByName("line_anime") : nullptr)
         line->setX(LINE_X + LINE_STEP * static_cast<double>(answer_.size()));
 }

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/core/StringUtil.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
 #include "app/core/Common.h"
 #include "app/core/DisplayInfo.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
+#include "app/core/StringUtil.h"
 #include "app/core/Txt.h"
 #include "app/shell/AppSystem.h"
-#include "app/core/LibrarySound.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Today.h"
 #include "platform/core/Trace.h"
@@ -43,7 +43,8 @@ std::string withoutNoCase(const std::string& text, const std::string& part) {
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
     return s;
 }
 }  // namespace
@@ -96,13 +97,26 @@ void ReadingIndex::btnEnable(bool on) {
         b->setButtonMode(on);
         BoundMethod h;
         switch (IndexRules::typeOf(b->name())) {
-            case BtnType::Title: h = bind(this, &ReadingIndex::titleBtnHandler); break;
-            case BtnType::Info: h = bind(this, &ReadingIndex::infoBtnHandler); break;
-            case BtnType::Bubble: h = bind(this, &ReadingIndex::bubbleBtnHandler); break;
-            case BtnType::Anime: h = bind(this, &ReadingIndex::animeBtnHandler); break;
-            case BtnType::Index: h = bind(this, &ReadingIndex::indexBtnHandler); break;
-            case BtnType::Activity: h = bind(this, &ReadingIndex::actBtnHandler); break;
-            case BtnType::None: continue;
+            case BtnType::Title:
+                h = bind(this, &ReadingIndex::titleBtnHandler);
+                break;
+            case BtnType::Info:
+                h = bind(this, &ReadingIndex::infoBtnHandler);
+                break;
+            case BtnType::Bubble:
+                h = bind(this, &ReadingIndex::bubbleBtnHandler);
+                break;
+            case BtnType::Anime:
+                h = bind(this, &ReadingIndex::animeBtnHandler);
+                break;
+            case BtnType::Index:
+                h = bind(this, &ReadingIndex::indexBtnHandler);
+                break;
+            case BtnType::Activity:
+                h = bind(this, &ReadingIndex::actBtnHandler);
+                break;
+            case BtnType::None:
+                continue;
         }
         if (on)
             EventHandler::addEvent(b, MouseEvent::MOUSE_DOWN, h);
@@ -242,8 +256,8 @@ void ReadingIndex::actBtnHandler(Event& e) {
     }
     sec->setVisible(false);
     killAll();
-    Ref<DisplayObject> act = refCast<DisplayObject>(ClassRegistry::instance().create(
-        cls, {static_cast<ContentHost*>(this), section_, actName_}));
+    Ref<DisplayObject> act = refCast<DisplayObject>(
+        ClassRegistry::instance().create(cls, {static_cast<ContentHost*>(this), section_, actName_}));
     if (!act) {
         trace(std::string(logName()) + ": the activity " + cls + " could not be made; nothing opens");
         setIndex();
@@ -397,8 +411,7 @@ void ReadingIndex::infoBtnHandler(Event&) {
         info->setVisible(true);
         if (!notice_) {
             auto* copyright = info->getChild<TextField>("copyright");
-            const std::string text =
-                replaceAll(noticeText, "CURRENT_YEAR", std::to_string(Today::now().year));
+            const std::string text = replaceAll(noticeText, "CURRENT_YEAR", std::to_string(Today::now().year));
             TextProps props;
             const TextFormat format = copyright ? copyright->defaultTextFormat() : TextFormat{};
             const double size = format.size.value_or(12);
@@ -416,12 +429,14 @@ void ReadingIndex::infoBtnHandler(Event&) {
         if (as && as->main_btn) {
             as->toggleMainBtn(true);
             sec->addChild(as->main_btn);
-            EventHandler::addEvent(as->main_btn.get(), MouseEvent::MOUSE_DOWN, bind(this, &ReadingIndex::infoBtnHandler));
+            EventHandler::addEvent(as->main_btn.get(), MouseEvent::MOUSE_DOWN,
+                                   bind(this, &ReadingIndex::infoBtnHandler));
         }
         return;
     }
     if (as && as->main_btn)
-        EventHandler::removeEvent(as->main_btn.get(), MouseEvent::MOUSE_DOWN, bind(this, &ReadingIndex::infoBtnHandler));
+        EventHandler::removeEvent(as->main_btn.get(), MouseEvent::MOUSE_DOWN,
+                                  bind(this, &ReadingIndex::infoBtnHandler));
     info->setVisible(false);
     if (as) as->toggleMainBtn(false, this);
     btnEnable(true);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/Destroyable.h"
 #include "app/core/ContentHost.h"
+#include "app/core/Destroyable.h"
 #include "app/shell/HostedIndex.h"
 #include "app/shell/IndexRules.h"
 #include "platform/core/Object.h"

@@ -3,16 +3,16 @@
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
+#include "app/core/CalDate.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
-#include "app/core/CalDate.h"
+#include "app/core/SampleHost.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/InfoScreen.h"
-#include "app/core/LibrarySound.h"
 #include "app/shell/OnlineMonitor.h"
-#include "app/core/SampleHost.h"
 #include "app/shell/StoreLinks.h"
 #include "app/shell/Zabrel.h"
 #include "platform/core/ClassRegistry.h"
@@ -26,9 +26,7 @@ using namespace platform;
 namespace app {
 namespace {
 
-MovieClip* clipChild(DisplayObjectContainer* c, const char* name) {
-    return c ? c->getChild<MovieClip>(name) : nullptr;
-}
+MovieClip* clipChild(DisplayObjectContainer* c, const char* name) { return c ? c->getChild<MovieClip>(name) : nullptr; }
 
 }  // namespace
 
@@ -51,7 +49,9 @@ void SampleScreens::checkRotation() {
     MovieClip* idx = host_->main_index.get();
     if (!idx) return;
     MovieClip* info = clipChild(idx, "info_btn");
-    if (info) EventHandler::addEvent(info, MouseEvent::MOUSE_DOWN, bind(host_->infoScreen_.get(), &InfoScreen::infoPressHandler));
+    if (info)
+        EventHandler::addEvent(info, MouseEvent::MOUSE_DOWN,
+                               bind(host_->infoScreen_.get(), &InfoScreen::infoPressHandler));
     if (info) info->setMouseChildren(false);
     MovieClip* lock = clipChild(idx, "lock_btn");
     DisplayObject* lockMc = lock ? lock->getChildByName("lock_mc") : nullptr;
@@ -87,7 +87,8 @@ void SampleScreens::lockHandler(Event&) {
 
 void SampleScreens::setDemoBtns() {
     MovieClip* idx = host_->main_index.get();
-    for (const char* name : {"btn_VC", "btn_math2", "btn_math"}) press(clipChild(idx, name), &SampleScreens::demoBtnHandler);
+    for (const char* name : {"btn_VC", "btn_math2", "btn_math"})
+        press(clipChild(idx, name), &SampleScreens::demoBtnHandler);
 }
 
 void SampleScreens::demoBtnHandler(Event& e) {
@@ -235,8 +236,8 @@ void SampleScreens::startTalkingBook(const std::string& movie, const std::string
     }
     z.addChild(Basic::addGlimLoader(LOADER_COLOUR));
     SampleHost* host = host_;
-    Ref<DisplayObject> book = refCast<DisplayObject>(
-        ClassRegistry::instance().create(CLS, {host, movie, text, std::string()}));
+    Ref<DisplayObject> book =
+        refCast<DisplayObject>(ClassRegistry::instance().create(CLS, {host, movie, text, std::string()}));
     if (!book) {
         trace(std::string("Zabrel: the sample ") + CLS + " could not be made; the sample screen stays");
         Basic::rmvGlimLoader();

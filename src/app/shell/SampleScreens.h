@@ -50,7 +50,7 @@ private:
     void addOffline();
     void press(platform::DisplayObject* btn, void (SampleScreens::*handler)(platform::Event&));
 
-    Zabrel* host_;  // the host owns this object
+    Zabrel* host_;                                                           // the host owns this object
     std::vector<platform::WeakRef<platform::DisplayObject>> shellChildren_;  // before the sample began
     bool sampleRunning_ = false;
     unsigned coinSerial_ = 0;  // a coin movie that arrives after its close is dropped

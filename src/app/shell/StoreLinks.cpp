@@ -18,10 +18,14 @@ StoreLinks::Settings& StoreLinks::settings() {
 std::string StoreLinks::formInfoType(const std::string& current, int sampleScreen) {
     std::string kept = current.substr(0, current.find('_'));
     switch (sampleScreen) {
-    case 2: return "Math2";
-    case 3: return "VC";
-    case 4: return "Math1";
-    default: return kept + "_INFO";
+        case 2:
+            return "Math2";
+        case 3:
+            return "VC";
+        case 4:
+            return "Math1";
+        default:
+            return kept + "_INFO";
     }
 }
 

@@ -8,8 +8,8 @@
 
 #include "app/core/Destroyable.h"
 #include "platform/core/Geometry.h"
-#include "platform/ui/WebView.h"
 #include "platform/timeline/MovieClip.h"
+#include "platform/ui/WebView.h"
 
 namespace platform {
 class ErrorEvent;

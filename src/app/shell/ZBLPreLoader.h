@@ -53,7 +53,7 @@ private:
     int current_ = -1;
     int size_ = 0;
     int completed_ = 0;
-    bool issuing_ = false;   // inside the loop that requests a list's files
+    bool issuing_ = false;  // inside the loop that requests a list's files
     bool stopped_ = false;
     bool finished_ = false;
     bool failed_ = false;

@@ -9,21 +9,21 @@
 #include "app/core/Destroyable.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
 #include "app/core/LoadFileService.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/FocusLossAware.h"
 #include "app/shell/InfoScreen.h"
-#include "app/core/LibrarySound.h"
 #include "app/shell/OnlineMonitor.h"
 #include "app/shell/ParentalGate.h"
+#include "app/shell/PrivacyPolicy.h"
 #include "app/shell/SampleScreens.h"
 #include "app/shell/StoreLinks.h"
-#include "app/shell/PrivacyPolicy.h"
 #include "app/shell/TermsOfService.h"
-#include "app/shell/ZBLPreLoader.h"
 #include "app/shell/ZBIndexApp.h"
+#include "app/shell/ZBLPreLoader.h"
 #include "app/shell/ZabrelManifest.h"
 #include "platform/core/Trace.h"
 #include "platform/display/ColorTransform.h"
@@ -358,9 +358,7 @@ void Zabrel::gotoStore() {
     Tween::delayedCall(0.25, bind(this, &Zabrel::openStoreLink));
 }
 
-void Zabrel::openStoreLink() {
-    StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj["deviceInfo"].text(), infoType);
-}
+void Zabrel::openStoreLink() { StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj["deviceInfo"].text(), infoType); }
 
 void Zabrel::restartOnlineMonitor() {
     if (online_monitor) {

@@ -16,7 +16,7 @@ struct BookPage {
 
     // A page-level read button (built, not shown) when `sndFile` is present.
     bool hasSndFile = false;
-    std::string sndFile;                    // accepted path; "" when refused
+    std::string sndFile;  // accepted path; "" when refused
     std::optional<std::string> sndTime;
     std::optional<std::string> imgTime;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
 #include <pugixml.hpp>
 
 #include "app/core/ContentPath.h"

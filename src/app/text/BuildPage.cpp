@@ -63,16 +63,23 @@ void BuildPage::layoutParagraph(const BookParagraph& para, ParagraphTokens& pt) 
         if (tok.skipped) continue;
         switch (tok.kind) {
             case TokenKind::Break:
-            case TokenKind::NewLine: newLine(l); break;
-            case TokenKind::PShift: newLine(l, &tok); break;
+            case TokenKind::NewLine:
+                newLine(l);
+                break;
+            case TokenKind::PShift:
+                newLine(l, &tok);
+                break;
             case TokenKind::SpanOpen:
-            case TokenKind::SpanClose: break;
+            case TokenKind::SpanClose:
+                break;
             case TokenKind::Style:
                 l.fmt = TextUtils::fontFormat(tok.text, l.fmt, tokens_.pageColor);
                 if (l.w > 0) l.w += std::floor(0.2 * bookSize_);
                 l.afterStyle = true;
                 break;
-            case TokenKind::Space: l.w += TextUtils::wordSpace; break;
+            case TokenKind::Space:
+                l.w += TextUtils::wordSpace;
+                break;
             case TokenKind::Word:
             case TokenKind::Punct:
             case TokenKind::Rebus: {

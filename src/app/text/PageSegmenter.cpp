@@ -57,7 +57,9 @@ PageTokens PageSegmenter::build(const BookPage& page) {
             TextToken& tok = pt.tokens[static_cast<std::size_t>(j)];
             if (tok.skipped) continue;
             switch (tok.kind) {
-                case TokenKind::Break: seg.addBreak(count, span); break;
+                case TokenKind::Break:
+                    seg.addBreak(count, span);
+                    break;
                 case TokenKind::SpanOpen:
                     if (!span) {
                         seg.addBreak(count, span);
@@ -93,7 +95,8 @@ PageTokens PageSegmenter::build(const BookPage& page) {
                     if (quote) openingNext = !openingNext;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         if (manual) seg.addBreak(count, span);

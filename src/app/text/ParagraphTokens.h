@@ -13,12 +13,12 @@ namespace app {
 using SegmentList = std::shared_ptr<std::vector<int>>;
 
 struct ParagraphTokens {
-    std::size_t paragraph = 0;          // index in BookPage::paragraphs
+    std::size_t paragraph = 0;  // index in BookPage::paragraphs
     std::vector<TextToken> tokens;
-    std::vector<std::string> texts;     // tokens[i].text, for TextUtils::checkForSntEnd
-    SegmentList segments;               // the list this paragraph's breaks went into
-    bool ownsReadBtn = false;           // has `sndFile`: its read button holds `segments`
-    int firstWord = 0, endWord = 0;     // page word indexes [firstWord, endWord)
+    std::vector<std::string> texts;  // tokens[i].text, for TextUtils::checkForSntEnd
+    SegmentList segments;            // the list this paragraph's breaks went into
+    bool ownsReadBtn = false;        // has `sndFile`: its read button holds `segments`
+    int firstWord = 0, endWord = 0;  // page word indexes [firstWord, endWord)
 };
 
 }  // namespace app

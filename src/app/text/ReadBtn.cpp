@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/core/Common.h"
-#include "app/core/StringUtil.h"
 #include "app/core/Basic.h"
+#include "app/core/Common.h"
 #include "app/core/ContentPath.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
+#include "app/core/StringUtil.h"
 #include "app/text/EarButton.h"
 #include "app/text/PlayPauseBtn.h"
 #include "app/text/SoundLoad.h"
@@ -32,7 +32,6 @@ using namespace platform;
 WeakRef<TextPage> ReadBtn::target_;
 
 namespace {
-
 
 // The loading animation's colour, taken when the class is first used.
 std::uint32_t loadingColour() {

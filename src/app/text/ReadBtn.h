@@ -44,8 +44,8 @@ struct ReadCues {
 
 class ReadBtn : public platform::Object {
 public:
-    static constexpr double kWait = 0.75;    // press -> play or bar; answer -> play
-    static constexpr double kTimeout = 5;    // bar -> end of the read without an answer
+    static constexpr double kWait = 0.75;  // press -> play or bar; answer -> play
+    static constexpr double kTimeout = 5;  // bar -> end of the read without an answer
 
     // A preload's callback: called once when the sound has arrived.
     using Preloaded = std::function<void(ReadBtn&)>;

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "app/core/LibrarySound.h"
 #include "app/core/EventHandler.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadFile.h"
 #include "app/text/SoundLoad.h"
 #include "app/text/TextUtils.h"
@@ -37,7 +37,8 @@ std::string SwfWordBtn::clipName(const std::string& word) {
     std::string name;
     if (!word.empty() && std::isupper(static_cast<unsigned char>(word[0]))) name = "cap_";
     for (char c : word)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name + "_f_snd";
 }
 

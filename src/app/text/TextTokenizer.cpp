@@ -1,12 +1,12 @@
 #include "app/text/TextTokenizer.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
-#include "app/core/StringUtil.h"
 #include "app/core/ContentPath.h"
+#include "app/core/StringUtil.h"
 #include "app/text/TextUtils.h"
 #include "platform/core/Trace.h"
 
@@ -54,7 +54,6 @@ void dropSpaceAfter(std::string& s, const std::string& tag) {
     replaceWhere(s, tag + kSp, tag + " ",
                  [&](std::size_t pos) { return TextUtils::isMarkupTag(pieceTo(s, pos + tag.size())); });
 }
-
 
 double coordinate(const std::string& part, const std::string& token) {
     char* end = nullptr;
@@ -111,7 +110,8 @@ TokenKind TextTokenizer::classify(const std::string& t) {
     if (t == "/_hl") return TokenKind::SpanClose;
     if (StringUtil::contains(t, "_pShift")) return TokenKind::PShift;
     if (t == "/_n") return TokenKind::NewLine;
-    if (StringUtil::contains(t, "/_") || t == "_b" || t == "_i" || t == "_bi" || StringUtil::contains(t, "0x")) return TokenKind::Style;
+    if (StringUtil::contains(t, "/_") || t == "_b" || t == "_i" || t == "_bi" || StringUtil::contains(t, "0x"))
+        return TokenKind::Style;
     if (t == TextUtils::space) return TokenKind::Space;
     if (StringUtil::contains(t, "rebus")) return TokenKind::Rebus;
     if (TextUtils::checkForPunc(t)) return TokenKind::Punct;
@@ -158,7 +158,8 @@ TextToken TextTokenizer::makeToken(const std::string& text) {
             tok.shiftY = coordinate(parts.size() > 3 ? parts[3] : "", text);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return tok;
 }

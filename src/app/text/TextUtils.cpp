@@ -89,7 +89,7 @@ bool defaultFontClass(const std::string& name) { return platform::ClassSpace::ge
 }  // namespace
 
 const std::vector<std::string>& TextUtils::fmtStr() {
-    static const std::vector<std::string> tags = {"_br", "_b",  "/_b",  "_i",  "/_i",     "_bi", "/_bi",
+    static const std::vector<std::string> tags = {"_br",    "_b",  "/_b", "_i",   "/_i",     "_bi", "/_bi",
                                                   "&nbsp;", "/_n", "_hl", "/_hl", "_pShift", "_0x", "/_0x"};
     return tags;
 }
@@ -318,7 +318,8 @@ std::string TextUtils::wordFilenameParse(std::string_view word) {
         if (c == '\'')
             w += '-';
         else
-            w += static_cast<char>(static_cast<unsigned char>(c) < 0x80 ? std::tolower(static_cast<unsigned char>(c)) : c);
+            w += static_cast<char>(static_cast<unsigned char>(c) < 0x80 ? std::tolower(static_cast<unsigned char>(c))
+                                                                        : c);
     }
     return w;
 }

@@ -33,8 +33,8 @@ public:
     WordBtn(const std::string& token, const platform::TextFormat& format, const std::string& sndPath = "");
     ~WordBtn() override;
 
-    platform::Ref<platform::Sprite> btn;        // the pressable clip; readers place and press it
-    platform::Ref<platform::TextField> txt;     // the shown text
+    platform::Ref<platform::Sprite> btn;     // the pressable clip; readers place and press it
+    platform::Ref<platform::TextField> txt;  // the shown text
     std::string sndFile;
 
     // Clears the highlight; a tappable word gets (on) or loses (off) its press listener.

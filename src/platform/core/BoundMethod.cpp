@@ -30,9 +30,7 @@ void BoundMethod::operator()(Event* e) const {
 
 bool BoundMethod::alive() const { return invoke_ && (!bound_ || !weak_.expired()); }
 
-bool BoundMethod::sameObject(const Object* o) const {
-    return bound_ && o && identity_ == dynamic_cast<const void*>(o);
-}
+bool BoundMethod::sameObject(const Object* o) const { return bound_ && o && identity_ == dynamic_cast<const void*>(o); }
 
 bool operator==(const BoundMethod& a, const BoundMethod& b) {
     if (a.identity_ != b.identity_) return false;

@@ -96,7 +96,8 @@ BoundMethod BoundMethod::bind(C* obj, void (M::*fn)(Params...), Bound&&... bound
         };
     } else {
         static_assert(sizeof...(Params) == sizeof...(Bound), "bind: give every parameter that is not an event");
-        b.invoke_ = [w, target, fn, args = std::make_tuple(std::decay_t<Bound>(std::forward<Bound>(bound))...)](Event*) {
+        b.invoke_ = [w, target, fn,
+                     args = std::make_tuple(std::decay_t<Bound>(std::forward<Bound>(bound))...)](Event*) {
             if (!w.get()) return;
             Ref<Object> hold(w.get());
             std::apply([&](const auto&... a) { (target->*fn)(a...); }, args);

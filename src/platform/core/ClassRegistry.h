@@ -61,10 +61,16 @@ bool ClassRegistry::arg(const ClassArgs& args, std::size_t i, T& out) {
         return true;
     }
     if constexpr (std::is_same_v<T, double>) {
-        if (const int* p = std::any_cast<int>(&a)) { out = *p; return true; }
+        if (const int* p = std::any_cast<int>(&a)) {
+            out = *p;
+            return true;
+        }
     }
     if constexpr (std::is_same_v<T, std::string>) {
-        if (const char* const* p = std::any_cast<const char*>(&a)) { out = *p ? *p : ""; return true; }
+        if (const char* const* p = std::any_cast<const char*>(&a)) {
+            out = *p ? *p : "";
+            return true;
+        }
     }
     if constexpr (requires { typename T::element_type; }) {
         // Ref<U>: accept Ref<Object>, a raw U*/Object*, or nullptr.
@@ -75,8 +81,15 @@ bool ClassRegistry::arg(const ClassArgs& args, std::size_t i, T& out) {
             out = T(u);
             return true;
         }
-        if (const std::nullptr_t* p = std::any_cast<std::nullptr_t>(&a)) { (void)p; out = T(); return true; }
-        if (U* const* p = std::any_cast<U*>(&a)) { out = T(*p); return true; }
+        if (const std::nullptr_t* p = std::any_cast<std::nullptr_t>(&a)) {
+            (void)p;
+            out = T();
+            return true;
+        }
+        if (U* const* p = std::any_cast<U*>(&a)) {
+            out = T(*p);
+            return true;
+        }
         if (Object* const* p = std::any_cast<Object*>(&a)) {
             U* u = dynamic_cast<U*>(*p);
             if (*p && !u) return false;
@@ -86,7 +99,11 @@ bool ClassRegistry::arg(const ClassArgs& args, std::size_t i, T& out) {
     }
     if constexpr (std::is_pointer_v<T>) {
         using U = std::remove_pointer_t<T>;
-        if (const std::nullptr_t* p = std::any_cast<std::nullptr_t>(&a)) { (void)p; out = nullptr; return true; }
+        if (const std::nullptr_t* p = std::any_cast<std::nullptr_t>(&a)) {
+            (void)p;
+            out = nullptr;
+            return true;
+        }
         if constexpr (std::is_base_of_v<Object, U>) {
             if (Object* const* p = std::any_cast<Object*>(&a)) {
                 U* u = dynamic_cast<U*>(*p);
@@ -111,9 +128,8 @@ void ClassRegistry::add(const std::string& fullName) {
         if (args.size() != sizeof...(Args)) return nullptr;
         std::tuple<std::decay_t<Args>...> vals;
         bool ok = true;
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((ok = ok && arg(args, I, std::get<I>(vals))), ...);
-        }(std::index_sequence_for<Args...>{});
+        [&]<std::size_t... I>(std::index_sequence<I...>) { ((ok = ok && arg(args, I, std::get<I>(vals))), ...); }
+        (std::index_sequence_for<Args...>{});
         if (!ok) return nullptr;
         return std::apply([](auto&... v) { return Ref<Object>(make<T>(v...)); }, vals);
     });

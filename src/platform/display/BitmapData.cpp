@@ -28,7 +28,9 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
     std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
     std::uint32_t a = p >> 24;
     if (a == 0) return 0;
-    auto ch = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift; };
+    auto ch = [&](int shift) {
+        return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+    };
     return (a << 24) | ch(16) | ch(8) | ch(0);
 }
 

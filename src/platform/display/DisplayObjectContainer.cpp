@@ -53,8 +53,8 @@ void DisplayObjectContainer::addChildrenAt(const std::vector<Ref<DisplayObject>>
             trace("addChild: null child");
             continue;
         }
-        if (k.get() == this ||
-            (dynamic_cast<DisplayObjectContainer*>(k.get()) && static_cast<DisplayObjectContainer*>(k.get())->contains(this))) {
+        if (k.get() == this || (dynamic_cast<DisplayObjectContainer*>(k.get()) &&
+                                static_cast<DisplayObjectContainer*>(k.get())->contains(this))) {
             trace("addChild: a container cannot hold itself or an ancestor");
             continue;
         }

@@ -90,11 +90,16 @@ Rectangle Graphics::bounds() const {
     double l = 0, t = 0, r = 0, b = 0;
     auto add = [&](double x, double y, double pad) {
         if (!any) {
-            l = x - pad; r = x + pad; t = y - pad; b = y + pad;
+            l = x - pad;
+            r = x + pad;
+            t = y - pad;
+            b = y + pad;
             any = true;
         } else {
-            l = std::min(l, x - pad); r = std::max(r, x + pad);
-            t = std::min(t, y - pad); b = std::max(b, y + pad);
+            l = std::min(l, x - pad);
+            r = std::max(r, x + pad);
+            t = std::min(t, y - pad);
+            b = std::max(b, y + pad);
         }
     };
     for (const auto& f : figures_) {

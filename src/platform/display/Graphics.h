@@ -32,7 +32,7 @@ enum class FigureKind { Rect, RoundRect, Ellipse, Path };
 
 struct Figure {
     FigureKind kind = FigureKind::Path;
-    Rectangle rect;            // Rect, RoundRect, Ellipse
+    Rectangle rect;                     // Rect, RoundRect, Ellipse
     double ellipseW = 0, ellipseH = 0;  // RoundRect corner size
     std::vector<PathSegment> path;      // Path
     std::optional<FillStyle> fill;

@@ -40,7 +40,9 @@ public:
     EventDispatcher* currentTarget() const { return currentTarget_; }
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
-    void preventDefault() { if (cancelable_) prevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) prevented_ = true;
+    }
     bool isDefaultPrevented() const { return prevented_; }
 
     bool propagationStopped() const { return stopped_; }

@@ -23,7 +23,10 @@ public:
     // Coordinates in the space of the current target (the dispatcher fills them in).
     double localX() const { return localX_; }
     double localY() const { return localY_; }
-    void setLocal(double x, double y) { localX_ = x; localY_ = y; }
+    void setLocal(double x, double y) {
+        localX_ = x;
+        localY_ = y;
+    }
 
 private:
     double stageX_, stageY_;

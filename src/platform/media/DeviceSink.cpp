@@ -1,13 +1,11 @@
 #include "platform/media/DeviceSink.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <vector>
 
 #include <SDL.h>
-
-#include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/media/Mp3Decoder.h"
 
-#include <mpg123.h>
-
 #include <mutex>
 #include <vector>
+
+#include <mpg123.h>
 
 #include "platform/media/PcmBuffer.h"
 
@@ -30,7 +30,8 @@ Mp3Decoder::Mp3Decoder(PcmBuffer& out) : out_(out) {
     const long* rates = nullptr;
     size_t count = 0;
     mpg123_rates(&rates, &count);
-    for (size_t i = 0; i < count; ++i) mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    for (size_t i = 0; i < count; ++i)
+        mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     if (mpg123_open_feed(handle_) != MPG123_OK) {
         failed_ = true;
         error_ = mpg123_strerror(handle_);

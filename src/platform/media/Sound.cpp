@@ -50,7 +50,8 @@ void Sound::appendBytes(std::span<const std::uint8_t> chunk) {
     if (!streaming_ || !decoder_) return;
     bytesLoaded_ += chunk.size();
     if (!decoder_->failed() && !decoder_->feed(chunk))
-        traceAll("sound: stream broken after ", static_cast<long>(length()), " ms: ", url_, " (", decoder_->error(), ")");
+        traceAll("sound: stream broken after ", static_cast<long>(length()), " ms: ", url_, " (", decoder_->error(),
+                 ")");
 }
 
 void Sound::finishStream() {
@@ -92,8 +93,7 @@ void Sound::close() {
 void Sound::traceIfShort(const Mp3Decoder& dec) const {
     if (!dec.endedShort() || pcm_->rate() <= 0) return;
     const long whole = static_cast<long>(dec.expectedFrames() * 1000 / pcm_->rate());
-    traceAll("sound: ended short: ", static_cast<long>(length()), " of ", whole, " ms",
-             url_.empty() ? "" : ": ", url_);
+    traceAll("sound: ended short: ", static_cast<long>(length()), " of ", whole, " ms", url_.empty() ? "" : ": ", url_);
 }
 
 double Sound::length() const { return pcm_->lengthMs(); }

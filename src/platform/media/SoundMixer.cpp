@@ -38,7 +38,9 @@ SoundMixer::Output g_output = SoundMixer::Output::Null;
 
 void onFrame();
 
-long long outputFrameAt(double ms) { return static_cast<long long>(std::floor(ms * SoundMixer::kRate / 1000.0 + 1e-6)); }
+long long outputFrameAt(double ms) {
+    return static_cast<long long>(std::floor(ms * SoundMixer::kRate / 1000.0 + 1e-6));
+}
 
 MixState& state() {
     Runtime* rt = Runtime::current();
@@ -111,10 +113,9 @@ void onFrame() {
     }
     if (ended.empty()) return;
     auto& act = state().active;
-    act.erase(std::remove_if(act.begin(), act.end(),
-                             [&](const Ref<SoundChannel>& c) {
-                                 return std::find(ended.begin(), ended.end(), c) != ended.end();
-                             }),
+    act.erase(std::remove_if(
+                  act.begin(), act.end(),
+                  [&](const Ref<SoundChannel>& c) { return std::find(ended.begin(), ended.end(), c) != ended.end(); }),
               act.end());
     for (auto& c : ended) {
         Event e(Event::SOUND_COMPLETE);

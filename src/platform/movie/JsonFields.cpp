@@ -69,7 +69,8 @@ int JsonFields::integer(const char* key, int def, int min, int max) {
     if (!j->is_number_integer()) fail(key, std::string("expected a whole number, found ") + typeName(*j));
     if (j->is_number_unsigned()) {
         auto u = j->get<std::uint64_t>();
-        if (u > std::uint64_t(max)) fail(key, "number " + std::to_string(u) + " outside " + std::to_string(min) + ".." + std::to_string(max));
+        if (u > std::uint64_t(max))
+            fail(key, "number " + std::to_string(u) + " outside " + std::to_string(min) + ".." + std::to_string(max));
         return int(u);
     }
     auto i = j->get<std::int64_t>();

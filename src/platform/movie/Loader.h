@@ -63,7 +63,7 @@ private:
     void later(void (Loader::*step)());
     void opened();
     void progressed(std::uint64_t loaded, std::uint64_t total);
-    void received();   // bytes whole: check, build, init
+    void received();  // bytes whole: check, build, init
     void completed();
     void failed(const NetError& e, Failure kind);
     void deliverBytesOpen();

@@ -7,8 +7,7 @@ namespace platform {
 
 class MovieError : public std::runtime_error {
 public:
-    MovieError(std::string field, const std::string& problem)
-        : std::runtime_error(problem), field_(std::move(field)) {}
+    MovieError(std::string field, const std::string& problem) : std::runtime_error(problem), field_(std::move(field)) {}
     const std::string& field() const { return field_; }
     const std::string& symbol() const { return symbol_; }
     void setSymbol(std::string s) { symbol_ = std::move(s); }

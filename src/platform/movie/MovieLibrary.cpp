@@ -16,19 +16,33 @@ void drawFigure(Graphics& g, const Figure& f) {
         g.lineStyle(-1);
     if (f.fill) g.beginFill(f.fill->color, f.fill->alpha);
     switch (f.kind) {
-        case FigureKind::Rect: g.drawRect(f.rect.x, f.rect.y, f.rect.width, f.rect.height); break;
+        case FigureKind::Rect:
+            g.drawRect(f.rect.x, f.rect.y, f.rect.width, f.rect.height);
+            break;
         case FigureKind::RoundRect:
             g.drawRoundRect(f.rect.x, f.rect.y, f.rect.width, f.rect.height, f.ellipseW, f.ellipseH);
             break;
-        case FigureKind::Ellipse: g.drawEllipse(f.rect.x, f.rect.y, f.rect.width, f.rect.height); break;
+        case FigureKind::Ellipse:
+            g.drawEllipse(f.rect.x, f.rect.y, f.rect.width, f.rect.height);
+            break;
         case FigureKind::Path: {
             double sx = 0, sy = 0;
             for (const PathSegment& s : f.path) {
                 switch (s.op) {
-                    case PathOp::MoveTo: g.moveTo(s.x, s.y); sx = s.x; sy = s.y; break;
-                    case PathOp::LineTo: g.lineTo(s.x, s.y); break;
-                    case PathOp::CurveTo: g.curveTo(s.cx, s.cy, s.x, s.y); break;
-                    case PathOp::Close: g.lineTo(sx, sy); break;
+                    case PathOp::MoveTo:
+                        g.moveTo(s.x, s.y);
+                        sx = s.x;
+                        sy = s.y;
+                        break;
+                    case PathOp::LineTo:
+                        g.lineTo(s.x, s.y);
+                        break;
+                    case PathOp::CurveTo:
+                        g.curveTo(s.cx, s.cy, s.x, s.y);
+                        break;
+                    case PathOp::Close:
+                        g.lineTo(sx, sy);
+                        break;
                 }
             }
             break;
@@ -79,12 +93,16 @@ PlacementKey keyOf(int frame, const PlacementDef& p, const SymbolDef& symbol) {
 
 FrameAction actionOf(const ActionDef& a) {
     switch (a.kind) {
-        case ActionKind::Stop: return FrameAction::stop();
-        case ActionKind::Play: return FrameAction::play();
+        case ActionKind::Stop:
+            return FrameAction::stop();
+        case ActionKind::Play:
+            return FrameAction::play();
         case ActionKind::GotoAndPlay:
-            return a.targetLabel.empty() ? FrameAction::gotoAndPlay(a.targetFrame) : FrameAction::gotoAndPlay(a.targetLabel);
+            return a.targetLabel.empty() ? FrameAction::gotoAndPlay(a.targetFrame)
+                                         : FrameAction::gotoAndPlay(a.targetLabel);
         case ActionKind::GotoAndStop:
-            return a.targetLabel.empty() ? FrameAction::gotoAndStop(a.targetFrame) : FrameAction::gotoAndStop(a.targetLabel);
+            return a.targetLabel.empty() ? FrameAction::gotoAndStop(a.targetFrame)
+                                         : FrameAction::gotoAndStop(a.targetLabel);
     }
     return FrameAction::stop();
 }
@@ -162,7 +180,8 @@ std::shared_ptr<const Timeline> MovieLibrary::timelineOf(std::size_t symbol) {
 
 Ref<Sound> MovieLibrary::soundOf(std::size_t symbol) {
     if (symbol >= data_->symbols.size() || data_->symbols[symbol].kind != SymbolKind::Sound) return nullptr;
-    if (!sounds_[symbol]) sounds_[symbol] = Sound::fromBytes(std::span<const std::uint8_t>(data_->symbols[symbol].sound.mp3));
+    if (!sounds_[symbol])
+        sounds_[symbol] = Sound::fromBytes(std::span<const std::uint8_t>(data_->symbols[symbol].sound.mp3));
     return sounds_[symbol];
 }
 
@@ -188,10 +207,15 @@ Ref<DisplayObject> MovieLibrary::createInstance(std::size_t symbol) {
             obj = sh;
             break;
         }
-        case SymbolKind::Text: obj = makeText(s.text); break;
-        case SymbolKind::Bitmap: obj = make<Bitmap>(s.bitmap.data); break;
+        case SymbolKind::Text:
+            obj = makeText(s.text);
+            break;
+        case SymbolKind::Bitmap:
+            obj = make<Bitmap>(s.bitmap.data);
+            break;
         case SymbolKind::Sound:
-        case SymbolKind::Font: return nullptr;
+        case SymbolKind::Font:
+            return nullptr;
     }
     if (!s.className.empty()) obj->setClassName(s.className);
     return obj;

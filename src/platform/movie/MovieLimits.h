@@ -23,8 +23,8 @@ struct MovieLimits {
     static constexpr double kMaxStageSide = 16384;
     static constexpr double kMaxFrameRate = 120;
     static constexpr double kMaxCoordinate = 1e6;
-    static constexpr int kMaxNesting = 64;               // clips inside clips
-    static constexpr double kMaxInstances = 1e6;         // display objects one symbol can expand to
+    static constexpr int kMaxNesting = 64;        // clips inside clips
+    static constexpr double kMaxInstances = 1e6;  // display objects one symbol can expand to
 };
 
 }  // namespace platform

@@ -32,7 +32,8 @@ public:
     void movie(const json& top, MovieData& m) {
         JsonFields f(top, "");
         std::string format = f.requiredString("format", 64);
-        if (format != MovieParser::kFormat) f.fail("format", "expected \"" + std::string(MovieParser::kFormat) + "\", found \"" + format + "\"");
+        if (format != MovieParser::kFormat)
+            f.fail("format", "expected \"" + std::string(MovieParser::kFormat) + "\", found \"" + format + "\"");
         f.requiredInteger("version", MovieParser::kVersion, MovieParser::kVersion);
         m.width = f.requiredNumber("width", 1, L::kMaxStageSide);
         m.height = f.requiredNumber("height", 1, L::kMaxStageSide);
@@ -79,10 +80,18 @@ private:
         s.className = f.string("class", "", L::kMaxNameLength);
         s.kind = SymbolKind(f.requiredChoice("kind", kKinds));
         switch (s.kind) {
-            case SymbolKind::Clip: timeline(f, s.clip); break;
-            case SymbolKind::Shape: shape(f, s.shape); break;
-            case SymbolKind::Text: text(f, s.text); break;
-            case SymbolKind::Bitmap: bitmap(f, s.bitmap); break;
+            case SymbolKind::Clip:
+                timeline(f, s.clip);
+                break;
+            case SymbolKind::Shape:
+                shape(f, s.shape);
+                break;
+            case SymbolKind::Text:
+                text(f, s.text);
+                break;
+            case SymbolKind::Bitmap:
+                bitmap(f, s.bitmap);
+                break;
             case SymbolKind::Sound: {
                 auto bytes = embedded(f, "mp3");
                 if (bytes.empty()) f.fail("mp3", "no sound data");
@@ -267,9 +276,11 @@ private:
                 const json& mat = f.array("matrix", 20);
                 if (mat.size() != 20) f.fail("matrix", "expected 20 numbers");
                 for (std::size_t i = 0; i < 20; ++i) {
-                    if (!mat[i].is_number()) throw MovieError(JsonFields::item(f.path("matrix"), i), "expected a number");
+                    if (!mat[i].is_number())
+                        throw MovieError(JsonFields::item(f.path("matrix"), i), "expected a number");
                     double d = mat[i].get<double>();
-                    if (!(d >= -C && d <= C)) throw MovieError(JsonFields::item(f.path("matrix"), i), "number out of range");
+                    if (!(d >= -C && d <= C))
+                        throw MovieError(JsonFields::item(f.path("matrix"), i), "number out of range");
                     m.matrix[i] = d;
                 }
                 out = m;
@@ -282,7 +293,8 @@ private:
 
     void shape(JsonFields& f, ShapeDef& s) {
         const json& figs = f.array("figures", L::kMaxFigures);
-        for (std::size_t i = 0; i < figs.size(); ++i) s.figures.push_back(figure(figs[i], JsonFields::item(f.path("figures"), i)));
+        for (std::size_t i = 0; i < figs.size(); ++i)
+            s.figures.push_back(figure(figs[i], JsonFields::item(f.path("figures"), i)));
     }
 
     Figure figure(const json& v, const std::string& at) {
@@ -303,14 +315,16 @@ private:
                 break;
             case 2: {
                 g.kind = FigureKind::Ellipse;
-                double x = f.requiredNumber("x", -C, C), y = f.requiredNumber("y", -C, C), r = f.requiredNumber("radius", 0, C);
+                double x = f.requiredNumber("x", -C, C), y = f.requiredNumber("y", -C, C),
+                       r = f.requiredNumber("radius", 0, C);
                 g.rect = {x - r, y - r, 2 * r, 2 * r};
                 break;
             }
             default: {
                 g.kind = FigureKind::Path;
                 const json& cmds = f.array("commands", L::kMaxPathCommands);
-                for (std::size_t i = 0; i < cmds.size(); ++i) g.path.push_back(pathCommand(cmds[i], JsonFields::item(f.path("commands"), i)));
+                for (std::size_t i = 0; i < cmds.size(); ++i)
+                    g.path.push_back(pathCommand(cmds[i], JsonFields::item(f.path("commands"), i)));
                 if (!g.path.empty() && g.path.front().op != PathOp::MoveTo)
                     throw MovieError(JsonFields::item(f.path("commands"), 0), "a path starts with \"M\"");
                 break;
@@ -348,10 +362,14 @@ private:
             if (!(n[i - 1] >= -C && n[i - 1] <= C)) throw MovieError(JsonFields::item(at, i), "number out of range");
         }
         PathSegment s{};
-        if (op == "M") s = {PathOp::MoveTo, n[0], n[1]};
-        else if (op == "L") s = {PathOp::LineTo, n[0], n[1]};
-        else if (op == "Q") s = {PathOp::CurveTo, n[2], n[3], n[0], n[1]};
-        else s = {PathOp::Close};
+        if (op == "M")
+            s = {PathOp::MoveTo, n[0], n[1]};
+        else if (op == "L")
+            s = {PathOp::LineTo, n[0], n[1]};
+        else if (op == "Q")
+            s = {PathOp::CurveTo, n[2], n[3], n[0], n[1]};
+        else
+            s = {PathOp::Close};
         return s;
     }
 

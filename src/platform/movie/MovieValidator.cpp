@@ -44,7 +44,8 @@ public:
             for (const auto& k : layer.keyframes)
                 for (const auto& p : k.placements) rootWeight += weights_[m_.byId.at(p.symbol)];
         if (rootWeight > MovieLimits::kMaxInstances)
-            fail("(root)", "root.layers", "expands to more than " + std::to_string(long(MovieLimits::kMaxInstances)) + " display objects");
+            fail("(root)", "root.layers",
+                 "expands to more than " + std::to_string(long(MovieLimits::kMaxInstances)) + " display objects");
     }
 
 private:
@@ -52,7 +53,8 @@ private:
         std::string b = base == "root" ? "root" : base;
         auto inRange = [&](int frame, const std::string& field) {
             if (frame > t.totalFrames)
-                fail(sym, field, "frame " + std::to_string(frame) + " beyond the last frame " + std::to_string(t.totalFrames));
+                fail(sym, field,
+                     "frame " + std::to_string(frame) + " beyond the last frame " + std::to_string(t.totalFrames));
         };
         std::set<std::string> labels;
         for (std::size_t i = 0; i < t.labels.size(); ++i) {
@@ -75,7 +77,8 @@ private:
                     std::string pp = item(kp + ".place", p) + ".symbol";
                     if (!target) fail(sym, pp, "unknown symbol \"" + ref + "\"");
                     if (!displayable(target->kind))
-                        fail(sym, pp, "symbol \"" + ref + "\" is a " + symbolKindName(target->kind) + " and cannot be placed");
+                        fail(sym, pp,
+                             "symbol \"" + ref + "\" is a " + symbolKindName(target->kind) + " and cannot be placed");
                 }
             }
         }
@@ -97,7 +100,8 @@ private:
             const SymbolDef* target = m_.find(s.sound);
             if (!target) fail(sym, sp + ".sound", "unknown symbol \"" + s.sound + "\"");
             if (target->kind != SymbolKind::Sound)
-                fail(sym, sp + ".sound", "symbol \"" + s.sound + "\" is a " + symbolKindName(target->kind) + ", not a sound");
+                fail(sym, sp + ".sound",
+                     "symbol \"" + s.sound + "\" is a " + symbolKindName(target->kind) + ", not a sound");
         }
     }
 
@@ -117,11 +121,15 @@ private:
                         const PlacementDef& p = s.clip.layers[l].keyframes[k].placements[pi];
                         std::size_t child = m_.byId.at(p.symbol);
                         if (state_[child] == 1)
-                            fail(s.id, item(item(item(item("symbols", i) + ".layers", l) + ".keyframes", k) + ".place", pi) + ".symbol",
+                            fail(s.id,
+                                 item(item(item(item("symbols", i) + ".layers", l) + ".keyframes", k) + ".place", pi) +
+                                     ".symbol",
                                  "placing \"" + p.symbol + "\" makes a cycle");
                         w += weigh(child, depth + 1);
                         if (w > MovieLimits::kMaxInstances)
-                            fail(s.id, item("symbols", i), "expands to more than " + std::to_string(long(MovieLimits::kMaxInstances)) + " display objects");
+                            fail(s.id, item("symbols", i),
+                                 "expands to more than " + std::to_string(long(MovieLimits::kMaxInstances)) +
+                                     " display objects");
                     }
         }
         state_[i] = 2;

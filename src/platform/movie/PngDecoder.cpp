@@ -1,8 +1,8 @@
 #include "platform/movie/PngDecoder.h"
 
-#include <cairo.h>
-
 #include <cstring>
+
+#include <cairo.h>
 
 namespace platform {
 
@@ -36,8 +36,8 @@ Ref<BitmapData> PngDecoder::decode(const std::vector<std::uint8_t>& png, std::st
     }
     std::uint32_t w = be32(png.data() + 16), h = be32(png.data() + 20);
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || long(w) * long(h) > kMaxPixels) {
-        error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " outside 1.." + std::to_string(kMaxSide) +
-                " a side, " + std::to_string(kMaxPixels) + " pixels in all";
+        error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " outside 1.." +
+                std::to_string(kMaxSide) + " a side, " + std::to_string(kMaxPixels) + " pixels in all";
         return nullptr;
     }
     Reader r{&png};
@@ -68,7 +68,8 @@ std::vector<std::uint8_t> PngDecoder::encode(const BitmapData& data) {
     unsigned char* dst = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < data.height(); ++y)
-        std::memcpy(dst + std::size_t(y) * stride, data.data() + std::size_t(y) * data.width(), std::size_t(data.width()) * 4);
+        std::memcpy(dst + std::size_t(y) * stride, data.data() + std::size_t(y) * data.width(),
+                    std::size_t(data.width()) * 4);
     cairo_surface_mark_dirty(s);
     std::vector<std::uint8_t> out;
     cairo_surface_write_to_png_stream(s, writeChunk, &out);

@@ -1,10 +1,10 @@
 #include "platform/net/BrowserLauncher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <mutex>
 #include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "platform/core/Trace.h"
 #include "platform/net/NetSettings.h"

@@ -1,8 +1,8 @@
 #include "platform/net/CurlTransport.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
+
+#include <curl/curl.h>
 
 #include "platform/net/Transfer.h"
 #include "platform/net/TransferWait.h"
@@ -146,18 +146,21 @@ void CurlTransport::add(const Command& c) {
     curl_easy_setopt(e, CURLOPT_HEADERDATA, job.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, job.get());
     switch (r.method()) {
-        case URLRequestMethod::HEAD: curl_easy_setopt(e, CURLOPT_NOBODY, 1L); break;
+        case URLRequestMethod::HEAD:
+            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+            break;
         case URLRequestMethod::POST:
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.data().size()));
             curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.data().c_str());
             break;
-        case URLRequestMethod::GET: break;
+        case URLRequestMethod::GET:
+            break;
     }
     std::string type;
     if (r.method() == URLRequestMethod::POST)
-        type = "Content-Type: " + (r.contentType().empty() ? std::string("application/x-www-form-urlencoded")
-                                                             : r.contentType());
+        type = "Content-Type: " +
+               (r.contentType().empty() ? std::string("application/x-www-form-urlencoded") : r.contentType());
     if (!type.empty() && cleanHeaderText(type)) job->headers = curl_slist_append(job->headers, type.c_str());
     job->headers = curl_slist_append(job->headers, "Expect:");
     for (const auto& h : r.requestHeaders()) {
@@ -188,8 +191,7 @@ void CurlTransport::finishDone(void* easy, int code) {
     if (result == CURLE_OK) job.sendStatus();
     if (job.errorStatus) {
         job.transfer->deliverError(NetError::make(NetErrorKind::HttpStatus, url,
-                                                  "HTTP status " + std::to_string(job.errorStatus),
-                                                  job.errorStatus));
+                                                  "HTTP status " + std::to_string(job.errorStatus), job.errorStatus));
     } else if (result == CURLE_OK) {
         job.transfer->deliverComplete();
     } else {
@@ -209,9 +211,9 @@ void CurlTransport::checkStalls() {
     }
     for (void* easy : stalled) {
         Job& job = *jobs_[easy];
-        job.transfer->deliverError(NetError::make(NetErrorKind::Timeout, job.transfer->url(),
-                                                  "no answer for " + std::to_string(job.options.stallTimeoutMs) +
-                                                      " ms"));
+        job.transfer->deliverError(
+            NetError::make(NetErrorKind::Timeout, job.transfer->url(),
+                           "no answer for " + std::to_string(job.options.stallTimeoutMs) + " ms"));
         drop(easy);
     }
 }

@@ -53,10 +53,10 @@ std::optional<fs::path> FileTransport::locate(const std::string& url, const std:
     if (!percentDecode(rest, path)) return refuse(why, "bad escape in path");
     if (path.empty() || path[0] != '/') return refuse(why, "not an absolute path");
     // The rest of an absolute path follows the package's rules (no "..", NUL or backslash).
-    PathError bad = SafePath::check(std::string_view(path).substr(path.find_first_not_of('/') == std::string::npos
-                                                                      ? path.size()
-                                                                      : path.find_first_not_of('/')),
-                                    PathStyle::Url);
+    PathError bad = SafePath::check(
+        std::string_view(path).substr(path.find_first_not_of('/') == std::string::npos ? path.size()
+                                                                                       : path.find_first_not_of('/')),
+        PathStyle::Url);
     if (bad != PathError::None) return refuse(why, SafePath::describe(bad));
     fs::path p(path);
     if (!roots.empty()) {

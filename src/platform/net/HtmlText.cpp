@@ -1,12 +1,12 @@
 #include "platform/net/HtmlText.h"
 
-#include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
-
 #include <cctype>
 #include <climits>
 #include <memory>
 #include <set>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
 
 namespace platform {
 namespace {
@@ -64,13 +64,15 @@ std::string tidy(const std::string& in) {
 }
 
 bool isBlock(std::string_view name) {
-    static const std::set<std::string_view> tags{"p",  "br", "div", "h1", "h2",    "h3", "h4", "h5", "h6",
-                                                 "li", "tr", "ul",  "ol", "table", "section", "article",
-                                                 "header", "footer", "title", "blockquote", "pre", "hr"};
+    static const std::set<std::string_view> tags{
+        "p",  "br", "div",   "h1",      "h2",      "h3",     "h4",     "h5",    "h6",         "li",  "tr",
+        "ul", "ol", "table", "section", "article", "header", "footer", "title", "blockquote", "pre", "hr"};
     return tags.count(name) > 0;
 }
 
-bool isHidden(std::string_view name) { return name == "script" || name == "style" || name == "head" || name == "title"; }
+bool isHidden(std::string_view name) {
+    return name == "script" || name == "style" || name == "head" || name == "title";
+}
 
 // Depth first without recursion: a page of deeply nested tags must not exhaust the stack.
 template <class Visit>

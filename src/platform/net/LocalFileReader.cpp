@@ -26,9 +26,9 @@ void LocalFileReader::deliver(const std::shared_ptr<Transfer>& t, const fs::path
         return;
     }
     if (size > t->request().maxBytes()) {
-        t->deliverError(NetError::make(NetErrorKind::Stream, t->url(),
-                                       "larger than the " + std::to_string(t->request().maxBytes()) +
-                                           "-byte limit for this content"));
+        t->deliverError(NetError::make(
+            NetErrorKind::Stream, t->url(),
+            "larger than the " + std::to_string(t->request().maxBytes()) + "-byte limit for this content"));
         return;
     }
     std::ifstream in(file, std::ios::binary);

@@ -63,17 +63,17 @@ void MemoryTransport::deliver(const std::shared_ptr<Transfer>& t) {
     }
     if (e.status) t->deliverStatus(e.status);
     if (e.status >= 400) {
-        t->deliverError(NetError::make(NetErrorKind::HttpStatus, t->url(), "HTTP status " + std::to_string(e.status),
-                                       e.status));
+        t->deliverError(
+            NetError::make(NetErrorKind::HttpStatus, t->url(), "HTTP status " + std::to_string(e.status), e.status));
         return;
     }
     if (t->request().method() != URLRequestMethod::HEAD) {
         const std::size_t step = chunk_ ? chunk_ : (e.body.empty() ? 1 : e.body.size());
         for (std::size_t at = 0; at < e.body.size(); at += step) {
             std::size_t n = std::min(step, e.body.size() - at);
-            t->deliverData(Transfer::Bytes(e.body.begin() + static_cast<long>(at),
-                                           e.body.begin() + static_cast<long>(at + n)),
-                           e.body.size());
+            t->deliverData(
+                Transfer::Bytes(e.body.begin() + static_cast<long>(at), e.body.begin() + static_cast<long>(at + n)),
+                e.body.size());
         }
     }
     t->deliverComplete();

@@ -4,11 +4,14 @@ namespace platform {
 
 int NetError::idFor(NetErrorKind kind) {
     switch (kind) {
-        case NetErrorKind::Refused: return SECURITY_ERROR;
-        case NetErrorKind::Timeout: return NEVER_COMPLETED;
+        case NetErrorKind::Refused:
+            return SECURITY_ERROR;
+        case NetErrorKind::Timeout:
+            return NEVER_COMPLETED;
         case NetErrorKind::Missing:
         case NetErrorKind::HttpStatus:
-        case NetErrorKind::Stream: break;
+        case NetErrorKind::Stream:
+            break;
     }
     return STREAM_ERROR;
 }

@@ -16,8 +16,8 @@ struct NetError {
 
     NetErrorKind kind = NetErrorKind::Stream;
     int errorID = STREAM_ERROR;
-    int status = 0;          // the HTTP status when there was one
-    std::string text;        // "Error #2032: Stream Error. URL: ..." and the detail
+    int status = 0;    // the HTTP status when there was one
+    std::string text;  // "Error #2032: Stream Error. URL: ..." and the detail
 
     static int idFor(NetErrorKind kind);
     // Builds the error with its id and text: "Error #<id>: <title> URL: <url> (<detail>)".

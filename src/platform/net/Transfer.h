@@ -36,7 +36,7 @@ public:
     // Starts the transfer (event thread). Refused URLs fail through onError like any other.
     static std::shared_ptr<Transfer> start(const URLRequest& request, Handlers handlers);
 
-    void cancel();                 // event thread; idempotent
+    void cancel();  // event thread; idempotent
     bool cancelled() const { return cancelled_.load(); }
     bool finished() const { return finished_; }
     const std::string& url() const { return url_; }
@@ -73,13 +73,13 @@ private:
     std::shared_ptr<EventThreadChannel> channel_;
     std::function<void()> cancelHook_;
     std::atomic<bool> cancelled_{false};
-    std::atomic<bool> overCap_{false};        // any thread: the answer passed the request's cap
-    std::atomic<std::uint64_t> arrived_{0};   // any thread: bytes handed over by the transport
-    bool finished_ = false;          // event thread
-    std::uint64_t loaded_ = 0;       // event thread
-    std::uint64_t total_ = 0;        // event thread
-    int status_ = 0;                 // event thread
-    std::string contentType_;        // event thread
+    std::atomic<bool> overCap_{false};       // any thread: the answer passed the request's cap
+    std::atomic<std::uint64_t> arrived_{0};  // any thread: bytes handed over by the transport
+    bool finished_ = false;                  // event thread
+    std::uint64_t loaded_ = 0;               // event thread
+    std::uint64_t total_ = 0;                // event thread
+    int status_ = 0;                         // event thread
+    std::string contentType_;                // event thread
 };
 
 }  // namespace platform

@@ -75,7 +75,8 @@ void URLLoader::load(const URLRequest& request) {
         }
     };
     URLRequest capped = request;
-    if (format_ == URLLoaderDataFormat::Text) capped.setMaxBytes(std::min(request.maxBytes(), URLRequest::kMaxTextBytes));
+    if (format_ == URLLoaderDataFormat::Text)
+        capped.setMaxBytes(std::min(request.maxBytes(), URLRequest::kMaxTextBytes));
     transfer_ = Transfer::start(capped, std::move(h));
 }
 

@@ -7,9 +7,7 @@
 
 namespace platform {
 
-URLMonitor::URLMonitor(const URLRequest& request) : request_(request) {
-    request_.setMethod(URLRequestMethod::HEAD);
-}
+URLMonitor::URLMonitor(const URLRequest& request) : request_(request) { request_.setMethod(URLRequestMethod::HEAD); }
 
 URLMonitor::~URLMonitor() { stop(); }
 

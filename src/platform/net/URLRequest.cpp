@@ -4,9 +4,12 @@ namespace platform {
 
 const char* URLRequest::methodName(URLRequestMethod m) {
     switch (m) {
-        case URLRequestMethod::POST: return "POST";
-        case URLRequestMethod::HEAD: return "HEAD";
-        case URLRequestMethod::GET: break;
+        case URLRequestMethod::POST:
+            return "POST";
+        case URLRequestMethod::HEAD:
+            return "HEAD";
+        case URLRequestMethod::GET:
+            break;
     }
     return "GET";
 }

@@ -89,8 +89,7 @@ void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const C
     if (filtered || d.content) now_.push_back(std::move(d));
 
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-        for (const auto& child : c->children())
-            walk(*child, m, ct, reach, innerClip, filterScale);
+        for (const auto& child : c->children()) walk(*child, m, ct, reach, innerClip, filterScale);
 }
 
 std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView& view) {
@@ -111,7 +110,7 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView
     if (!whole_) {
         // Objects that kept their picture and place but changed their order among the others:
         // the longest run that kept its old order stays, every other one is redrawn.
-        std::vector<std::size_t> kept;      // indexes into now_
+        std::vector<std::size_t> kept;  // indexes into now_
         std::vector<bool> seen(last_.size(), false);
         for (std::size_t i = 0; i < now_.size(); ++i) {
             const Drawn& d = now_[i];

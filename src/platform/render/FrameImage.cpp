@@ -82,10 +82,13 @@ void FrameImage::renderRegions(const Stage& stage, const StageView& view, const 
 std::uint32_t FrameImage::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
     const unsigned char* d = cairo_image_surface_get_data(surface_);
-    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(d + std::size_t(y) * cairo_image_surface_get_stride(surface_))[x];
+    std::uint32_t p =
+        reinterpret_cast<const std::uint32_t*>(d + std::size_t(y) * cairo_image_surface_get_stride(surface_))[x];
     std::uint32_t a = p >> 24;
     if (a == 0) return 0;
-    auto ch = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift; };
+    auto ch = [&](int shift) {
+        return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+    };
     return (a << 24) | ch(16) | ch(8) | ch(0);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // One frame of the screen as pixels: the stage drawn through a StageView into a cairo
 // image surface. Screenshots save it; the window copies it to the screen.
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <cairo.h>
 
 #include "platform/render/DamageTracker.h"
 #include "platform/render/StageView.h"

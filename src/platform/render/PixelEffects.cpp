@@ -48,7 +48,8 @@ void boxPass(std::vector<float>& plane, int w, int h, int radius, bool horizonta
     std::vector<float> line(n), out(n);
     float norm = 1.0f / float(2 * radius + 1);
     for (int l = 0; l < lines; ++l) {
-        for (int i = 0; i < n; ++i) line[i] = horizontal ? plane[std::size_t(l) * w + i] : plane[std::size_t(i) * w + l];
+        for (int i = 0; i < n; ++i)
+            line[i] = horizontal ? plane[std::size_t(l) * w + i] : plane[std::size_t(i) * w + l];
         float sum = 0;
         for (int i = -radius; i <= radius; ++i)
             if (i >= 0 && i < n) sum += line[i];

@@ -1,9 +1,9 @@
 #pragma once
 // Per-pixel work on cairo image surfaces (premultiplied ARGB32): colour transforms,
 // colour matrices and the blurred copies that drop shadows and glows are made of.
-#include <cairo.h>
-
 #include <cstdint>
+
+#include <cairo.h>
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Filters.h"

@@ -25,7 +25,6 @@ bool setMatrix(cairo_t* cr, const Matrix& m) {
     return true;
 }
 
-
 bool alphaOnly(const ColorTransform& ct) {
     return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
            ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
@@ -278,8 +277,8 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
             if (setMatrix(cr, m)) paint();
         } else {
             // Draw into a group no larger than the object, then change its pixels.
-            Rectangle area = intersect(o.contentBounds().isEmpty() ? deviceClip(cr) : m.transformRect(o.contentBounds()),
-                                       deviceClip(cr));
+            Rectangle area = intersect(
+                o.contentBounds().isEmpty() ? deviceClip(cr) : m.transformRect(o.contentBounds()), deviceClip(cr));
             if (!area.isEmpty()) {
                 cairo_identity_matrix(cr);
                 cairo_rectangle(cr, std::floor(area.x), std::floor(area.y), std::ceil(area.width) + 1,
@@ -289,7 +288,8 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
                 if (setMatrix(cr, m)) paint();
                 cairo_pattern_t* pat = cairo_pop_group(cr);
                 cairo_surface_t* s = nullptr;
-                if (cairo_pattern_get_surface(pat, &s) == CAIRO_STATUS_SUCCESS) PixelEffects::applyColorTransform(s, ct);
+                if (cairo_pattern_get_surface(pat, &s) == CAIRO_STATUS_SUCCESS)
+                    PixelEffects::applyColorTransform(s, ct);
                 cairo_identity_matrix(cr);
                 cairo_set_source(cr, pat);
                 cairo_paint(cr);
@@ -304,9 +304,8 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         if (!data || data->width() <= 0 || data->height() <= 0) return;
         // cairo only reads the pixels of a source; the const view keeps the bitmap's stamp as it is.
         cairo_surface_t* s = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->data())),
-                                                                 CAIRO_FORMAT_ARGB32, data->width(), data->height(),
-                                                                 data->stride());
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->data())), CAIRO_FORMAT_ARGB32,
+            data->width(), data->height(), data->stride());
         auto paint = [&] {
             cairo_set_source_surface(cr, s, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), bm->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
@@ -316,7 +315,8 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
             cairo_save(cr);
             if (setMatrix(cr, m)) {
                 cairo_set_source_surface(cr, s, 0, 0);
-                cairo_pattern_set_filter(cairo_get_source(cr), bm->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                cairo_pattern_set_filter(cairo_get_source(cr),
+                                         bm->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
                 cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
             }
             cairo_restore(cr);
@@ -392,9 +392,9 @@ void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m
 void Renderer::installBitmapDrawer() {
     BitmapData::setDrawer([](BitmapData& target, const DisplayObject& source, const Matrix& m) {
         if (target.width() <= 0 || target.height() <= 0) return;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.data()),
-                                                                 CAIRO_FORMAT_ARGB32, target.width(), target.height(),
-                                                                 target.stride());
+        cairo_surface_t* s =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.data()), CAIRO_FORMAT_ARGB32,
+                                                target.width(), target.height(), target.stride());
         cairo_t* cr = cairo_create(s);
         drawContent(cr, source, m);
         cairo_destroy(cr);

@@ -1,9 +1,9 @@
 #include "platform/render/SvgArt.h"
 
+#include <cmath>
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
-
-#include <cmath>
 
 #include "platform/core/Trace.h"
 

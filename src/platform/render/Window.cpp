@@ -1,11 +1,11 @@
 #include "platform/render/Window.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <SDL.h>
 
 #include "platform/Runtime.h"
 #include "platform/system/Capabilities.h"
@@ -14,8 +14,7 @@
 namespace platform {
 namespace {
 
-const char* kNoDisplay =
-    "no display to open a window on; run with --headless (and --script FILE) to play without one";
+const char* kNoDisplay = "no display to open a window on; run with --headless (and --script FILE) to play without one";
 
 bool envSet(const char* n) {
     const char* v = std::getenv(n);
@@ -103,9 +102,9 @@ void Window::present() {
     if (rects.empty()) return;
     frame_.renderRegions(rt_.stage(), view, rects);
     cairo_surface_t* s = frame_.surface();
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), frame_.width(),
-                                                          frame_.height(), 32, cairo_image_surface_get_stride(s),
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* src =
+        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), frame_.width(), frame_.height(), 32,
+                                           cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
     if (!src) return;
     // The frame is opaque: a straight copy, no per-pixel blending.
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
@@ -152,8 +151,7 @@ void Window::handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 ||
-                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+            if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                 setFullScreen(!fullScreen());
             else if (e.key.keysym.sym == SDLK_ESCAPE && fullScreen())
                 setFullScreen(false);

@@ -1,8 +1,8 @@
 #include "platform/script/HeadlessHost.h"
 
 #include "platform/Runtime.h"
-#include "platform/net/TransferWait.h"
 #include "platform/core/Trace.h"
+#include "platform/net/TransferWait.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/FrameImage.h"
 
@@ -50,7 +50,8 @@ bool HeadlessHost::screenshot(const std::string& file) {
         const FrameImage& part = redraw_->image;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (part.width() != img.width() || part.height() != img.height() || part.pixel(x, y) != img.pixel(x, y)) {
+                if (part.width() != img.width() || part.height() != img.height() ||
+                    part.pixel(x, y) != img.pixel(x, y)) {
                     trace("screenshot: the partial redraw differs from a whole redraw at (" + std::to_string(x) + ", " +
                           std::to_string(y) + ") in " + file);
                     img.savePng(file);

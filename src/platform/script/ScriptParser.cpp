@@ -80,13 +80,13 @@ ScriptStep ScriptParser::parseLine(const std::string& raw, int lineNumber) {
         st.kind = StepKind::Screenshot;
         st.text = rest;
     } else if (verb == "screen") {
-        if (w.size() != 2 || !number(w[0], st.a) || !number(w[1], st.b) || !whole(st.a) || !whole(st.b) ||
-            st.a < 1 || st.b < 1 || st.a > 8192 || st.b > 8192)
+        if (w.size() != 2 || !number(w[0], st.a) || !number(w[1], st.b) || !whole(st.a) || !whole(st.b) || st.a < 1 ||
+            st.b < 1 || st.a > 8192 || st.b > 8192)
             return broken("screen W H (whole pixels, 1 to 8192)");
         st.kind = StepKind::Screen;
     } else if (verb == "today") {
-        if (w.size() != 2 || !number(w[0], st.a) || !number(w[1], st.b) || !whole(st.a) || !whole(st.b) ||
-            st.a < 1 || st.a > 12 || st.b < 1 || st.b > 31)
+        if (w.size() != 2 || !number(w[0], st.a) || !number(w[1], st.b) || !whole(st.a) || !whole(st.b) || st.a < 1 ||
+            st.a > 12 || st.b < 1 || st.b > 31)
             return broken("today MONTH DAY (the date the app sees from now on)");
         st.kind = StepKind::Today;
     } else if (verb == "seed") {
@@ -94,7 +94,8 @@ ScriptStep ScriptParser::parseLine(const std::string& raw, int lineNumber) {
             return broken("seed N (a whole number, 0 to 4294967295)");
         st.kind = StepKind::Seed;
     } else if (verb == "tree" || verb == "activate" || verb == "deactivate") {
-        if (!rest.empty()) return broken(verb == "tree" ? "tree (nothing after it)" : "activate or deactivate (nothing after it)");
+        if (!rest.empty())
+            return broken(verb == "tree" ? "tree (nothing after it)" : "activate or deactivate (nothing after it)");
         st.kind = verb == "tree" ? StepKind::Tree : verb == "activate" ? StepKind::Activate : StepKind::Deactivate;
     } else {
         return broken(

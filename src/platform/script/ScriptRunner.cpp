@@ -1,19 +1,17 @@
 #include "platform/script/ScriptRunner.h"
 
-#include "platform/core/Random.h"
-#include "platform/core/Today.h"
-
 #include <algorithm>
 
 #include "platform/Runtime.h"
+#include "platform/core/Random.h"
 #include "platform/core/Today.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/system/NativeApplication.h"
 #include "platform/script/DisplayPath.h"
 #include "platform/script/ScriptHost.h"
 #include "platform/script/TapPoint.h"
 #include "platform/script/TreeDump.h"
+#include "platform/system/NativeApplication.h"
 
 namespace platform {
 namespace {

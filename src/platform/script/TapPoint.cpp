@@ -82,7 +82,8 @@ TapPoint::Result TapPoint::find(const Stage& stage, const DisplayObject& target,
     }
     // Name what takes a press at the centre.
     const DisplayObject* taker = stage.targetAt(centre.x, centre.y);
-    std::string where = "a press at " + at(centre) + " goes to " + (taker ? DisplayPath::describe(*taker) : "the stage");
+    std::string where =
+        "a press at " + at(centre) + " goes to " + (taker ? DisplayPath::describe(*taker) : "the stage");
     // In front: a cover. Otherwise an ancestor keeps its children's presses, or the object (and
     // what it holds) takes none, so the press falls through to what lies behind.
     r.why = (taker && inFront(*taker, target) ? "covered: " : "takes no mouse input: ") + where;

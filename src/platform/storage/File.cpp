@@ -1,9 +1,9 @@
 #include "platform/storage/File.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-
-#include <algorithm>
 
 #include "platform/core/Trace.h"
 #include "platform/storage/StorageLocations.h"
@@ -15,8 +15,8 @@ namespace platform {
 namespace {
 
 File::Time fromTimespec(std::int64_t sec, std::uint32_t nsec) {
-    return File::Time(std::chrono::duration_cast<File::Time::duration>(std::chrono::seconds(sec) +
-                                                                      std::chrono::nanoseconds(nsec)));
+    return File::Time(
+        std::chrono::duration_cast<File::Time::duration>(std::chrono::seconds(sec) + std::chrono::nanoseconds(nsec)));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/storage/FileStream.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "platform/core/Trace.h"
 #include "platform/storage/FileWriter.h"

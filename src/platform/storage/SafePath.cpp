@@ -84,17 +84,28 @@ SafePath SafePath::resolve(const fs::path& base, std::string_view rel) {
 
 const char* SafePath::describe(PathError e) {
     switch (e) {
-        case PathError::None: return "ok";
-        case PathError::Empty: return "empty path";
-        case PathError::NulByte: return "NUL byte";
-        case PathError::Backslash: return "backslash";
-        case PathError::Absolute: return "absolute path";
-        case PathError::DriveLetter: return "drive letter";
-        case PathError::Scheme: return "scheme or colon";
-        case PathError::EmptySegment: return "empty segment";
-        case PathError::DotSegment: return "\".\" segment";
-        case PathError::ParentSegment: return "\"..\" segment";
-        case PathError::OutsideBase: return "leads outside its folder";
+        case PathError::None:
+            return "ok";
+        case PathError::Empty:
+            return "empty path";
+        case PathError::NulByte:
+            return "NUL byte";
+        case PathError::Backslash:
+            return "backslash";
+        case PathError::Absolute:
+            return "absolute path";
+        case PathError::DriveLetter:
+            return "drive letter";
+        case PathError::Scheme:
+            return "scheme or colon";
+        case PathError::EmptySegment:
+            return "empty segment";
+        case PathError::DotSegment:
+            return "\".\" segment";
+        case PathError::ParentSegment:
+            return "\"..\" segment";
+        case PathError::OutsideBase:
+            return "leads outside its folder";
     }
     return "unknown";
 }

@@ -1,8 +1,8 @@
 #include "platform/system/AppDescriptor.h"
 
-#include <pugixml.hpp>
-
 #include <cctype>
+
+#include <pugixml.hpp>
 
 #include "platform/core/Trace.h"
 #include "platform/storage/FileStream.h"
@@ -35,9 +35,7 @@ bool plausibleVersion(const std::string& v) {
 
 }  // namespace
 
-AppDescriptor AppDescriptor::load() {
-    return fromFile(File::applicationDirectory().resolvePath(FILE_NAME));
-}
+AppDescriptor AppDescriptor::load() { return fromFile(File::applicationDirectory().resolvePath(FILE_NAME)); }
 
 AppDescriptor AppDescriptor::fromFile(const File& file) {
     if (!file.exists()) {

@@ -1,10 +1,10 @@
 #include "platform/system/Capabilities.h"
 
-#include <SDL.h>
-#include <sys/utsname.h>
-
 #include <mutex>
 #include <optional>
+
+#include <SDL.h>
+#include <sys/utsname.h>
 
 namespace platform {
 
@@ -98,8 +98,7 @@ bool Capabilities::readDisplay() {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return false;
     SDL_Rect usable{0, 0, mode.w, mode.h};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-        usable = {0, 0, mode.w, mode.h};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, mode.w, mode.h};
     float ddpi = 0;
     bool haveDpi = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0;
 

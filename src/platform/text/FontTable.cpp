@@ -1,11 +1,11 @@
 #include "platform/text/FontTable.h"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangofc-font.h>
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include "platform/core/Trace.h"
 #include "platform/text/TextEngine.h"
@@ -121,7 +121,7 @@ FontFace FontTable::resolve(std::string_view fontName, bool bold, bool italic) c
         return made;
     }
     std::string n(fontName);
-FontFace f;
+    FontFace f;
     f.className = f.fontName = f.family = f.fcFamily = n;
     f.weight = bold ? 700 : 400;
     f.fcItalic = italic;
@@ -175,7 +175,8 @@ FaceCheck FontTable::checkFace(const FontFace& f) const {
         bool boldOk = (weight >= FC_WEIGHT_DEMIBOLD) == (f.weight >= 600);
         bool slantOk = (slant != FC_SLANT_ROMAN) == f.fcItalic;
         c.ok = familyOk && boldOk && slantOk;
-        bool styleItalic = styleText.find("Italic") != std::string::npos || styleText.find("Oblique") != std::string::npos;
+        bool styleItalic =
+            styleText.find("Italic") != std::string::npos || styleText.find("Oblique") != std::string::npos;
         bool styleBold = styleText.find("Bold") != std::string::npos || styleText.find("Black") != std::string::npos ||
                          styleText.find("Heavy") != std::string::npos;
         bool slanted = f.fcItalic && !styleItalic, emboldened = f.weight >= 600 && !styleBold;

@@ -38,20 +38,20 @@ struct FontFace {
 };
 
 struct TestFaceMetrics {
-    double advance = 0.5;       // em, every character not listed below
-    double spaceAdvance = 0.25;  // em, U+0020
+    double advance = 0.5;                             // em, every character not listed below
+    double spaceAdvance = 0.25;                       // em, U+0020
     double ascent = 0.8, descent = 0.2, leading = 0;  // em
-    std::map<char32_t, double> advances;            // em, per code point
+    std::map<char32_t, double> advances;              // em, per code point
     double advanceOf(char32_t c) const;
 };
 
 // What fontconfig gave for one face of the table.
 struct FaceCheck {
     std::string className;
-    std::string wanted;     // "DejaVu Serif Bold Italic"
-    std::string resolved;   // family and style of the font loaded, e.g. "DejaVu Serif Bold Italic"
-    std::string file;       // the font file, when known
-    bool ok = false;        // the family (and weight and slant) came out as asked
+    std::string wanted;      // "DejaVu Serif Bold Italic"
+    std::string resolved;    // family and style of the font loaded, e.g. "DejaVu Serif Bold Italic"
+    std::string file;        // the font file, when known
+    bool ok = false;         // the family (and weight and slant) came out as asked
     bool synthetic = false;  // slant or weight made up by fontconfig from an upright or lighter face
 };
 

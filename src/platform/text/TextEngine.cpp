@@ -1,9 +1,9 @@
 #include "platform/text/TextEngine.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <pango/pangocairo.h>
 
 #include "platform/text/Utf8.h"
 
@@ -63,7 +63,8 @@ const TextEngine::Resolved& TextEngine::resolved(const TextFormat& f) {
     const bool bold = *f.bold, italic = *f.italic;
     const unsigned gen = FontTable::instance().generation();
     for (const Resolved& r : memo_)
-        if (r.desc && r.generation == gen && r.size == *f.size && r.bold == bold && r.italic == italic && r.font == *f.font)
+        if (r.desc && r.generation == gen && r.size == *f.size && r.bold == bold && r.italic == italic &&
+            r.font == *f.font)
             return r;
     Resolved& r = memo_[memoNext_++ % 4];
     r.font = *f.font;

@@ -195,9 +195,14 @@ TextLineMetrics TextField::getLineMetrics(int line) const {
     double avail = boxWidth_ - 2 * kGutter - *para.leftMargin - *para.rightMargin;
     double extent = m.x + m.width, offset = 0;
     switch (*para.align) {
-        case TextAlign::Center: offset = (avail - extent) / 2; break;
-        case TextAlign::Right: offset = avail - extent; break;
-        default: break;
+        case TextAlign::Center:
+            offset = (avail - extent) / 2;
+            break;
+        case TextAlign::Right:
+            offset = avail - extent;
+            break;
+        default:
+            break;
     }
     m.x += kGutter + *para.leftMargin + std::max(0.0, offset);
     return m;

@@ -12,10 +12,14 @@ std::optional<TextAlign> textAlignFromName(std::string_view n) {
 
 const char* textAlignName(TextAlign a) {
     switch (a) {
-        case TextAlign::Left: return "left";
-        case TextAlign::Center: return "center";
-        case TextAlign::Right: return "right";
-        case TextAlign::Justify: return "justify";
+        case TextAlign::Left:
+            return "left";
+        case TextAlign::Center:
+            return "center";
+        case TextAlign::Right:
+            return "right";
+        case TextAlign::Justify:
+            return "justify";
     }
     return "left";
 }

@@ -38,7 +38,8 @@ struct TextFormat {
     std::optional<double> rightMargin;
 
     TextFormat() = default;
-    TextFormat(std::string fontName, double px, std::uint32_t rgb = 0) : font(std::move(fontName)), size(px), color(rgb) {}
+    TextFormat(std::string fontName, double px, std::uint32_t rgb = 0)
+        : font(std::move(fontName)), size(px), color(rgb) {}
 
     // Copies every field that o sets.
     void apply(const TextFormat& o);

@@ -1,8 +1,8 @@
 #include "platform/text/TextRenderer.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
+
+#include <pango/pangocairo.h>
 
 #include "platform/text/FontTable.h"
 #include "platform/text/TextEngine.h"
@@ -19,8 +19,9 @@ struct Rgba {
 
 Rgba transformed(std::uint32_t rgb, const ColorTransform& ct) {
     auto ch = [](double v, double m, double o) { return std::clamp(v * m + o, 0.0, 255.0) / 255.0; };
-    return {ch((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset), ch((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset),
-            ch(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset), ch(255, ct.alphaMultiplier, ct.alphaOffset)};
+    return {ch((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset),
+            ch((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset), ch(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset),
+            ch(255, ct.alphaMultiplier, ct.alphaOffset)};
 }
 
 // A test face: one box per visible character, as high as the face's ascent, on the baseline.

@@ -85,7 +85,8 @@ std::string MovieClip::currentFrameLabel() const {
 std::vector<FrameLabel> MovieClip::currentLabels() const {
     std::vector<FrameLabel> out = timeline_->labels;
     for (auto& l : out) l.frame = clampFrame(l.frame);
-    std::stable_sort(out.begin(), out.end(), [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
     return out;
 }
 
@@ -192,8 +193,12 @@ void MovieClip::runFrameActions() {
         for (const auto& a : fa.actions) {
             if (seekSerial_ != serial) return;  // an action moved the playhead; that frame ran its own
             switch (a.kind) {
-                case FrameAction::Kind::Stop: stop(); break;
-                case FrameAction::Kind::Play: play(); break;
+                case FrameAction::Kind::Stop:
+                    stop();
+                    break;
+                case FrameAction::Kind::Play:
+                    play();
+                    break;
                 case FrameAction::Kind::GotoAndStop:
                     a.label.empty() ? gotoAndStop(a.frame) : gotoAndStop(a.label);
                     break;

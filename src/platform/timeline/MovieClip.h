@@ -86,10 +86,10 @@ public:
     static void runPendingFrameActions();
 
 private:
-    struct Live {           // one placement's current instance
+    struct Live {  // one placement's current instance
         WeakRef<DisplayObject> object;
         const DisplayObject* raw = nullptr;  // the key in flatOf_ (compare only)
-        int key = -1;       // index of the key last applied
+        int key = -1;                        // index of the key last applied
     };
     struct SoundState {
         bool active = false;
@@ -122,14 +122,14 @@ private:
     int current_ = 1;
     bool playing_ = true;
     bool actionsPending_ = false;
-    std::size_t pendingIndex_ = 0;     // place in the pending list while actionsPending_
-    unsigned long enteredAt_ = 0;      // the actions phase count when the playhead last entered a frame
+    std::size_t pendingIndex_ = 0;  // place in the pending list while actionsPending_
+    unsigned long enteredAt_ = 0;   // the actions phase count when the playhead last entered a frame
     int seekDepth_ = 0;
-    unsigned long seekSerial_ = 0;     // bumps on every frame entry; detects seeks inside actions
-    std::vector<Live> live_;           // by flat placement index (layer order, then list order)
+    unsigned long seekSerial_ = 0;  // bumps on every frame entry; detects seeks inside actions
+    std::vector<Live> live_;        // by flat placement index (layer order, then list order)
     std::unordered_map<const DisplayObject*, std::size_t> flatOf_;  // live object -> flat index
-    std::size_t liveEnd_ = 0;          // no live entry at or above this flat index
-    std::vector<SoundState> sounds_;   // by index in timeline()->sounds
+    std::size_t liveEnd_ = 0;                                       // no live entry at or above this flat index
+    std::vector<SoundState> sounds_;                                // by index in timeline()->sounds
     std::map<int, BoundMethod> scripts_;
     std::vector<std::pair<std::size_t, std::size_t>> flat_;  // flat index -> (layer, placement)
 };

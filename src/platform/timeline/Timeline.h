@@ -41,10 +41,10 @@ struct PlacementKey {
 // (same object) while the playhead stays inside, removed when it leaves.
 struct Placement {
     int startFrame = 1;
-    int endFrame = 1;            // inclusive
-    std::string name{};          // the instance name; may be empty
+    int endFrame = 1;                               // inclusive
+    std::string name{};                             // the instance name; may be empty
     std::function<Ref<DisplayObject>()> factory{};  // makes the child; null result = nothing placed
-    std::vector<PlacementKey> keys{};             // by frame; the first applies from startFrame
+    std::vector<PlacementKey> keys{};               // by frame; the first applies from startFrame
 };
 
 struct Layer {
@@ -56,8 +56,8 @@ struct Layer {
 struct FrameAction {
     enum class Kind { Stop, Play, GotoAndStop, GotoAndPlay, Script };
     Kind kind = Kind::Stop;
-    int frame = 0;           // Goto*: the target frame when label is empty
-    std::string label{};     // Goto*: the target label
+    int frame = 0;                             // Goto*: the target frame when label is empty
+    std::string label{};                       // Goto*: the target label
     std::function<void(MovieClip&)> script{};  // Script: code the symbol carries
 
     static FrameAction stop() { return {Kind::Stop, 0, {}, {}}; }
@@ -76,9 +76,9 @@ struct FrameActions {
 
 // A sound tied to the playhead over [startFrame, endFrame].
 struct TimelineSound {
-    std::string name{};      // the sound's library name, for trace lines
+    std::string name{};  // the sound's library name, for trace lines
     int startFrame = 1;
-    int endFrame = 1;        // inclusive
+    int endFrame = 1;  // inclusive
     std::shared_ptr<TimelineSoundHook> hook{};
 };
 
@@ -90,15 +90,27 @@ struct Timeline {
     std::vector<TimelineSound> sounds{};
 
     // Helpers for building one by hand (tests, code-made clips).
-    Timeline& frames(int n) { totalFrames = n; return *this; }
-    Timeline& label(std::string name, int frame) { labels.push_back({std::move(name), frame}); return *this; }
-    Timeline& action(int frame, FrameAction a) { actions.push_back({frame, {std::move(a)}}); return *this; }
+    Timeline& frames(int n) {
+        totalFrames = n;
+        return *this;
+    }
+    Timeline& label(std::string name, int frame) {
+        labels.push_back({std::move(name), frame});
+        return *this;
+    }
+    Timeline& action(int frame, FrameAction a) {
+        actions.push_back({frame, {std::move(a)}});
+        return *this;
+    }
     Timeline& place(std::size_t layer, Placement p) {
         if (layers.size() <= layer) layers.resize(layer + 1);
         layers[layer].placements.push_back(std::move(p));
         return *this;
     }
-    Timeline& sound(TimelineSound s) { sounds.push_back(std::move(s)); return *this; }
+    Timeline& sound(TimelineSound s) {
+        sounds.push_back(std::move(s));
+        return *this;
+    }
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ public:
 
     // The scheduler's side (TimerScheduler calls these).
     double dueAt() const { return dueAt_; }
-    void fire();   // one due time reached
+    void fire();  // one due time reached
 
 private:
     double delay_;

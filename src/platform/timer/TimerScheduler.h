@@ -13,7 +13,6 @@
 
 namespace platform {
 
-
 class TimerScheduler {
 public:
     explicit TimerScheduler(std::function<double()> now);
@@ -22,7 +21,7 @@ public:
     int setTimeout(double ms, const BoundMethod& fn);
     void clearTimeout(int id);  // unknown or spent id: no-op
     bool hasTimeout(int id) const;
-    void clearAll();            // every timeout and timer, nothing fires
+    void clearAll();  // every timeout and timer, nothing fires
 
     // Runs every timeout and timer fire due at or before now.
     void runDue();
@@ -34,9 +33,9 @@ public:
 
 private:
     struct Item {
-        int timeoutId = 0;      // > 0: a timeout
+        int timeoutId = 0;  // > 0: a timeout
         BoundMethod fn;
-        Ref<Timer> timer;       // a timer run (kept alive while scheduled)
+        Ref<Timer> timer;  // a timer run (kept alive while scheduled)
         unsigned long serial = 0;
     };
     using Key = std::tuple<double, std::uint64_t>;  // due time, order of scheduling

@@ -32,9 +32,13 @@ public:
     static Ref<Tween> fromTo(DisplayObject* target, double duration, const TweenVars& fromVars,
                              const TweenVars& toVars);
     template <class T>
-    static Ref<Tween> to(const Ref<T>& t, double d, const TweenVars& v) { return to(t.get(), d, v); }
+    static Ref<Tween> to(const Ref<T>& t, double d, const TweenVars& v) {
+        return to(t.get(), d, v);
+    }
     template <class T>
-    static Ref<Tween> from(const Ref<T>& t, double d, const TweenVars& v) { return from(t.get(), d, v); }
+    static Ref<Tween> from(const Ref<T>& t, double d, const TweenVars& v) {
+        return from(t.get(), d, v);
+    }
     template <class T>
     static Ref<Tween> fromTo(const Ref<T>& t, double d, const TweenVars& f, const TweenVars& v) {
         return fromTo(t.get(), d, f, v);
@@ -64,7 +68,15 @@ public:
 
     // Bits of the tweened properties (for overwriting).
     enum Prop : std::uint32_t {
-        X = 1, Y = 2, ScaleX = 4, ScaleY = 8, Alpha = 16, Rotation = 32, Tint = 64, Shadow = 128, Glow = 256
+        X = 1,
+        Y = 2,
+        ScaleX = 4,
+        ScaleY = 8,
+        Alpha = 16,
+        Rotation = 32,
+        Tint = 64,
+        Shadow = 128,
+        Glow = 256
     };
     std::uint32_t props() const { return props_; }
     bool startedRunning() const { return initialised_; }
@@ -79,11 +91,11 @@ private:
         ColorTransform color;
         double sh[6] = {0, 0, 0, 0, 0, 0};  // distance, angle, alpha, blurX, blurY, strength
         std::uint32_t shColor = 0;
-        double gl[4] = {0, 0, 0, 0};        // alpha, blurX, blurY, strength
+        double gl[4] = {0, 0, 0, 0};  // alpha, blurX, blurY, strength
         std::uint32_t glColor = 0;
     };
     static Ref<Tween> create(DisplayObject* target, double duration, const TweenVars& vars, bool delayedCall);
-    void init();                           // reads start values
+    void init();  // reads start values
     void setEnds(const TweenVars& v, Values& out, std::uint32_t& props) const;
     Values read() const;
     void apply(double eased);

@@ -18,9 +18,9 @@
 namespace platform {
 
 struct TimelineVars {
-    int repeat = 0;           // extra cycles; -1 forever
-    double delay = 0;         // seconds before it starts
-    bool paused = false;      // made stopped; play() starts it
+    int repeat = 0;       // extra cycles; -1 forever
+    double delay = 0;     // seconds before it starts
+    bool paused = false;  // made stopped; play() starts it
     BoundMethod onComplete{};
 };
 
@@ -42,7 +42,7 @@ public:
     void kill() override;
     bool playing() const { return !paused() && active(); }
 
-    double duration() const;   // one cycle: the end of its last item
+    double duration() const;  // one cycle: the end of its last item
     double time() const { return time_; }
     std::size_t size() const { return children_.size(); }
     const std::vector<Ref<Animation>>& children() const { return children_; }

@@ -26,8 +26,8 @@ struct GlowVars {
 
 struct TweenVars {
     std::optional<double> x{}, y{}, scaleX{}, scaleY{}, alpha{}, rotation{};
-    std::optional<double> scale{};         // both scales at once
-    std::optional<std::uint32_t> tint{};   // full tint to this colour
+    std::optional<double> scale{};        // both scales at once
+    std::optional<std::uint32_t> tint{};  // full tint to this colour
     bool removeTint = false;              // tween the colour transform back to none
     std::optional<DropShadowVars> dropShadow{};
     std::optional<GlowVars> glow{};
@@ -35,17 +35,17 @@ struct TweenVars {
     // target's point under it stays put.
     std::optional<Point> transformAroundPoint{};
 
-    double delay = 0;                     // seconds, or frames with useFrames
-    Ease ease{};                           // quad ease-out unless given
-    int repeat = 0;                       // extra cycles; -1 forever
-    bool yoyo = false;                    // every other cycle runs backwards
+    double delay = 0;   // seconds, or frames with useFrames
+    Ease ease{};        // quad ease-out unless given
+    int repeat = 0;     // extra cycles; -1 forever
+    bool yoyo = false;  // every other cycle runs backwards
     double repeatDelay = 0;
-    bool useFrames = false;               // duration and delays count frames
-    bool overwrite = true;                // on start, takes its properties from older tweens of the target
+    bool useFrames = false;  // duration and delays count frames
+    bool overwrite = true;   // on start, takes its properties from older tweens of the target
 
     BoundMethod onStart{};
     BoundMethod onUpdate{};
-    BoundMethod onComplete{};              // bind(obj, &C::done, args...) carries the parameters
+    BoundMethod onComplete{};  // bind(obj, &C::done, args...) carries the parameters
     BoundMethod onRepeat{};
 };
 

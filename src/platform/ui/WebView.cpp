@@ -22,15 +22,15 @@ std::string notText(std::string_view contentType, std::string_view body) {
     std::string type(contentType.substr(0, contentType.find(';')));
     for (auto& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     while (!type.empty() && type.back() == ' ') type.pop_back();
-    const bool textual = type.empty() || type.starts_with("text/") || type == "application/xhtml+xml" ||
-                         type == "application/xml";
+    const bool textual =
+        type.empty() || type.starts_with("text/") || type == "application/xhtml+xml" || type == "application/xml";
     if (!textual) return "content type " + type + " is not a page";
     bool changed = false;
     utf8::sanitized(body, &changed);
     if (changed) return "the body is not UTF-8 text";
     return {};
 }
-}
+}  // namespace
 
 WebView::WebView() : panel_(make<Sprite>()), field_(make<TextField>()) {
     panel_->setName("webView");

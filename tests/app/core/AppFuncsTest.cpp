@@ -1,8 +1,7 @@
-#include "app/core/AppFuncs.h"
-
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "app/core/AppFuncs.h"
 #include "platform/display/Sprite.h"
 #include "platform/system/NativeApplication.h"
 #include "platform/system/SystemIdleMode.h"
@@ -22,8 +21,10 @@ protected:
 };
 
 TEST_F(AppFuncsTest, OsFromTheVersionText) {
-    for (auto [v, os] : {std::pair{"AND 32,0,0,100", "android"}, {"IOS 32,0,0,100", "ios"},
-                         {"DESKTOP 1,0,0,0", "desktop"}, {"WIN 32,0,0,1", "desktop"}}) {
+    for (auto [v, os] : {std::pair{"AND 32,0,0,100", "android"},
+                         {"IOS 32,0,0,100", "ios"},
+                         {"DESKTOP 1,0,0,0", "desktop"},
+                         {"WIN 32,0,0,1", "desktop"}}) {
         Capabilities::setVersion(v);
         EXPECT_EQ(AppFuncs::os(), os) << v;
     }
@@ -53,14 +54,14 @@ TEST_F(AppFuncsTest, ResizeObjectTable) {
         bool second;  // resizeObject2 instead of resizeObject
     };
     const Case cases[] = {
-        {1024, 768, 1280, 800, 0.8, 0, 64, false},          // exact fit: same as resizeObject2
+        {1024, 768, 1280, 800, 0.8, 0, 64, false},  // exact fit: same as resizeObject2
         {1280, 800, 1280, 800, 0.958333, -101.333, 0.667, false},
-        {2048, 1536, 1280, 800, 0.8, 0, 64, false},         // exact-fit screens
+        {2048, 1536, 1280, 800, 0.8, 0, 64, false},  // exact-fit screens
         {2732, 2048, 1280, 800, 0.8, 0, 64, false},
         {1624, 750, 1280, 800, 0.9375 + 1 - 0.9765625, 512 - (0.9375 + 1 - 0.9765625) * 640,
          384 - (0.9375 + 1 - 0.9765625) * 400, false},
-        {1280, 800, 1280, 800, 0.8, 0, 64, true},           // resizeObject2 ignores the screen
-        {1920, 1080, 1400, 950, 0.731429, 0, 36.571, true}, // the robot viewer's movie
+        {1280, 800, 1280, 800, 0.8, 0, 64, true},            // resizeObject2 ignores the screen
+        {1920, 1080, 1400, 950, 0.731429, 0, 36.571, true},  // the robot viewer's movie
     };
     for (const Case& c : cases) {
         screen(c.W, c.H);
@@ -87,14 +88,10 @@ TEST_F(AppFuncsTest, ShiftObjXTable) {
     const double wide = (1624 - 1000 - 75) * (1 + (1 - 0.9765625)) / 2;
     const Case cases[] = {
         {1024, 768, "right", 20, 0},  // the design screen: nothing moves
-        {1280, 800, "right", 0, 102.4},
-        {1280, 800, "right", 20, 92.8},
-        {1280, 800, "left", 0, -102.4},
-        {1280, 800, "up", 0, -102.4},  // any direction but "right" moves left
-        {1624, 750, "right", 20, wide},
-        {1624, 750, "right", 0, wide},
-        {1624, 750, "left", 75, -wide},
-        {800, 480, "right", 0, (800 - 640) * (1 + (1 - 0.625)) / 2},  // s <= 1
+        {1280, 800, "right", 0, 102.4}, {1280, 800, "right", 20, 92.8},
+        {1280, 800, "left", 0, -102.4}, {1280, 800, "up", 0, -102.4},  // any direction but "right" moves left
+        {1624, 750, "right", 20, wide}, {1624, 750, "right", 0, wide},
+        {1624, 750, "left", 75, -wide}, {800, 480, "right", 0, (800 - 640) * (1 + (1 - 0.625)) / 2},  // s <= 1
     };
     for (const Case& c : cases) {
         screen(c.W, c.H);
@@ -113,10 +110,7 @@ TEST_F(AppFuncsTest, ShiftObjYOnlyUnderAShrunkAndLoweredParent) {
         double offset, moved;
     };
     const Case cases[] = {
-        {0.8, 64, "up", 0, -64 * 1.2},
-        {0.8, 64, "down", 10, 64 * 1.2 + 10},
-        {1, 64, "up", 0, 0},
-        {0.8, 0, "up", 0, 0},
+        {0.8, 64, "up", 0, -64 * 1.2}, {0.8, 64, "down", 10, 64 * 1.2 + 10}, {1, 64, "up", 0, 0}, {0.8, 0, "up", 0, 0},
         {1.2, 30, "up", 0, 0},
     };
     for (const Case& c : cases) {
@@ -140,9 +134,9 @@ TEST_F(AppFuncsTest, SmallScreenAndIPadTables) {
         bool small;
     };
     const Case cases[] = {
-        {480, 320, true},   {800, 480, true},   {960, 640, true},   {1280, 720, true},  {1136, 640, true},
-        {1024, 600, false}, {1280, 522, false}, {1024, 768, false}, {1280, 800, false}, {2048, 1536, false},
-        {854, 480, true},   {960, 700, true},
+        {480, 320, true},   {800, 480, true},    {960, 640, true},   {1280, 720, true},
+        {1136, 640, true},  {1024, 600, false},  {1280, 522, false}, {1024, 768, false},
+        {1280, 800, false}, {2048, 1536, false}, {854, 480, true},   {960, 700, true},
     };
     for (const Case& c : cases) {
         screen(c.W, c.H);
@@ -154,9 +148,8 @@ TEST_F(AppFuncsTest, SmallScreenAndIPadTables) {
         bool pad;
     };
     const Pad pads[] = {
-        {"IOS 32,0,0,1", 1536, 2048, true},   {"IOS 32,0,0,1", 1024, 768, true},
-        {"IOS 32,0,0,1", 2732, 2048, false},  {"IOS 32,0,0,1", 1136, 640, false},
-        {"AND 32,0,0,1", 2048, 1536, false},  {"DESKTOP 1,0,0,0", 1024, 768, false},
+        {"IOS 32,0,0,1", 1536, 2048, true}, {"IOS 32,0,0,1", 1024, 768, true},   {"IOS 32,0,0,1", 2732, 2048, false},
+        {"IOS 32,0,0,1", 1136, 640, false}, {"AND 32,0,0,1", 2048, 1536, false}, {"DESKTOP 1,0,0,0", 1024, 768, false},
     };
     for (const Pad& p : pads) {
         screen(p.W, p.H, p.version);

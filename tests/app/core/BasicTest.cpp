@@ -1,8 +1,7 @@
-#include "app/core/Basic.h"
-
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "app/core/Basic.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/timeline/MovieClip.h"

@@ -25,11 +25,10 @@ TEST(CalDate, SeasonByTodayAtEveryBoundary) {
         int month, day;
         const char* season;
     } cases[] = {
-        {7, 31, "summer"},     {8, 1, "fall"},        {9, 30, "fall"},       {10, 1, "halloween"},
-        {11, 5, "halloween"},  {11, 6, "winter"},     {12, 31, "winter"},    {1, 1, "winter"},
-        {1, 14, "winter"},     {1, 15, "valentine"},  {2, 21, "valentine"},  {2, 22, "clover"},
-        {2, 29, "clover"},     {3, 21, "clover"},     {3, 22, "earthday"},   {4, 22, "earthday"},
-        {4, 23, "spring"},     {6, 20, "spring"},     {6, 21, "summer"},
+        {7, 31, "summer"},    {8, 1, "fall"},     {9, 30, "fall"},   {10, 1, "halloween"}, {11, 5, "halloween"},
+        {11, 6, "winter"},    {12, 31, "winter"}, {1, 1, "winter"},  {1, 14, "winter"},    {1, 15, "valentine"},
+        {2, 21, "valentine"}, {2, 22, "clover"},  {2, 29, "clover"}, {3, 21, "clover"},    {3, 22, "earthday"},
+        {4, 22, "earthday"},  {4, 23, "spring"},  {6, 20, "spring"}, {6, 21, "summer"},
     };
     for (const Case& c : cases) {
         TodayGuard today(2028, c.month, c.day);

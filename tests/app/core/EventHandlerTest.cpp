@@ -1,7 +1,6 @@
-#include "app/core/EventHandler.h"
-
 #include <gtest/gtest.h>
 
+#include "app/core/EventHandler.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "KitFixture.h"
 #include "app/core/HandToggle.h"
@@ -284,7 +284,7 @@ TEST_F(HintsTest, HandStartPositions) {
         double offset, x, y, rotation;
     };
     const Case cases[] = {
-        {"down", 10, 400, 260, 180}, {"left", 10, 460, 300, -90}, {"up", 10, 400, 340, 0},
+        {"down", 10, 400, 260, 180}, {"left", 10, 460, 300, -90},  {"up", 10, 400, 340, 0},
         {"right", 10, 340, 300, 90}, {"right", -60, 410, 300, 90},  // onto the target, as next buttons do
     };
     for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 // The one library-sound player: a sound plays and reports its end once; a sound that is not in
 // the library, or cannot be played, is a trace line and its end comes at once.
-#include "app/core/LibrarySound.h"
-
 #include <gtest/gtest.h>
 
+#include "app/core/LibrarySound.h"
 #include "app/support/TestFiles.h"
 #include "platform/movie/ClassSpace.h"
 #include "support/TestLibrary.h"
@@ -17,8 +16,8 @@ protected:
         TestRuntime::SetUp();
         platform::ClassSpace::get().clear();
         testing_support::addLibrary(
-            testing_support::soundLibrary({{"Beep", app_test::readFile(std::string(ZB_CORE_FIXTURES) + "/tone.mp3")},
-                                           {"Broken", "not an mp3"}}),
+            testing_support::soundLibrary(
+                {{"Beep", app_test::readFile(std::string(ZB_CORE_FIXTURES) + "/tone.mp3")}, {"Broken", "not an mp3"}}),
             "sounds");
     }
     void TearDown() override {

@@ -1,13 +1,13 @@
 // The pre-cache list loader: only what the cache lacks is fetched, from its own base, and kept;
 // a failure is its own trace line and onError, never the registry's error hook.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "LoadFixture.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFileList.h"
-#include "LoadFixture.h"
 
 using namespace app;
 
@@ -86,7 +86,8 @@ TEST_F(LoadFileListTest, MissingFilesAreFetchedFromItsBaseAndKept) {
         EXPECT_NE(LoadFileList::load(cases[i].path, r), nullptr) << cases[i].path;
         EXPECT_EQ(seen[i].completes, 0) << "a download never completes inside load";
     }
-    ASSERT_TRUE(runUntil([&] { return seen[0].completes + seen[1].completes + seen[2].completes + seen[3].completes == 4; }));
+    ASSERT_TRUE(
+        runUntil([&] { return seen[0].completes + seen[1].completes + seen[2].completes + seen[3].completes == 4; }));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(seen[i].errors, 0) << cases[i].path;
         EXPECT_EQ(readFile(cachePath(cases[i].key)), cases[i].body) << cases[i].path;

@@ -361,12 +361,8 @@ TEST_F(LoadFileTest, FailureCallsOnErrorAndTheHookOnlyInViewerModeForOtherCodes)
         bool hook;
     } cases[] = {
         {"/mi/missing_v", true, 2032, false},  // a missing file is the caller's road
-        {"/mi/gone_v", true, 2032, false},
-        {"/mi/down_v", true, 2032, true},
-        {"/mi/cut_v", true, 2032, true},
-        {"/mi/cut_v", false, 2032, false},
-        {"/mi/slow_v", true, 2036, false},
-        {"/mi/broken_v", true, 3764, false},
+        {"/mi/gone_v", true, 2032, false},    {"/mi/down_v", true, 2032, true},  {"/mi/cut_v", true, 2032, true},
+        {"/mi/cut_v", false, 2032, false},    {"/mi/slow_v", true, 2036, false}, {"/mi/broken_v", true, 3764, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + std::string(c.viewer ? " viewer" : ""));
@@ -397,7 +393,8 @@ TEST_F(LoadFileTest, UnsafePathsNeverTouchTheCacheOrLeaveThePackage) {
     EXPECT_EQ(readFile(scratch() / "cache/outside.xml"), "<secret/>");
 
     // Local, or naming another place: fails later through onError.
-    for (const std::string& path : std::vector<std::string>{"../outside.xml", "mi//a", "http://elsewhere/x.xml", std::string("/mi/a\0b", 7)}) {
+    for (const std::string& path :
+         std::vector<std::string>{"../outside.xml", "mi//a", "http://elsewhere/x.xml", std::string("/mi/a\0b", 7)}) {
         SCOPED_TRACE(path);
         Seen seen;
         Ref<LoadFile> f = LoadFile::load(path, seen.request(true, path[0] != '/' && path[0] != 'h'));
@@ -483,8 +480,13 @@ TEST_F(LoadFileTest, StorageSizeTexts) {
         std::uint64_t bytes;
         const char* text;
     } cases[] = {
-        {0, "0 KB"}, {1536, "2 KB"}, {1049999, "1025 KB"}, {1050000, "1 MB"},
-        {5u * 1024 * 1024, "5 MB"}, {1024ull * 1024 * 1024, "1.0 GB"}, {1610612736ull, "1.5 GB"},
+        {0, "0 KB"},
+        {1536, "2 KB"},
+        {1049999, "1025 KB"},
+        {1050000, "1 MB"},
+        {5u * 1024 * 1024, "5 MB"},
+        {1024ull * 1024 * 1024, "1.0 GB"},
+        {1610612736ull, "1.5 GB"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadFile::sizeText(c.bytes), c.text) << c.bytes;
 }

@@ -72,14 +72,15 @@ protected:
     // A small valid movie: `frames` frames, a class-named clip symbol when a name is given.
     static std::string movieText(int frames = 3, const std::string& className = "") {
         std::string symbols = "[]";
-        if (!className.empty())
-            symbols = R"([{"id":"c","kind":"clip","class":")" + className + R"(","frames":1}])";
+        if (!className.empty()) symbols = R"([{"id":"c","kind":"clip","class":")" + className + R"(","frames":1}])";
         return R"({"format":"zmovie","version":1,"width":100,"height":80,"symbols":)" + symbols +
                R"(,"root":{"frames":)" + std::to_string(frames) + "}}";
     }
 
     // Runs frames until the condition holds (at most n).
-    bool runUntil(const std::function<bool()>& done, int frames = 20) { return testing_support::runUntil(rt(), done, frames); }
+    bool runUntil(const std::function<bool()>& done, int frames = 20) {
+        return testing_support::runUntil(rt(), done, frames);
+    }
 
     std::shared_ptr<platform::MemoryTransport> memory;
 };

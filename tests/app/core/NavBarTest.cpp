@@ -82,11 +82,20 @@ TEST_F(NavBarTest, PartsHaveTheirLibraryTypes) {
         const char* type;  // "" for a plain clip
     };
     const Case cases[] = {
-        {"NavCommon", "ear_btn", "EarBtn"},   {"NavCommon", "next_btn", "NextBtn"},  {"NavGloss", "ear_btn", "EarBtn"},
-        {"NavMagic", "back_btn", "NextBtn"},  {"NavMagic", "next_btn", "NextBtn"},   {"NavMagic", "ear_btn", "EarBtn"},
-        {"NavNumbers", "next_btn", "btn_anime_num"}, {"NavPlain", "next_btn", "NextBtn"},
-        {"NavPlain2", "back_btn", "NextBtn"}, {"NavPlain2", "next_btn", "NextBtn"},  {"NavVC", "back_btn", "BackBtn"},
-        {"NavTovel", "back_btn", "BackBtn"},  {"NavGloss", "next_btn", ""},           {"NavFelt", "back_btn", ""},
+        {"NavCommon", "ear_btn", "EarBtn"},
+        {"NavCommon", "next_btn", "NextBtn"},
+        {"NavGloss", "ear_btn", "EarBtn"},
+        {"NavMagic", "back_btn", "NextBtn"},
+        {"NavMagic", "next_btn", "NextBtn"},
+        {"NavMagic", "ear_btn", "EarBtn"},
+        {"NavNumbers", "next_btn", "btn_anime_num"},
+        {"NavPlain", "next_btn", "NextBtn"},
+        {"NavPlain2", "back_btn", "NextBtn"},
+        {"NavPlain2", "next_btn", "NextBtn"},
+        {"NavVC", "back_btn", "BackBtn"},
+        {"NavTovel", "back_btn", "BackBtn"},
+        {"NavGloss", "next_btn", ""},
+        {"NavFelt", "back_btn", ""},
     };
     for (const Case& c : cases) {
         Ref<MovieClip> bar = AppClassSpace::createClip(c.cls);
@@ -161,8 +170,10 @@ TEST_F(NavBarTest, BgColorTintsEveryColourPart) {
     ASSERT_TRUE(nextBg);
     EXPECT_FALSE(nextBg->visible());
     bar->setBgColor(0xFF66CC);
-    for (auto path : {std::initializer_list<const char*>{"next_btn", "clr_bg"}, {"back_btn", "clr_bg"},
-                      {"close_btn", "clr_bg"}, {"ctrl_mc", "clr_bg"}}) {
+    for (auto path : {std::initializer_list<const char*>{"next_btn", "clr_bg"},
+                      {"back_btn", "clr_bg"},
+                      {"close_btn", "clr_bg"},
+                      {"ctrl_mc", "clr_bg"}}) {
         DisplayObject* bg = clrOf(path);
         ASSERT_TRUE(bg);
         EXPECT_TRUE(bg->visible());

@@ -1,8 +1,8 @@
 // The text helpers. An empty comma list is no parts at all: an empty cue or abbreviation
 // attribute must not turn into one empty entry.
-#include "app/core/StringUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "app/core/StringUtil.h"
 
 using app::StringUtil;
 
@@ -11,13 +11,8 @@ TEST(StringUtil, SplitCommasKeepsEveryPartButAnEmptyTextHasNone) {
         const char* text;
         std::vector<std::string> parts;
     } cases[] = {
-        {"", {}},
-        {"0", {"0"}},
-        {"0,1.5,2", {"0", "1.5", "2"}},
-        {"a,,b", {"a", "", "b"}},
-        {"a,", {"a", ""}},
-        {",", {"", ""}},
-        {" Mr , Dr", {" Mr ", " Dr"}},
+        {"", {}},          {"0", {"0"}},    {"0,1.5,2", {"0", "1.5", "2"}}, {"a,,b", {"a", "", "b"}},
+        {"a,", {"a", ""}}, {",", {"", ""}}, {" Mr , Dr", {" Mr ", " Dr"}},
     };
     for (const Case& c : cases) EXPECT_EQ(StringUtil::splitCommas(c.text), c.parts) << '"' << c.text << '"';
 }

@@ -1,11 +1,10 @@
-#include "app/core/Tracking.h"
+#include <deque>
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "KitFixture.h"
 #include "app/core/FlashPlayer.h"
+#include "app/core/Tracking.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
 

@@ -1,15 +1,15 @@
 // The UI kit driven the way the headless program is: a script of steps against the stage,
 // with pointer input routed by the stage and screenshots drawn by the renderer.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "app/core/AppClassSpace.h"
-#include "app/core/KitFixture.h"
 #include "app/core/HandToggle.h"
+#include "app/core/KitFixture.h"
 #include "app/core/SparkleGenerator.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
@@ -93,16 +93,20 @@ TEST_F(KitScriptTest, BarOverAScreenAndAHintOnItsNextButton) {
     const std::string hint = (shots() / "kit-hint.png").string();
     const std::string bar = (shots() / "kit-navbar.png").string();
     int failed = -1;
-    std::string out = run("screen 1280 800\n"
-                          "frames 14\n"
-                          "screenshot " + hint + "\n"
-                          "expect-not no part\n"
-                          "expect-not library class not found\n"
-                          "click nav_mc/next_btn\n"
-                          "expect activity: next pressed\n"
-                          "frames 2\n"
-                          "screenshot " + bar + "\n",
-                          failed);
+    std::string out =
+        run("screen 1280 800\n"
+            "frames 14\n"
+            "screenshot " +
+                hint +
+                "\n"
+                "expect-not no part\n"
+                "expect-not library class not found\n"
+                "click nav_mc/next_btn\n"
+                "expect activity: next pressed\n"
+                "frames 2\n"
+                "screenshot " +
+                bar + "\n",
+            failed);
     EXPECT_EQ(failed, 0) << out;
     EXPECT_EQ(act->hints->numChildren(), 0);  // the press took the hint away
 

@@ -3,8 +3,8 @@
 #include "TestSampleHost.h"
 #include "app/core/EventHandler.h"
 #include "app/core/LoadFile.h"
-#include "app/math/ActivityViewer.h"
 #include "app/core/LoadFixture.h"
+#include "app/math/ActivityViewer.h"
 #include "platform/timeline/Timeline.h"
 
 using namespace platform;
@@ -12,7 +12,6 @@ using namespace platform;
 namespace {
 
 using Host = testing_support::TestSampleHost;
-
 
 class Viewer : public app::ActivityViewer {
 public:

@@ -28,7 +28,8 @@ namespace clocks_test {
 
 using namespace platform;
 
-inline Ref<MovieClip> clip(int frames, const std::string& name = "", std::vector<std::pair<std::string, int>> labels = {}) {
+inline Ref<MovieClip> clip(int frames, const std::string& name = "",
+                           std::vector<std::pair<std::string, int>> labels = {}) {
     auto t = std::make_shared<Timeline>();
     t->frames(frames);
     for (auto& [l, f] : labels) t->label(l, f);

@@ -21,7 +21,6 @@ namespace {
 
 using NoHost = testing_support::TestSampleHost;
 
-
 class CoinDemoMovieTest : public testing_support::LoadFixture {
 protected:
     void TearDown() override {

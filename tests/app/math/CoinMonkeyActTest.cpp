@@ -23,7 +23,6 @@ namespace {
 
 using FakeHost = testing_support::TestSampleHost;
 
-
 Placement placed(const std::string& name, int from, int to, std::function<Ref<DisplayObject>()> f) {
     Placement p;
     p.name = name;

@@ -26,10 +26,12 @@ TEST_F(DividePizzaTest, LoadsUnderTheLoaderAndOpensOnSceneOne) {
     EXPECT_TRUE(viewer->loader());
     EXPECT_FALSE(viewer->movie());
 
-    ASSERT_TRUE(runUntil([&] {
-        memory->release(1);
-        return viewer->movie() != nullptr;
-    }, 60));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            memory->release(1);
+            return viewer->movie() != nullptr;
+        },
+        60));
     EXPECT_FALSE(viewer->loader());
     EXPECT_EQ(viewer->getChildAt(0), viewer->movie());
     EXPECT_EQ(viewer->getChildAt(viewer->numChildren() - 1), viewer->navBar());
@@ -65,10 +67,14 @@ TEST_F(DividePizzaTest, NextAndBackStepOneFrameAndEnterThatScene) {
         bool back, nextShown;
         const char* sound;
     };
-    const Step steps[] = {{true, 2, true, false, ""},     {true, 3, true, false, ""},
-                          {true, 4, true, false, "labelPizza"}, {true, 5, true, false, "cutPizza"},
-                          {false, 4, true, false, "labelPizza"}, {false, 3, true, false, ""},
-                          {false, 2, true, false, ""},    {false, 1, false, true, "makeApizza"}};
+    const Step steps[] = {{true, 2, true, false, ""},
+                          {true, 3, true, false, ""},
+                          {true, 4, true, false, "labelPizza"},
+                          {true, 5, true, false, "cutPizza"},
+                          {false, 4, true, false, "labelPizza"},
+                          {false, 3, true, false, ""},
+                          {false, 2, true, false, ""},
+                          {false, 1, false, true, "makeApizza"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.frame);
         press(nav(s.next ? "next_btn" : "back_btn"));

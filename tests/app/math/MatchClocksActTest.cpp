@@ -26,10 +26,9 @@ TEST(ClockHandsTest, TheSpinEndsWhereARealClockStands) {
         double minute, hourHand;
     };
     const Case cases[] = {
-        {1, false, 6, 0, 30},       {3, false, 18, 0, 90},     {6, false, 36, 0, 180},
-        {7, false, 42, 0, -150},    {12, false, 72, 0, 0},     {3, true, 24, 180, 105},
-        {6, true, 42, 180, -165},   {9, true, 60, 180, -75},   {12, true, 78, 180, 15},
-        {1, true, 12, 180, 45},
+        {1, false, 6, 0, 30},    {3, false, 18, 0, 90},   {6, false, 36, 0, 180},   {7, false, 42, 0, -150},
+        {12, false, 72, 0, 0},   {3, true, 24, 180, 105}, {6, true, 42, 180, -165}, {9, true, 60, 180, -75},
+        {12, true, 78, 180, 15}, {1, true, 12, 180, 45},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClockHands::spinFrames(c.hour, c.half), c.frames) << c.hour << (c.half ? ":30" : ":00");
@@ -46,9 +45,9 @@ TEST(ClockHandsTest, TheMinuteHandGoesRoundEverySixFramesWhileTheHourHandWalks) 
         double minute, hourHand;
     };
     const Case cases[] = {
-        {0, 4, false, 0, 0},     {3, 4, false, 180, 15},  {6, 4, false, 0, 30},  {9, 4, false, 180, 45},
-        {24, 4, true, 0, 120},   {27, 4, true, 90, 127.5}, {30, 4, true, 180, 135},
-        {99, 4, false, 0, 120},  {-3, 4, false, 0, 0},
+        {0, 4, false, 0, 0},     {3, 4, false, 180, 15}, {6, 4, false, 0, 30},
+        {9, 4, false, 180, 45},  {24, 4, true, 0, 120},  {27, 4, true, 90, 127.5},
+        {30, 4, true, 180, 135}, {99, 4, false, 0, 120}, {-3, 4, false, 0, 0},
     };
     for (const Case& c : cases) {
         const app::HandAngles a = ClockHands::at(c.frame, c.hour, c.half);
@@ -132,8 +131,7 @@ TEST_F(MatchClocksActTest, ThreeTurnsWithWrongAndRightPicksThenTheReward) {
         ASSERT_TRUE(waitFor(Phase::Answered));
         EXPECT_EQ(game->turnsDone(), turn + 1);
         EXPECT_EQ(game->kudos()->clip()->currentFrame(), 1) << "the strip goes back to rest at its end label";
-        EXPECT_EQ(timeText()->text(),
-                  app::MatchClocksSnd::sentenceFor(game->round().hour(), game->round().halfPast()));
+        EXPECT_EQ(timeText()->text(), app::MatchClocksSnd::sentenceFor(game->round().hour(), game->round().halfPast()));
         EXPECT_EQ(timeText()->textColor(), 0x330000u);
         MovieClip* s = game->star(turn + 1);
         EXPECT_EQ(s->currentFrame(), s->frameOfLabel(turns.turn(turn + 1).star)) << "the star of the turn shows";
@@ -150,7 +148,8 @@ TEST_F(MatchClocksActTest, ThreeTurnsWithWrongAndRightPicksThenTheReward) {
     // The stars fade and the reward plays to its first stop; Next opens there.
     ASSERT_TRUE(runUntil([&] { return game->phase() == Phase::Reward; }, 200));
     for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(game->star(i)->alpha(), 0);
-    MovieClip* animeClip = child(dynamic_cast<MovieClip*>(app::GlobalVars::obj["clock_reward_mc"].object().get()), "anime_mc");
+    MovieClip* animeClip =
+        child(dynamic_cast<MovieClip*>(app::GlobalVars::obj["clock_reward_mc"].object().get()), "anime_mc");
     ASSERT_TRUE(animeClip);
     EXPECT_TRUE(animeClip->isPlaying());
     ASSERT_TRUE(runUntil([&] { return game->inputOpen(); }, 60));

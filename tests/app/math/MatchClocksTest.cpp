@@ -39,9 +39,7 @@ protected:
         });
     }
 
-    static std::vector<int> types(const ClockTurnList& l) {
-        return {l.turn(1).type, l.turn(2).type, l.turn(3).type};
-    }
+    static std::vector<int> types(const ClockTurnList& l) { return {l.turn(1).type, l.turn(2).type, l.turn(3).type}; }
 
     // Every order a three-step shuffle can give, each once.
     static std::map<std::vector<int>, int> allOrders(const std::string& theme) {
@@ -61,14 +59,12 @@ TEST_F(MatchClocksTest, ThemeFollowsItsDateRanges) {
         const char* theme;
     };
     const Case cases[] = {
-        {1, 1, "winter"},      {1, 14, "winter"},   {1, 15, "valentine"}, {2, 21, "valentine"},
-        {2, 22, "clover"},     {3, 21, "clover"},   {3, 22, "earth"},     {4, 22, "earth"},
-        {4, 23, "spring"},     {6, 20, "spring"},   {6, 21, ""},          {7, 31, ""},
-        {8, 1, "fall"},        {9, 30, "fall"},     {10, 1, "pumpkin"},   {11, 30, "pumpkin"},
-        {12, 1, "winter"},     {12, 31, "winter"},
+        {1, 1, "winter"},    {1, 14, "winter"}, {1, 15, "valentine"}, {2, 21, "valentine"}, {2, 22, "clover"},
+        {3, 21, "clover"},   {3, 22, "earth"},  {4, 22, "earth"},     {4, 23, "spring"},    {6, 20, "spring"},
+        {6, 21, ""},         {7, 31, ""},       {8, 1, "fall"},       {9, 30, "fall"},      {10, 1, "pumpkin"},
+        {11, 30, "pumpkin"}, {12, 1, "winter"}, {12, 31, "winter"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ClockTurnList::themeOn(c.month, c.day), c.theme) << c.month << "/" << c.day;
+    for (const Case& c : cases) EXPECT_EQ(ClockTurnList::themeOn(c.month, c.day), c.theme) << c.month << "/" << c.day;
 }
 
 TEST_F(MatchClocksTest, ThemeTurnsCarryLetterColourAndStar) {
@@ -97,8 +93,7 @@ TEST_F(MatchClocksTest, ThemeTurnsCarryLetterColourAndStar) {
 }
 
 TEST_F(MatchClocksTest, TypeTwoNeverComesLastInWinterValentineClover) {
-    const std::map<std::vector<int>, int> expected = {
-        {{2, 1, 3}, 2}, {{2, 3, 1}, 2}, {{1, 2, 3}, 1}, {{3, 2, 1}, 1}};
+    const std::map<std::vector<int>, int> expected = {{{2, 1, 3}, 2}, {{2, 3, 1}, 2}, {{1, 2, 3}, 1}, {{3, 2, 1}, 1}};
     for (const char* theme : {"winter", "valentine", "clover"}) EXPECT_EQ(allOrders(theme), expected) << theme;
     // Pumpkin keeps every order, each once.
     std::map<std::vector<int>, int> pumpkin = allOrders("pumpkin");
@@ -171,7 +166,8 @@ TEST_F(MatchClocksTest, SpokenTimeNamesAndSentences) {
 TEST_F(MatchClocksTest, SpokenTimeStreamsFromThePackageAndEndsOnce) {
     const std::filesystem::path pkg = scratch() / "package";
     std::filesystem::create_directories(pkg / "ms/math/narvo");
-    std::filesystem::copy_file(std::filesystem::path(ZB_CLOCK_FIXTURES) / "tone.mp3", pkg / "ms/math/narvo/4oclock.mp3");
+    std::filesystem::copy_file(std::filesystem::path(ZB_CLOCK_FIXTURES) / "tone.mp3",
+                               pkg / "ms/math/narvo/4oclock.mp3");
     platform::NetSettings::get().packageFolder = pkg;
     app::GlobalVars::obj.set("ms_folder", "ms/");
 

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "TestSampleHost.h"
-
 #include "app/core/LoadFixture.h"
+#include "app/math/MatchClocksAct.h"
 #include "app/math/MatchClocksViewer.h"
 #include "app/support/TestFiles.h"
-#include "app/math/MatchClocksAct.h"
 #include "platform/core/Random.h"
 #include "platform/core/Today.h"
-#include "platform/movie/Base64.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
@@ -29,7 +28,6 @@ FakeHost markingHost() {
 using namespace platform;
 using app::GlobalVars;
 using app::MatchClocksViewer;
-
 
 class MatchClocksViewerTest : public testing_support::LoadFixture {
 protected:
@@ -126,10 +124,12 @@ TEST_F(MatchClocksViewerTest, CloseWhileTheClockMovieLoadsNeverStartsTheGame) {
     memory->serve(url("http://site/mi/math/objects/clock-pumpkin_v"), movieText());
     memory->setHeld(true);
     open(10, 10);
-    ASSERT_TRUE(runUntil([&] { 
-        if (!viewer->turnsDrawn()) memory->release();
-        return viewer->turnsDrawn();
-    }, 60));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!viewer->turnsDrawn()) memory->release();
+            return viewer->turnsDrawn();
+        },
+        60));
     rt().runFrames(2);
     ASSERT_TRUE(requested("http://site/mi/math/objects/clock-pumpkin_v"));
 
@@ -166,7 +166,8 @@ TEST_F(MatchClocksViewerTest, CloseKeepsTheBarUntilGoodbyeHasBeenSaid) {
     const std::string tone = app_test::readFile(std::string(ZB_CLOCK_FIXTURES) + "/tone.mp3");
     const std::string b64 = platform::Base64::encode(reinterpret_cast<const std::uint8_t*>(tone.data()), tone.size());
     auto lib = MovieParser::parse(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[)"
-                                  R"({"id":"g","kind":"sound","class":"goodbye","mp3":")" + b64 + R"("}],"root":{}})",
+                                  R"({"id":"g","kind":"sound","class":"goodbye","mp3":")" +
+                                      b64 + R"("}],"root":{}})",
                                   "sounds");
     ASSERT_TRUE(lib) << lib.error;
     ClassSpace::get().add(MovieLibrary::create(lib.movie));

@@ -55,13 +55,17 @@ protected:
         Sprite* c = act()->container();
         return c->numChildren() ? c->getChildAt(c->numChildren() - 1) : nullptr;
     }
-    bool started() { return runUntil([&] { return act() && act()->introController(); }, 60); }
+    bool started() {
+        return runUntil([&] { return act() && act()->introController(); }, 60);
+    }
     // Lets one held response through at a time until the condition holds.
     bool deliverUntil(const std::function<bool()>& done) {
-        return runUntil([&] {
-            if (!done()) memory->release(1);
-            return done();
-        }, 200);
+        return runUntil(
+            [&] {
+                if (!done()) memory->release(1);
+                return done();
+            },
+            200);
     }
     bool requested(const std::string& name) const { return requestsFor(MonkeyMashAct::moviePath(name) + ".") > 0; }
     void closeAndReturn() {
@@ -109,7 +113,8 @@ TEST_F(MonkeyMashActTest, TheHintOnNextSitsOnTheButtonInTheBar) {
     rt().advance(app::MonkeyMashIntro::HINT_DELAY_MS + 100);
     ASSERT_TRUE(act()->hasHint());
     app::SparkGenPt* g = nullptr;
-    for (int i = 0; i < as->nav_mc->numChildren() && !g; ++i) g = dynamic_cast<app::SparkGenPt*>(as->nav_mc->getChildAt(i));
+    for (int i = 0; i < as->nav_mc->numChildren() && !g; ++i)
+        g = dynamic_cast<app::SparkGenPt*>(as->nav_mc->getChildAt(i));
     ASSERT_TRUE(g && g->spkOrb && g->ht);
     EXPECT_EQ(as->nav_mc->getChildIndex(g), as->nav_mc->numChildren() - 1) << "above the buttons";
     EXPECT_FALSE(g->mouseEnabled());
@@ -191,20 +196,23 @@ TEST_F(MonkeyMashActTest, CloseLeadsBackFromEveryStage) {
         std::function<void()> reach;
     };
     const std::vector<Stage> stages = {
-        {"loading", [&] {
+        {"loading",
+         [&] {
              memory->setHeld(true);
              ASSERT_TRUE(deliverUntil([&] { return as->nav_mc != nullptr; }));
              ASSERT_TRUE(runUntil([&] { return as->nav_mc->visible(); }));
              EXPECT_FALSE(act()->introMovie());
          }},
         {"intro", [&] { ASSERT_TRUE(started()); }},
-        {"main", [&] {
+        {"main",
+         [&] {
              ASSERT_TRUE(started());
              ASSERT_TRUE(runUntil([&] { return act()->mainMovie(); }));
              press(bar("next_btn"));
              ASSERT_TRUE(act()->mainController());
          }},
-        {"ride", [&] {
+        {"ride",
+         [&] {
              ASSERT_TRUE(started());
              ASSERT_TRUE(runUntil([&] { return act()->rewardMovie("Bumper"); }, 60));
              press(bar("next_btn"));

@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         IndexFixture::SetUp();
         for (const char* m : {"intro", "main", "bumper", "roller-coaster"})
-            if (!std::filesystem::exists(builtMovie(m))) GTEST_SKIP() << "the demo site is not built (target demo_content)";
+            if (!std::filesystem::exists(builtMovie(m)))
+                GTEST_SKIP() << "the demo site is not built (target demo_content)";
     }
     Ref<MovieClip> root(const std::string& name) { return movie(readFile(builtMovie(name))); }
 };

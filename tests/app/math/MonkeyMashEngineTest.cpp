@@ -68,7 +68,8 @@ TEST_F(MonkeyMashEngineTest, EveryStoredCaseKeepsTheRules) {
             if (!board.count(n)) gone = n;
         ++missing[gone];
     }
-    EXPECT_EQ(types, (std::map<std::string, int>{{"TYPE_IA", 20}, {"TYPE_IB", 20}, {"TYPE_IIA", 20}, {"TYPE_IIB", 19}}));
+    EXPECT_EQ(types,
+              (std::map<std::string, int>{{"TYPE_IA", 20}, {"TYPE_IB", 20}, {"TYPE_IIA", 20}, {"TYPE_IIB", 19}}));
     EXPECT_EQ(missing, (std::map<int, int>{{1, 32}, {2, 23}, {10, 24}}));
 
     using Eqs = std::vector<std::array<int, 3>>;
@@ -103,23 +104,42 @@ TEST_F(MonkeyMashEngineTest, AFaultyCaseIsRefusedWithItsLine) {
     seven.equations[0] = {14, 7, 7};
     const std::vector<Bad> cases = {
         {"wrong type", [](MonkeyMashCase& k) { k.type = "TYPE_III"; }, anyClip, "TYPE is not correct!!!"},
-        {"false sum", [](MonkeyMashCase& k) { k.equations[2] = {9, 5, 3}; }, anyClip, "equation is not correct!!!"},
+        {"false sum",
+         [](MonkeyMashCase& k) {
+             k.equations[2] = {9, 5, 3};
+         },
+         anyClip, "equation is not correct!!!"},
         {"no minuend", [](MonkeyMashCase&) {}, without("snd_A14"), "snd_A14 doesn't exist!!!"},
         {"no subtrahend 8", [](MonkeyMashCase&) {}, without("snd_B8"), "snd_B8 doesn't exist!!!"},
         {"no subtrahend 7", [&](MonkeyMashCase& k) { k = seven; }, without("snd_A7"), "snd_B7 doesn't exist!!!"},
         {"no answer 6", [](MonkeyMashCase&) {}, without("snd_C6"), "snd_C6 doesn't exist!!!"},
         {"no answer 8", [](MonkeyMashCase&) {}, without("snd_A8"), "snd_C8 doesn't exist!!!"},
-        {"twice in a row", [](MonkeyMashCase& k) { k.board[1] = {3, 8, 3}; }, anyClip,
-         "Answer 3 is duplicated in the board!!!"},
-        {"twice over rows", [](MonkeyMashCase& k) { k.board[0] = {1, 7, 6}; }, anyClip,
-         "Answer 6 is duplicated in the board!!!"},
-        {"not on the board", [](MonkeyMashCase& k) { k.board[2] = {4, 2, 10}; }, anyClip,
-         "Answer 6 is not included in the board!!!"},
-        {"off the pattern", [](MonkeyMashCase& k) { k.board[0] = {4, 7, 9};
-             k.board[2] = {1, 6, 10}; }, anyClip,
-         "Answer 4 appears twice or doesn't match ending pattern"},
-        {"one answer twice", [](MonkeyMashCase& k) { k.equations[1] = {7, 3, 4}; }, anyClip,
-         "Answer 4 appears twice or doesn't match ending pattern"},
+        {"twice in a row",
+         [](MonkeyMashCase& k) {
+             k.board[1] = {3, 8, 3};
+         },
+         anyClip, "Answer 3 is duplicated in the board!!!"},
+        {"twice over rows",
+         [](MonkeyMashCase& k) {
+             k.board[0] = {1, 7, 6};
+         },
+         anyClip, "Answer 6 is duplicated in the board!!!"},
+        {"not on the board",
+         [](MonkeyMashCase& k) {
+             k.board[2] = {4, 2, 10};
+         },
+         anyClip, "Answer 6 is not included in the board!!!"},
+        {"off the pattern",
+         [](MonkeyMashCase& k) {
+             k.board[0] = {4, 7, 9};
+             k.board[2] = {1, 6, 10};
+         },
+         anyClip, "Answer 4 appears twice or doesn't match ending pattern"},
+        {"one answer twice",
+         [](MonkeyMashCase& k) {
+             k.equations[1] = {7, 3, 4};
+         },
+         anyClip, "Answer 4 appears twice or doesn't match ending pattern"},
     };
     for (const Bad& b : cases) {
         SCOPED_TRACE(b.what);

@@ -34,9 +34,17 @@ inline std::vector<std::string> numberClips() {
 // 20 frames: the opening runs to "END_INTRO" on frame 5, each type's ending takes three frames,
 // "END" runs from frame 18 to the last.
 inline Ref<MovieClip> mainMovie(int wrongFrames = 5, const std::string& without = "") {
-    Ref<MovieClip> m = clip(20, "", {{"END_INTRO", 5}, {"TYPE_IA", 6}, {"END_TYPE_IA", 8}, {"TYPE_IB", 9},
-                                     {"END_TYPE_IB", 11}, {"TYPE_IIA", 12}, {"END_TYPE_IIA", 14}, {"TYPE_IIB", 15},
-                                     {"END_TYPE_IIB", 17}, {"END", 18}});
+    Ref<MovieClip> m = clip(20, "",
+                            {{"END_INTRO", 5},
+                             {"TYPE_IA", 6},
+                             {"END_TYPE_IA", 8},
+                             {"TYPE_IB", 9},
+                             {"END_TYPE_IB", 11},
+                             {"TYPE_IIA", 12},
+                             {"END_TYPE_IIA", 14},
+                             {"TYPE_IIB", 15},
+                             {"END_TYPE_IIB", 17},
+                             {"END", 18}});
     for (int n = 1; n <= 10; ++n) m->addChild(withText(clip(1, "number" + std::to_string(n)), {"txt"}));
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {

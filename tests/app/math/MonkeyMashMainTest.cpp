@@ -230,12 +230,14 @@ TEST_F(MonkeyMashMainTest, FiveRightAnswersLeadThroughTheEndingToTheSigns) {
     EXPECT_EQ(movie->currentFrame(), 20);
     EXPECT_FALSE(movie->isPlaying());
     int orbs = 0;
-    for (int k = 0; k < host->numChildren(); ++k) orbs += dynamic_cast<app::SparkleGenerator*>(host->getChildAt(k)) != nullptr;
+    for (int k = 0; k < host->numChildren(); ++k)
+        orbs += dynamic_cast<app::SparkleGenerator*>(host->getChildAt(k)) != nullptr;
     EXPECT_EQ(orbs, 2);
     robot_test::press(child(movie.get(), "cyclone"));
     EXPECT_EQ(host->rewards, std::vector<std::string>{"Roller"});
     orbs = 0;
-    for (int k = 0; k < host->numChildren(); ++k) orbs += dynamic_cast<app::SparkleGenerator*>(host->getChildAt(k)) != nullptr;
+    for (int k = 0; k < host->numChildren(); ++k)
+        orbs += dynamic_cast<app::SparkleGenerator*>(host->getChildAt(k)) != nullptr;
     EXPECT_EQ(orbs, 0);
     robot_test::press(child(movie.get(), "bumper"));
     EXPECT_EQ(host->rewards.size(), 1u);

@@ -67,7 +67,8 @@ TEST_F(MonkeyMashScreensTest, CloseLeadsBackToTheSampleScreenFromEveryStage) {
         ASSERT_TRUE(runUntil([&] { return onSampleScreen(); }, 200));
         EXPECT_TRUE(traced("app closer"));
         EXPECT_TRUE(traced("Zabrel: registry cleared"));
-        EXPECT_EQ(app::GlobalVars::obj["contentLoaded"].kind(), app::GlobalValue::Kind::None) << "the registry was reset";
+        EXPECT_EQ(app::GlobalVars::obj["contentLoaded"].kind(), app::GlobalValue::Kind::None)
+            << "the registry was reset";
         EXPECT_TRUE(listens(idx("btn_sample1")));
     }
 }

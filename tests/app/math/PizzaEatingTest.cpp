@@ -87,8 +87,8 @@ TEST_F(PizzaEatingTest, NextBeforeTheStepsRanStillCutsSceneSixAndEatingSpeaksThe
         const char* num;
         const char* den;
     };
-    for (const Bite& b : {Bite{2, "remains6-8", "3", "4"}, Bite{3, "remains4-82", "2", "4"},
-                          Bite{6, "remains2-8", "1", "4"}}) {
+    for (const Bite& b :
+         {Bite{2, "remains6-8", "3", "4"}, Bite{3, "remains4-82", "2", "4"}, Bite{6, "remains2-8", "1", "4"}}) {
         SCOPED_TRACE(b.sound);
         bite(b.slice);
         EXPECT_EQ(sound(), "scratch");

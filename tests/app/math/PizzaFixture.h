@@ -2,10 +2,10 @@
 // The pizza activity on its demo movie source (the sound symbols left out, so no speech is
 // needed; the strip keeps every label and frame), with the library's bars, loader and hints, on
 // an in-memory site. Presses and drags go through the stage's own pointer targeting.
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "TestSampleHost.h"
 #include "app/core/AppFuncs.h"
@@ -107,7 +107,10 @@ protected:
     }
     static Point centre(const DisplayObject* o) { return o->localToGlobal({0, 0}); }
     // What the stage would hand a finger at the object's origin.
-    DisplayObject* under(const DisplayObject* o) { Point p = centre(o); return stage().targetAt(p.x, p.y); }
+    DisplayObject* under(const DisplayObject* o) {
+        Point p = centre(o);
+        return stage().targetAt(p.x, p.y);
+    }
     // A finger down and up on the object's origin, through the stage's targeting.
     void tap(const DisplayObject* o) {
         ASSERT_TRUE(o);

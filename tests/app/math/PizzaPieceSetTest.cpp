@@ -150,7 +150,8 @@ TEST_F(PizzaPieceSetTest, QuarterSoundsCountThePiecesInAndPiecesStillFlyingKeepT
         const char* in;
     };
     // Whichever quarter goes in first, the sound counts one.
-    for (const Step& s : {Step{"quarter3Cup", "quarter1"}, Step{"quarter1Cup", "quarter2"}, Step{"quarter4Cup", "quarter3"}}) {
+    for (const Step& s :
+         {Step{"quarter3Cup", "quarter1"}, Step{"quarter1Cup", "quarter2"}, Step{"quarter4Cup", "quarter3"}}) {
         tap(part(s.cup));
         EXPECT_EQ(lastSound(), s.in) << s.cup;
     }

@@ -33,9 +33,9 @@ std::vector<std::string> eatAll(int division) {
 TEST(PizzaRulesTest, TheShareLeftAfterEachBiteIsWrittenInLowestTermsAndSpoken) {
     EXPECT_EQ(eatAll(2), (std::vector<std::string>{"remains4-8 1/2", "zero 0"}));
     EXPECT_EQ(eatAll(4), (std::vector<std::string>{"remains6-8 3/4", "remains4-82 2/4", "remains2-8 1/4", "zero 0"}));
-    EXPECT_EQ(eatAll(8), (std::vector<std::string>{"remains7-8 7/8", "remains6-8 3/4", "remains5-8 5/8",
-                                                   "remains4-8 1/2", "remains3-8 3/8", "remains2-8 1/4",
-                                                   "remains1-8 1/8", "zero 0"}));
+    EXPECT_EQ(eatAll(8),
+              (std::vector<std::string>{"remains7-8 7/8", "remains6-8 3/4", "remains5-8 5/8", "remains4-8 1/2",
+                                        "remains3-8 3/8", "remains2-8 1/4", "remains1-8 1/8", "zero 0"}));
     // A count that cannot happen shows as nothing left, never as a wrong share.
     for (int bad : {-1, 8, 12}) EXPECT_EQ(PizzaRules::shareLeft(bad, 8).sound, "zero");
 }
@@ -68,11 +68,20 @@ TEST(PizzaRulesTest, CuttingStepsMoveTheSlicesApartByTenPixels) {
         std::array<std::pair<double, double>, 8> total;
     };
     const Case cases[] = {
-        {2, "halves", "halvesEqual", 0.7,
+        {2,
+         "halves",
+         "halvesEqual",
+         0.7,
          {{{10, 0}, {10, 0}, {10, 0}, {10, 0}, {-10, 0}, {-10, 0}, {-10, 0}, {-10, 0}}}},
-        {4, "fourths", "fourthsEqual", 1.2,
+        {4,
+         "fourths",
+         "fourthsEqual",
+         1.2,
          {{{10, -10}, {10, -10}, {10, 10}, {10, 10}, {-10, 10}, {-10, 10}, {-10, -10}, {-10, -10}}}},
-        {8, "eighths", "eighthsEqual", 1.7,
+        {8,
+         "eighths",
+         "eighthsEqual",
+         1.7,
          {{{10, -20}, {20, -10}, {20, 10}, {10, 20}, {-10, 20}, {-20, 10}, {-20, -10}, {-10, -20}}}},
     };
     for (const Case& c : cases) {
@@ -103,12 +112,17 @@ TEST(PizzaRulesTest, QuarterSoundsCountThePiecesInAndHintsPointAtTheNextPiece) {
         std::array<bool, 4> in;
         int next;
     };
-    for (const Q& q : {Q{{false, false, false, false}, 1}, Q{{true, false, true, false}, 2},
-                       Q{{false, true, true, true}, 1}, Q{{true, true, true, false}, 4}, Q{{true, true, true, true}, 0}})
+    for (const Q& q :
+         {Q{{false, false, false, false}, 1}, Q{{true, false, true, false}, 2}, Q{{false, true, true, true}, 1},
+          Q{{true, true, true, false}, 4}, Q{{true, true, true, true}, 0}})
         EXPECT_EQ(PizzaRules::nextQuarter(q.in), q.next);
     // The steps toward the middle of the whole-pizza animation.
-    for (auto [piece, x, y] : {std::tuple{"leftHalf", 12, 0}, {"rightHalf", -12, 0}, {"quarter1", -12, 12},
-                               {"quarter2", 12, 12}, {"quarter3", 12, -12}, {"quarter4", -12, -12}}) {
+    for (auto [piece, x, y] : {std::tuple{"leftHalf", 12, 0},
+                               {"rightHalf", -12, 0},
+                               {"quarter1", -12, 12},
+                               {"quarter2", 12, 12},
+                               {"quarter3", 12, -12},
+                               {"quarter4", -12, -12}}) {
         EXPECT_EQ(PizzaRules::stepToMiddle(piece).x, x) << piece;
         EXPECT_EQ(PizzaRules::stepToMiddle(piece).y, y) << piece;
     }
@@ -127,23 +141,27 @@ TEST(PizzaRulesTest, LabelsGoInTheOrderOneFourthOneEighthOneHalf) {
         std::array<bool, 3> inTurn;
         int next;
     };
-    for (const Case& c : {Case{{false, false, false}, {true, false, false}, 0},
-                          Case{{true, false, false}, {true, true, false}, 1},
-                          // the half waits for both the fourth and the eighth
-                          Case{{false, true, false}, {true, false, false}, 0},
-                          Case{{true, true, false}, {true, true, true}, 2},
-                          Case{{true, true, true}, {true, true, true}, -1}}) {
+    for (const Case& c :
+         {Case{{false, false, false}, {true, false, false}, 0}, Case{{true, false, false}, {true, true, false}, 1},
+          // the half waits for both the fourth and the eighth
+          Case{{false, true, false}, {true, false, false}, 0}, Case{{true, true, false}, {true, true, true}, 2},
+          Case{{true, true, true}, {true, true, true}, -1}}) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(PizzaRules::inTurn(i, c.picked), c.inTurn[static_cast<std::size_t>(i)]);
         EXPECT_EQ(PizzaRules::nextTurn(c.picked), c.next);
     }
 }
 
 TEST(PizzaRulesTest, TitleSoundsByFrameAndTheEndActions) {
-    const char* titles[] = {"", "makeApizza", "halves", "quarters", "labelPizza", "letsCutPizzaTitle", "eatPizza", "", ""};
+    const char* titles[] = {"",         "makeApizza", "halves", "quarters", "labelPizza", "letsCutPizzaTitle",
+                            "eatPizza", "",           ""};
     for (int f = 0; f <= 8; ++f) EXPECT_EQ(PizzaRules::titleSound(f), titles[f]) << "frame " << f;
     using A = PizzaRules::EndAction;
-    for (auto [label, action] : {std::pair{"end_remains4-82", A::Remains}, {"end_remains1-8", A::Remains},
-                                 {"end_eatPizza", A::FreeChildren}, {"end_zero", A::FreeChildren},
-                                 {"end_bell", A::None}, {"end_pizza", A::None}, {"", A::None}})
+    for (auto [label, action] : {std::pair{"end_remains4-82", A::Remains},
+                                 {"end_remains1-8", A::Remains},
+                                 {"end_eatPizza", A::FreeChildren},
+                                 {"end_zero", A::FreeChildren},
+                                 {"end_bell", A::None},
+                                 {"end_pizza", A::None},
+                                 {"", A::None}})
         EXPECT_EQ(PizzaRules::endAction(label), action) << label;
 }

@@ -22,9 +22,7 @@ protected:
         runUntilStopped(*movie);
     }
     MovieClip* key(int d) { return child(child(movie.get(), "numberKeys_mc"), "key" + std::to_string(d) + "_mc"); }
-    std::string shown() {
-        return dynamic_cast<TextField*>(movie->getChildByName("txtPressedKey"))->text();
-    }
+    std::string shown() { return dynamic_cast<TextField*>(movie->getChildByName("txtPressedKey"))->text(); }
     // Answers every question up to and including `upTo` with the right digit, pressing Next on
     // the way, and leaves the movie at the following stop.
     void answerThrough(int mainNo, int upTo) {
@@ -49,9 +47,9 @@ TEST(RobotMainTable, ExpectedDigitsAndEmptyColumns) {
     struct Case {
         int main, answer, digit;
         bool empty;
-    } cases[] = {{1, 1, 3, false}, {1, 5, 0, true},   {1, 10, 9, false}, {2, 1, 6, false}, {2, 4, 0, true},
-                 {2, 11, 4, false}, {3, 5, 0, true},  {3, 12, 8, false}, {3, 4, 3, false}, {1, 0, 0, false},
-                 {2, 13, 0, false}, {4, 1, 0, false}};
+    } cases[] = {{1, 1, 3, false}, {1, 5, 0, true},   {1, 10, 9, false}, {2, 1, 6, false},
+                 {2, 4, 0, true},  {2, 11, 4, false}, {3, 5, 0, true},   {3, 12, 8, false},
+                 {3, 4, 3, false}, {1, 0, 0, false},  {2, 13, 0, false}, {4, 1, 0, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(RobotMain::expectedDigit(c.main, c.answer), c.digit) << c.main << "/" << c.answer;
         EXPECT_EQ(RobotMain::emptyColumn(c.main, c.answer), c.empty) << c.main << "/" << c.answer;

@@ -12,10 +12,10 @@ using app::RobotReward;
 
 TEST(RobotRewardMaze, ChoosesTheClosestLinkWithinFortyFiveDegrees) {
     const std::vector<RobotReward::Link> links = {
-        {{0, 0}, {100, 0}},    // right
-        {{0, 0}, {100, 100}},  // exactly 45 degrees down-right
-        {{0, 100}, {0, 0}},    // down, given the other way round
-        {{0, 0}, {-100, -30}}, // left and a little up
+        {{0, 0}, {100, 0}},     // right
+        {{0, 0}, {100, 100}},   // exactly 45 degrees down-right
+        {{0, 100}, {0, 0}},     // down, given the other way round
+        {{0, 0}, {-100, -30}},  // left and a little up
     };
     struct Case {
         int dir, link;
@@ -37,7 +37,8 @@ protected:
     void start(const std::string& kind) {
         blue = kind == "Blue";
         movie = clip(blue ? 470 : 505);
-        board = clip(5, "mazeCtrlBoard", {{"RightDown", 2}, {"BottomDown", 3}, {"LeftDown", 4}, {"UpDown", 5}, {"None", 1}});
+        board = clip(5, "mazeCtrlBoard",
+                     {{"RightDown", 2}, {"BottomDown", 3}, {"LeftDown", 4}, {"UpDown", 5}, {"None", 1}});
         for (const char* a : {"rightArrowHolder", "downArrowHolder", "leftArrowHolder", "upArrowHolder"})
             board->addChild(clip(1, a));
         movie->addChild(board);
@@ -89,8 +90,7 @@ TEST_F(RobotRewardTest, TheBlueMazeStartsOnItsFrameAndWalksAlongALink) {
 
 TEST_F(RobotRewardTest, TheBlueShortestWayTakesThirtyTwoPresses) {
     start("Blue");
-    for (int d : {0, 0, 0, 3, 2, 2, 3, 3, 0, 0, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 1, 1, 0, 3})
-        walk(d);
+    for (int d : {0, 0, 0, 3, 2, 2, 3, 3, 0, 0, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 1, 1, 0, 3}) walk(d);
     EXPECT_FALSE(reward->atGoal());
     walk(3);
     EXPECT_TRUE(reward->atGoal());
@@ -156,7 +156,9 @@ TEST_F(RobotRewardTest, TheRobotFacesItsWayAfterEachTurn) {
         std::vector<int> way;  // the shortest way to the goal
         const char* facing;
     } runs[] = {
-        {"Blue", {3, 1, 2}, "LRL",
+        {"Blue",
+         {3, 1, 2},
+         "LRL",
          {0, 0, 0, 3, 2, 2, 3, 3, 0, 0, 0, 1, 1, 1, 2, 1, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 1, 1, 0, 3, 3},
          "RRRRLLRRRRRRRRLRRLLLLLLLLLRRRRLL"},
         {"Purple", {2, 3, 1}, "LLL", {0, 1, 1, 0, 1, 0, 3, 3, 2, 3, 3, 0, 0, 1, 0, 1}, "RRRRRRRRLLLRRRRR"},
@@ -184,8 +186,7 @@ TEST_F(RobotRewardTest, ThePurpleGoalPlaysTheCelebrationAndEndsOnReplayAndNext) 
     start("Purple");
     EXPECT_EQ(movie->currentFrame(), 302);
     // The shortest way: 16 presses.
-    for (int d : {0, 1, 1, 0, 1, 0, 3, 3, 2, 3, 3, 0, 0, 1, 0})
-        walk(d);
+    for (int d : {0, 1, 1, 0, 1, 0, 3, 3, 2, 3, 3, 0, 0, 1, 0}) walk(d);
     EXPECT_FALSE(movie->isPlaying());
     EXPECT_FALSE(reward->atGoal());
     walk(1);

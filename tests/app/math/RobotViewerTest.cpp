@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSampleHost.h"
-
-#include "app/core/LoadFixture.h"
 #include "app/core/HandToggle.h"
+#include "app/core/LoadFixture.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/RobotMain.h"
 #include "app/math/RobotReward.h"
@@ -34,7 +33,6 @@ FakeHost markingHost() {
 
 using namespace platform;
 using app::RobotViewer;
-
 
 class RobotViewerTest : public testing_support::LoadFixture {
 protected:
@@ -91,10 +89,12 @@ protected:
     }
     // Lets one held response through at a time until the condition holds.
     bool deliverUntil(const std::function<bool()>& done) {
-        return runUntil([&] {
-            if (!done()) memory->release(1);
-            return done();
-        }, 120);
+        return runUntil(
+            [&] {
+                if (!done()) memory->release(1);
+                return done();
+            },
+            120);
     }
 
     FakeHost host = markingHost();
@@ -317,7 +317,8 @@ TEST_F(RobotViewerTest, HintsSkipHiddenTargetsAndBringABigHand) {
     viewer->addSparkles(next, 3, 0xFFFFCC, 10, true, 1);
     ASSERT_TRUE(viewer->hasHint());
     app::SparkleGenerator* g = nullptr;
-    for (int i = 0; i < viewer->numChildren() && !g; ++i) g = dynamic_cast<app::SparkleGenerator*>(viewer->getChildAt(i));
+    for (int i = 0; i < viewer->numChildren() && !g; ++i)
+        g = dynamic_cast<app::SparkleGenerator*>(viewer->getChildAt(i));
     ASSERT_TRUE(g && g->ht);
     EXPECT_DOUBLE_EQ(g->ht->scaleX(), RobotViewer::HAND_SCALE);
     Ref<app::SparkleGenerator> held(g);

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "support/TestRuntime.h"
 #include "app/core/EventHandler.h"
 #include "app/math/SoundClip.h"
 #include "app/math/SoundStrip.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using app::SoundClip;

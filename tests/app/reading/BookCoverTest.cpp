@@ -12,7 +12,9 @@ namespace {
 class BookCoverTest : public BookFixture {
 protected:
     MovieClip* title() const { return dynamic_cast<MovieClip*>(book->movieRoot()->getChildByName("title")); }
-    MovieClip* titleBtn(const std::string& name) const { return dynamic_cast<MovieClip*>(title()->getChildByName(name)); }
+    MovieClip* titleBtn(const std::string& name) const {
+        return dynamic_cast<MovieClip*>(title()->getChildByName(name));
+    }
     bool buttonsOn() const {
         for (const char* n : {"BTNtitle_sound_step400_100", "BTNtheend_vq"})
             if (!titleBtn(n)->hasEventListener(MouseEvent::MOUSE_DOWN)) return false;

@@ -8,11 +8,11 @@
 
 #include "app/core/AppFuncs.h"
 #include "app/core/Basic.h"
+#include "app/core/ContentHost.h"
 #include "app/core/LoadFileService.h"
 #include "app/reading/AnimationControl.h"
 #include "app/reading/ZBBook.h"
 #include "app/reading/ZBBookCover.h"
-#include "app/core/ContentHost.h"
 #include "app/support/TestFiles.h"
 #include "app/support/TextEngineFixture.h"
 #include "app/text/TextPage.h"
@@ -154,7 +154,8 @@ protected:
 
     // Serves the test book (movie, text, narration, word sounds) at its content paths.
     void serveBook(int bookFrames = 4, const std::string& extra = "") {
-        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), bookMovie(bookFrames));
+        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(),
+                      bookMovie(bookFrames));
         memory->serve("/xml/demo/testbook_v.xml", bookText(extra));
         std::string para = fixture("para2.mp3"), word = fixture("word.mp3");
         for (int k = 1; k <= 5; ++k)
@@ -180,7 +181,9 @@ protected:
             for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
         return ok;
     }
-    bool runUntil(const std::function<bool()>& done, int frames = 200) { return testing_support::runUntil(rt(), done, frames); }
+    bool runUntil(const std::function<bool()>& done, int frames = 200) {
+        return testing_support::runUntil(rt(), done, frames);
+    }
     platform::DisplayObject* part(const std::string& name) const { return book->navBar()->getChildByName(name); }
     platform::MovieClip* ctrl(const std::string& name) const {
         auto* c = dynamic_cast<platform::DisplayObjectContainer*>(part("ctrl_mc"));

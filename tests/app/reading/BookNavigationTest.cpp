@@ -20,15 +20,23 @@ TEST_F(BookNavigationTest, PathsAndBackgrounds) {
         const char *section, *name;
         std::uint32_t colour;
     } cases[] = {
-        {"plays", "x", 0xFFFFCC},        {"fiction-nonfiction", "x", 0xFFFFCC}, {"greek-myths", "x", 0xFEDE8A},
-        {"chinese-fables", "x", 0xFEDE8A}, {"comics", "x", 0xEEEEEE},          {"folk-tales", "little-red-hen", 0x99CC66},
-        {"folk-tales", "sky-is-falling", 0x3399FF}, {"folk-tales", "carrot-soup", 0xFF9900},
-        {"folk-tales", "four-friends", 0x9999CC}, {"folk-tales", "little-rooster", 0xFF3333},
-        {"folk-tales", "the-turnip", 0xCC9999}, {"folk-tales", "other", 0xFFFFCC},
+        {"plays", "x", 0xFFFFCC},
+        {"fiction-nonfiction", "x", 0xFFFFCC},
+        {"greek-myths", "x", 0xFEDE8A},
+        {"chinese-fables", "x", 0xFEDE8A},
+        {"comics", "x", 0xEEEEEE},
+        {"folk-tales", "little-red-hen", 0x99CC66},
+        {"folk-tales", "sky-is-falling", 0x3399FF},
+        {"folk-tales", "carrot-soup", 0xFF9900},
+        {"folk-tales", "four-friends", 0x9999CC},
+        {"folk-tales", "little-rooster", 0xFF3333},
+        {"folk-tales", "the-turnip", 0xCC9999},
+        {"folk-tales", "other", 0xFFFFCC},
         {"comics", "little-red-hen", 0xEEEEEE},  // the book name counts only in folk-tales
         {"unknown", "x", 0xFFFFCC},
     };
-    for (const auto& c : cases) EXPECT_EQ(ZBBook::backgroundColour(c.section, c.name), c.colour) << c.section << "/" << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(ZBBook::backgroundColour(c.section, c.name), c.colour) << c.section << "/" << c.name;
 }
 
 TEST_F(BookNavigationTest, OpensOnTheCoverAfterMovieThenText) {

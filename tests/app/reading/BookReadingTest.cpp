@@ -411,8 +411,9 @@ protected:
                          "\" sndFile=\"/ms/demo/testbook-rd1.mp3\" sndTime=\"0\">Run fast.</paragraph>";
             pages += "</page>";
         }
-        memory->serve("/xml/demo/testbook_v.xml",
-                      "<name><pages fontFace=\"TestSerif\" fontSize=\"20\" autoRead=\"true\">" + pages + "</pages></name>");
+        memory->serve(
+            "/xml/demo/testbook_v.xml",
+            "<name><pages fontFace=\"TestSerif\" fontSize=\"20\" autoRead=\"true\">" + pages + "</pages></name>");
         std::string para = fixture("para2.mp3");
         memory->serveBytes("/ms/demo/testbook-rd1.mp3", std::vector<std::uint8_t>(para.begin(), para.end()));
     }

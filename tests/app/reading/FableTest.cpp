@@ -21,8 +21,8 @@ std::string numberSymbols() {
     int x = 0;
     for (const char* b : {"_six_btn", "_seven_btn", "_eight_btn", "_eleven_btn", "_twelve_btn", "_thirteen_btn"})
         add("numBtn", b, x += 50, 600);
-    for (const char* a : {"up_6", "down_6", "up_7", "down_7", "up_8", "down_8", "up_11", "down_11", "up_12",
-                          "down_12", "up_13", "down_13", "up_11_3", "down_11_3", "up_12_3", "down_12_3"})
+    for (const char* a : {"up_6", "down_6", "up_7", "down_7", "up_8", "down_8", "up_11", "down_11", "up_12", "down_12",
+                          "up_13", "down_13", "up_11_3", "down_11_3", "up_12_3", "down_12_3"})
         add("answer", a);
     for (const char* g : {"_34_monkey", "_56_monkey", "_48_monkey"}) add("group", g);
     add("answer", "star_monkey");
@@ -34,9 +34,10 @@ std::string numberSymbols() {
     add("winnerSnd", "winner_snd");
     return clipSymbol("plain", 1) + "," + clipSymbol("numBtn", 2) + "," + clipSymbol("answer", 8) + "," +
            clipSymbol("monkey", 4) + "," + clipSymbol("levelBtn", 2) + "," +
-           clipSymbol("stars", 31, R"(,"actions":[{"frame":11,"do":"stop"},{"frame":21,"do":"stop"},{"frame":31,"do":"stop"}])") +
-           "," + clipSymbol("steal", 50) + "," + clipSymbol("winnerSnd", 22, R"(,"actions":[{"frame":22,"do":"stop"}])") +
-           "," +
+           clipSymbol("stars", 31,
+                      R"(,"actions":[{"frame":11,"do":"stop"},{"frame":21,"do":"stop"},{"frame":31,"do":"stop"}])") +
+           "," + clipSymbol("steal", 50) + "," +
+           clipSymbol("winnerSnd", 22, R"(,"actions":[{"frame":22,"do":"stop"}])") + "," +
            R"({"id":"group","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"monkey","name":"m1"}]}]}]},)"
            R"({"id":"winner","kind":"clip","frames":30,"actions":[{"frame":27,"do":"stop"}],"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"stars","name":"stars"}]}]}]},)"
            R"({"id":"morning","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[)" +
@@ -92,8 +93,10 @@ protected:
 TEST_F(NumberGameTest, SetsUpTheFirstSum) {
     EXPECT_TRUE(game->numberGame());
     EXPECT_EQ(game->level(), 1);
-    for (const char* v : {"_six_btn", "_seven_btn", "_eight_btn", "up_6", "star_monkey"}) EXPECT_TRUE(c(v)->visible()) << v;
-    for (const char* h : {"_eleven_btn", "_56_monkey", "level", "up_7", "winner", "formula3"}) EXPECT_FALSE(c(h)->visible()) << h;
+    for (const char* v : {"_six_btn", "_seven_btn", "_eight_btn", "up_6", "star_monkey"})
+        EXPECT_TRUE(c(v)->visible()) << v;
+    for (const char* h : {"_eleven_btn", "_56_monkey", "level", "up_7", "winner", "formula3"})
+        EXPECT_FALSE(c(h)->visible()) << h;
     EXPECT_EQ(c("up_6")->currentFrame(), 8);
     EXPECT_EQ(child(c("winner"), "stars")->currentFrame(), 31);
     EXPECT_TRUE(child(c("_34_monkey"), "m1")->isPlaying());
@@ -280,7 +283,8 @@ TEST_F(DragonGameTest, DraggingMovesTheDragonThroughTheFrames) {
         double y;
         int frame;
     };
-    for (Case c : {Case{50, 1}, Case{101, 1}, Case{103, 2}, Case{175, 50}, Case{249.3, 100}, Case{400, 100}, Case{150, 33}}) {
+    for (Case c :
+         {Case{50, 1}, Case{101, 1}, Case{103, 2}, Case{175, 50}, Case{249.3, 100}, Case{400, 100}, Case{150, 33}}) {
         moveTo(c.y);
         EXPECT_EQ(clip->currentFrame(), c.frame) << c.y;
         EXPECT_EQ(ZBChinese::dragonFrame(c.y), c.frame) << c.y;

@@ -16,7 +16,8 @@ using platform::MovieClip;
 // Root frame 1: `title` (3 frames); root frame 2: `mc` (5 frames) and `btn` (2 frames). Without
 // a title the root has one frame with `mc` and `btn`.
 std::string introMovie(bool withTitle) {
-    std::string symbols = R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
+    std::string symbols =
+        R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
  {"id":"title","kind":"clip","frames":3,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
  {"id":"mc","kind":"clip","frames":5,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
  {"id":"btn","kind":"clip","frames":2,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]})";
@@ -25,8 +26,8 @@ std::string introMovie(bool withTitle) {
    {"frame":2,"place":[{"symbol":"mc","name":"mc"},{"symbol":"btn","name":"btn","x":600,"y":600}]}]}]})"
                                  : R"({"frames":1,"layers":[{"keyframes":[
    {"frame":1,"place":[{"symbol":"mc","name":"mc"},{"symbol":"btn","name":"btn","x":600,"y":600}]}]}]})";
-    return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + symbols +
-           R"(],"root":)" + root + "}";
+    return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + symbols + R"(],"root":)" + root +
+           "}";
 }
 
 class IntroTest : public BookFixture {
@@ -46,9 +47,7 @@ protected:
         stage().addChild(intro);
         return runUntil([&] { return intro->started(); }, 60);
     }
-    MovieClip* rootClip(const char* n) const {
-        return dynamic_cast<MovieClip*>(intro->movieRoot()->getChildByName(n));
-    }
+    MovieClip* rootClip(const char* n) const { return dynamic_cast<MovieClip*>(intro->movieRoot()->getChildByName(n)); }
     platform::DisplayObject* nav(const char* n) const { return intro->navBar()->getChildByName(n); }
     // Runs until the main clip has played out and the buttons have faded in.
     void playOut() {

@@ -36,11 +36,8 @@ std::string mazeSymbols() {
 ZBMaze::Layout smallMaze(std::vector<ZBMaze::Cell> goals = {{1, 1}}) {
     ZBMaze::Layout l;
     l.cells = {
-        {0, 0, 0, 0, 0, 0, 0},
-        {0, 1, 1, 1, 1, 1, 0},
-        {0, 1, 2, 2, 2, 1, 0},
-        {0, 1, 1, 1, 1, 1, 1},
-        {0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 0}, {0, 1, 2, 2, 2, 1, 0},
+        {0, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0},
     };
     l.start = {6, 3};
     l.goals = std::move(goals);

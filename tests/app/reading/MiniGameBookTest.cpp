@@ -17,7 +17,8 @@ namespace {
 // Page 1 the race, page 2 the page its winner changes, page 3 the number game and a maze.
 std::string gameBookMovie() {
     return minigame_test::movie(minigame_test::raceSymbols() + "," + minigame_test::clipSymbol("anim", 5) + "," +
-                                minigame_test::clipSymbol("abtn", 1) + "," + minigame_test::clipSymbol("title", 1) + "," +
+                                minigame_test::clipSymbol("abtn", 1) + "," + minigame_test::clipSymbol("title", 1) +
+                                "," +
                                 R"({"id":"book","kind":"clip","frames":3,"layers":[{"keyframes":[
           {"frame":1,"place":[{"symbol":"race","name":"minigame_ZBRace","x":100,"y":100}]},
           {"frame":2,"place":[
@@ -38,8 +39,9 @@ protected:
         serveBook(3);
         std::string m = gameBookMovie();
         // The book movie's root: the cover on frame 1, the book clip from frame 2.
-        m.replace(m.find(R"("root":{"frames":1})"), 19,
-                  R"("root":{"frames":2,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"title","name":"title"}]},{"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]})");
+        m.replace(
+            m.find(R"("root":{"frames":1})"), 19,
+            R"("root":{"frames":2,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"title","name":"title"}]},{"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]})");
         memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), m);
         ASSERT_TRUE(open());
         next();

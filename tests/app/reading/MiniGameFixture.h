@@ -21,7 +21,8 @@ using testing_support::press;
 namespace minigame_test {
 
 // Symbols the games' test clips share.
-inline const char* const DOT = R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":30,"height":30,"fill":{"color":"#336699"}}]})";
+inline const char* const DOT =
+    R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":30,"height":30,"fill":{"color":"#336699"}}]})";
 
 inline std::string clipSymbol(const std::string& id, int frames, const std::string& extra = "") {
     return R"({"id":")" + id + R"(","kind":"clip","frames":)" + std::to_string(frames) + extra +

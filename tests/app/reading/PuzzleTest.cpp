@@ -1,9 +1,9 @@
 // The sentence puzzle: the words and slots of a page (and the halves of "ps-baby"), the fitting
 // scale, dragging pieces onto their own slots, the read sentence with curtains, star and next,
 // the three pages and the roads back to the index.
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "BookFixture.h"
 #include "app/core/LoadFile.h"
@@ -29,13 +29,16 @@ std::string place(const std::string& symbol, const std::string& name, double x =
 
 // Three root frames sharing one set of clips; four pieces and slots; a two-colour clip.
 std::string puzzleMovie(bool variants) {
-    std::string s = R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-30,"y":-20,"width":60,"height":40,"fill":{"color":"#336699"}}]},
+    std::string s =
+        R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-30,"y":-20,"width":60,"height":40,"fill":{"color":"#336699"}}]},
  {"id":"bg","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":1280,"height":800,"fill":{"color":"#EEDDCC"}}]},
  {"id":"field","kind":"text","text":"","size":20,"color":"#000000","bounds":{"x":-30,"y":-15,"width":60,"height":30}})";
     s += "," + clip("f4", 4, place("dot", "d"));
     s += "," + clip("f3", 3, place("dot", "d"));
     s += "," + clip("f1", 1, place("dot", "d"));
-    s += "," + clip("piece", 3, place("f4", "pSet") + "," + place("f4", "pp") + "," + place("f1", "img") + "," + place("field", "txt"));
+    s += "," +
+         clip("piece", 3,
+              place("f4", "pSet") + "," + place("f4", "pp") + "," + place("f1", "img") + "," + place("field", "txt"));
     std::string pieces, bars, words;
     for (int k = 1; k <= 4; ++k) {
         std::string pc = place("piece", "piece" + std::to_string(k), 200.0 * k, 650);
@@ -47,10 +50,12 @@ std::string puzzleMovie(bool variants) {
     s += "," + clip("pieces", 5, pieces);
     s += "," + clip("bar", 3, bars);
     s += "," + clip("sentence", 4, words);
-    s += "," + clip("stars", 1, place("f3", "star1") + "," + place("f3", "star2", 50) + "," + place("f3", "star3", 100));
+    s +=
+        "," + clip("stars", 1, place("f3", "star1") + "," + place("f3", "star2", 50) + "," + place("f3", "star3", 100));
     s += "," + clip("curtains", 20, place("dot", "d"));
     s += "," + clip("anim", 6, place("dot", "d"));
-    s += "," + clip("colours", 2, place("dot", "d"), R"(,"labels":[{"frame":1,"name":"#FF0000"},{"frame":2,"name":"#00FF00"}])");
+    s += "," + clip("colours", 2, place("dot", "d"),
+                    R"(,"labels":[{"frame":1,"name":"#FF0000"},{"frame":2,"name":"#00FF00"}])");
     std::string root = place("bg", "bg") + "," + place("pieces", "pieces") + "," + place("bar", "puzzlebar") + "," +
                        place("f3", "puzzleBarAlpha") + "," + place("stars", "stars", 40, 40) + "," +
                        place("curtains", "curtains") + "," + place("colours", "pieceColor", 5, 5);
@@ -93,7 +98,8 @@ protected:
     }
     void serve(const std::string& name, const std::vector<std::string>& pages, bool variants = false,
                const std::set<std::string>& withoutSound = {}) {
-        memory->serve("/mi/tovel/puzzle-shapes/" + name + "_v" + app::LoadFile::movieExtension(), puzzleMovie(variants));
+        memory->serve("/mi/tovel/puzzle-shapes/" + name + "_v" + app::LoadFile::movieExtension(),
+                      puzzleMovie(variants));
         memory->serve("/xml/puzzle-shapes/" + name + "_v.xml", puzzleText(name, pages));
         std::string para = fixture("para2.mp3"), word = fixture("word.mp3"), click = fixture("click.mp3");
         auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
@@ -114,8 +120,12 @@ protected:
             for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
         return ok;
     }
-    MovieClip* rootClip(const std::string& n) const { return dynamic_cast<MovieClip*>(pz->movieRoot()->getChildByName(n)); }
-    MovieClip* child(MovieClip* c, const std::string& n) const { return dynamic_cast<MovieClip*>(c->getChildByName(n)); }
+    MovieClip* rootClip(const std::string& n) const {
+        return dynamic_cast<MovieClip*>(pz->movieRoot()->getChildByName(n));
+    }
+    MovieClip* child(MovieClip* c, const std::string& n) const {
+        return dynamic_cast<MovieClip*>(c->getChildByName(n));
+    }
     void pointerAtMovie(double x, double y) {
         platform::Point g = pz->movieRoot()->localToGlobal({x, y});
         stage().pointerMove(g.x, g.y);
@@ -195,7 +205,8 @@ TEST_F(PuzzleTest, ThreePagesFromPiecesToSentenceToCurtainsAndNext) {
     ASSERT_TRUE(runUntil([&] { return pz->textPage()->visible(); }, 20));
     EXPECT_FALSE(rootClip("curtains")->isPlaying());
     ASSERT_TRUE(runUntil([&] { return rootClip("curtains")->isPlaying(); }, 200));
-    EXPECT_TRUE(child(rootClip("stars"), "star1")->isPlaying() || child(rootClip("stars"), "star1")->currentFrame() > 1);
+    EXPECT_TRUE(child(rootClip("stars"), "star1")->isPlaying() ||
+                child(rootClip("stars"), "star1")->currentFrame() > 1);
     ASSERT_TRUE(runUntil([&] { return pz->navBar()->getChildByName("next_btn")->visible(); }, 100));
     EXPECT_EQ(rootClip("curtains")->currentFrame(), 15);
 
@@ -229,7 +240,8 @@ TEST_F(PuzzleTest, EveryPageOpensUnsolved) {
         double x, y, rotation;
     };
     std::vector<Start> home;
-    for (int k = 1; k <= pz->slots(); ++k) home.push_back({pz->piece(k)->x(), pz->piece(k)->y(), pz->piece(k)->rotation()});
+    for (int k = 1; k <= pz->slots(); ++k)
+        home.push_back({pz->piece(k)->x(), pz->piece(k)->y(), pz->piece(k)->rotation()});
     ASSERT_NE(home[0].rotation, 0);
     for (int page = 2; page <= 3; ++page) {
         SCOPED_TRACE(page);
@@ -327,7 +339,8 @@ TEST_F(PuzzleTest, BabyPuzzleUsesOneHalfPerOpening) {
         ASSERT_TRUE(start("ps-baby"));
         const int v = pz->variant();
         seen.insert(v);
-        EXPECT_EQ(pz->words(), v == 1 ? (std::vector<std::string>{"Cats", "nap"}) : (std::vector<std::string>{"Dogs", "run"}));
+        EXPECT_EQ(pz->words(),
+                  v == 1 ? (std::vector<std::string>{"Cats", "nap"}) : (std::vector<std::string>{"Dogs", "run"}));
         EXPECT_EQ(pz->slots(), 2);
         EXPECT_FALSE(rootClip(v == 1 ? "sentence2" : "sentence1")->visible());
         EXPECT_TRUE(rootClip(v == 1 ? "sentence1" : "sentence2")->visible());

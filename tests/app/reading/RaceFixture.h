@@ -13,8 +13,8 @@ inline std::string raceSymbols(int timerFrames = 48) {
     };
     return clipSymbol("runner", 80) + "," + clipSymbol("clock", timerFrames) + "," + clipSymbol("btn", 1) + "," +
            clipSymbol("cheer", 6) + "," +
-           R"({"id":"f1","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[)" + p("btn", "bg") + "," +
-           p("runner", "girl", 200) + "," + p("runner", "boy", 200) + "," + p("clock", "timer") + "," +
+           R"({"id":"f1","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[)" + p("btn", "bg") +
+           "," + p("runner", "girl", 200) + "," + p("runner", "boy", 200) + "," + p("clock", "timer") + "," +
            p("btn", "btnApple1") + "," + p("btn", "btnApple2") + "," + p("btn", "btnBoy") + "," + p("btn", "btnGirl") +
            R"(]}]}]},)" +
            R"({"id":"race","kind":"clip","frames":3,"layers":[{"keyframes":[

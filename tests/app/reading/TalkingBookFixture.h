@@ -9,8 +9,8 @@
 #include "app/core/AppClassSpace.h"
 #include "app/core/Basic.h"
 #include "app/core/LoadFileService.h"
-#include "app/reading/VCBook.h"
 #include "app/core/SampleHost.h"
+#include "app/reading/VCBook.h"
 #include "app/support/TestFiles.h"
 #include "app/support/TextEngineFixture.h"
 #include "app/text/TextPage.h"
@@ -70,13 +70,14 @@ inline std::string bookMovie(int pages = 3) {
    {"frame":1,"place":[{"symbol":"ani","name":"ani_mc","x":600,"y":100},{"symbol":"cap","name":"dog_btn","x":100,"y":100}]}
    PAGE2]}]}})";
     s.replace(s.find("PAGES"), 5, std::to_string(pages));
-    s.replace(s.find("PAGE2"), 5, pages > 1 ? R"(,{"frame":2,"place":[{"symbol":"ani","name":"ani_mc","x":600,"y":100}]})" : "");
+    s.replace(s.find("PAGE2"), 5,
+              pages > 1 ? R"(,{"frame":2,"place":[{"symbol":"ani","name":"ani_mc","x":600,"y":100}]})" : "");
     return s;
 }
 
 inline std::string bookText(int pages = 3, const std::string& rateVal = "m_vocarium_test") {
-    std::string t = "<name><pages rateVal=\"" + rateVal +
-                    "\" fontFace=\"TestSerif\" fontSize=\"20\" autoRead=\"true\">";
+    std::string t =
+        "<name><pages rateVal=\"" + rateVal + "\" fontFace=\"TestSerif\" fontSize=\"20\" autoRead=\"true\">";
     for (int k = 1; k <= pages; ++k)
         t += "<page><paragraph xPos=\"100\" yPos=\"500\" sndFile=\"/ms/vocarium/tb" + std::to_string(k) +
              ".mp3\" sndTime=\"0,1\">The white cat " + std::to_string(k) + ".</paragraph></page>";
@@ -99,8 +100,10 @@ protected:
         std::string click = fixture("click.mp3");
         std::string b64 = platform::Base64::encode(std::vector<std::uint8_t>(click.begin(), click.end()));
         addLibrary(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[
-            {"id":"d","kind":"sound","class":"Ding","mp3":")" + b64 + R"("},
-            {"id":"b","kind":"sound","class":"Beep","mp3":")" + b64 + R"("}],"root":{"frames":1}})",
+            {"id":"d","kind":"sound","class":"Ding","mp3":")" +
+                       b64 + R"("},
+            {"id":"b","kind":"sound","class":"Beep","mp3":")" +
+                       b64 + R"("}],"root":{"frames":1}})",
                    "sounds");
         host.nav = app::AppClassSpace::createClip("NavVC");
         ASSERT_TRUE(host.nav);
@@ -141,7 +144,9 @@ protected:
             for (const auto& l : traces()) std::cerr << "  trace: " << l << "\n";
         return ok;
     }
-    bool runUntil(const std::function<bool()>& done, int frames = 200) { return testing_support::runUntil(rt(), done, frames); }
+    bool runUntil(const std::function<bool()>& done, int frames = 200) {
+        return testing_support::runUntil(rt(), done, frames);
+    }
     // Until the page's narration has ended on its own.
     bool readToEnd() {
         return runUntil([&] { return book->currentRead() && book->animation(); }, 400);
@@ -159,9 +164,7 @@ protected:
     void next() { press(part("next_btn")); }
     void back() { press(part("back_btn")); }
     static std::size_t channels() { return platform::SoundMixer::channels().size(); }
-    bool narrating() const {
-        return book->currentRead() && book->currentRead()->channel() != nullptr;
-    }
+    bool narrating() const { return book->currentRead() && book->currentRead()->channel() != nullptr; }
 
     TestSampleHost host;
     platform::Ref<app::VCBook> book;

@@ -1,9 +1,9 @@
 // The demo talking books as the content build writes them into the site: each opens in the
 // viewer, has one movie frame per text page, reads its first page and turns to the end.
 // Skipped when the site has not been built (target demo_content).
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "TalkingBookFixture.h"
 #include "app/text/ReadBtn.h"
@@ -38,9 +38,9 @@ TEST_F(VCDemoBookTest, EachDemoBookOpensReadsAndTurnsToItsEnd) {
     app::TextUtils::setFontClassCheck([](const std::string&) { return true; });
     for (const char* name : {"pintrow", "dinosaurs"}) {
         if (!serveDemo(name)) GTEST_SKIP() << "the demo site is not built (target demo_content)";
-        book = platform::make<app::VCBook>(
-            &host, app::VCBookRequest{std::string("/mi/vocarium/books/") + name + "_v",
-                                      std::string("/xml/vocarium/") + name + "_v.xml", ""});
+        book =
+            platform::make<app::VCBook>(&host, app::VCBookRequest{std::string("/mi/vocarium/books/") + name + "_v",
+                                                                  std::string("/xml/vocarium/") + name + "_v.xml", ""});
         host.viewer = platform::WeakRef<platform::DisplayObject>(book.get());
         stage().addChildAt(book, 0);
         ASSERT_TRUE(runUntil([&] { return book->isLoaded; }, 120)) << name;

@@ -1,8 +1,8 @@
 // Word shapes: the choice of the four words, landing tiles on their boxes, the word-by-word and
 // whole reading with the stars, the missed drop, and the roads back to the index.
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "BookFixture.h"
 #include "app/core/LoadFile.h"
@@ -36,7 +36,8 @@ std::string at(int frame, const std::string& places) {
 // nothing on their frame 2, where a page would be looked for one frame too far),
 // four tiles whose frame n + 1 holds n letter fields.
 std::string shapesMovie() {
-    std::string s = R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-35,"y":-20,"width":70,"height":40,"fill":{"color":"#336699"}}]},
+    std::string s =
+        R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-35,"y":-20,"width":70,"height":40,"fill":{"color":"#336699"}}]},
  {"id":"field","kind":"text","text":"","size":20,"color":"#000000","bounds":{"x":-30,"y":-15,"width":60,"height":30}})";
     s += "," + clip("box", 3, at(1, place("dot", "shape") + "," + place("field", "txt")));
     s += "," + clip("btnclip", 1, at(1, place("dot", "face")));
@@ -54,9 +55,9 @@ std::string shapesMovie() {
     s += "," + clip("sents", 2, at(1, place("sent", "sent")) + "," + at(2, ""));
     s += "," + clip("look", 4, at(1, place("dot", "d")));
     s += "," + clip("stars", 5, at(1, place("dot", "d")));
-    std::string root = place("mcSents", "mcSents") + "," + place("sents", "sents") + "," +
-                       place("look", "boxUp") + "," + place("look", "boxDown") + "," +
-                       place("btnclip", "btnSent", 640, 700) + "," + place("stars", "stars", 100, 50);
+    std::string root = place("mcSents", "mcSents") + "," + place("sents", "sents") + "," + place("look", "boxUp") +
+                       "," + place("look", "boxDown") + "," + place("btnclip", "btnSent", 640, 700) + "," +
+                       place("stars", "stars", 100, 50);
     for (int k = 1; k <= 4; ++k) root += "," + place("tile", "w" + std::to_string(k), 150.0 * k, 650);
     return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + s +
            R"(],"root":{"frames":1,"layers":[{"keyframes":[)" + at(1, root) + "]}]}}";
@@ -81,7 +82,8 @@ protected:
         std::string para = fixture("para2.mp3"), word = fixture("word.mp3"), click = fixture("click.mp3");
         auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
         memory->serveBytes("/ms/word-shapes/ws-test-1.mp3", bytes(para));
-        for (const char* w : {"/ms/words/b/big.mp3", "/ms/words/d/dogs.mp3", "/ms/words/c/can.mp3", "/ms/words/r/run.mp3"})
+        for (const char* w :
+             {"/ms/words/b/big.mp3", "/ms/words/d/dogs.mp3", "/ms/words/c/can.mp3", "/ms/words/r/run.mp3"})
             memory->serveBytes(w, bytes(word));
         for (const char* p : {"/ms/word-shapes/words_begin.mp3", "/ms/word-shapes/words_oops.mp3"})
             memory->serveBytes(p, bytes(click));

@@ -2,9 +2,9 @@
 // handshake, the close road and the index side's home button.
 #include <gtest/gtest.h>
 
+#include "IndexFixture.h"
 #include "app/core/ContentViewer.h"
 #include "app/core/Destroyable.h"
-#include "IndexFixture.h"
 
 using namespace app;
 using platform::MovieClip;

@@ -1,14 +1,14 @@
 // The coin sample as a child meets it on the demo content: opened from its sample screen and
 // closed in the middle of a scene.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
 #include "app/core/SparkleGenerator.h"
 #include "app/math/CoinMonkeyAct.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/media/SoundMixer.h"
-#include "ScreensFixture.h"
 
 using namespace app;
 using platform::MovieClip;
@@ -40,17 +40,18 @@ TEST_F(CoinSampleTest, ClosedMidSceneNothingOfItRunsOn) {
     startToIndex(true);
     // The real sample, made by the sample screen as always; the test keeps a weak look at it.
     platform::WeakRef<CoinMonkeyAct> weak;
-    platform::ClassRegistry::instance().add(CoinMonkeyAct::CLASS_NAME, [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
-        SampleHost* host = nullptr;
-        Ref<MovieClip> root, next;
-        std::string season;
-        if (!platform::ClassRegistry::arg(a, 0, host) || !platform::ClassRegistry::arg(a, 1, root) ||
-            !platform::ClassRegistry::arg(a, 2, next) || !platform::ClassRegistry::arg(a, 3, season))
-            return nullptr;
-        Ref<CoinMonkeyAct> made = platform::make<CoinMonkeyAct>(host, root, next, season);
-        weak = platform::WeakRef<CoinMonkeyAct>(made.get());
-        return made;
-    });
+    platform::ClassRegistry::instance().add(
+        CoinMonkeyAct::CLASS_NAME, [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
+            SampleHost* host = nullptr;
+            Ref<MovieClip> root, next;
+            std::string season;
+            if (!platform::ClassRegistry::arg(a, 0, host) || !platform::ClassRegistry::arg(a, 1, root) ||
+                !platform::ClassRegistry::arg(a, 2, next) || !platform::ClassRegistry::arg(a, 3, season))
+                return nullptr;
+            Ref<CoinMonkeyAct> made = platform::make<CoinMonkeyAct>(host, root, next, season);
+            weak = platform::WeakRef<CoinMonkeyAct>(made.get());
+            return made;
+        });
     press(idx("btn_math"));
     // Closed while the first scene's hint points at the coin, then while a tapped coin flies.
     for (bool tapped : {false, true}) {

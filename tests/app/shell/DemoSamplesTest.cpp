@@ -42,14 +42,19 @@ protected:
 };
 
 TEST_F(DemoSamplesTest, ANewerVersionBringsItsMovieOnceAWeek) {
-    serveInfo("<samples><robot><version>3</version><swf>robot_v</swf></robot>"
-              "<coin><version>9</version><swf>coin_v</swf></coin></samples>");
+    serveInfo(
+        "<samples><robot><version>3</version><swf>robot_v</swf></robot>"
+        "<coin><version>9</version><swf>coin_v</swf></coin></samples>");
     memory->serve(std::string(SITE) + "/mi/demo/robot_v" + app::LoadFile::movieExtension(), movieText(3));
     Host host;
     auto d = platform::make<DemoSamples>(&host, "robot");
     d->checkDemoVersion();
     EXPECT_EQ(d->checkDate(), 20310513);
-    ASSERT_TRUE(runUntil([&] { return !host.got.empty(); })) << [&] { std::string t; for (auto& l : traces()) t += l + "\n"; return t; }();
+    ASSERT_TRUE(runUntil([&] { return !host.got.empty(); })) << [&] {
+        std::string t;
+        for (auto& l : traces()) t += l + "\n";
+        return t;
+    }();
     EXPECT_EQ(d->version(), 3);
     EXPECT_FALSE(host.got[0]->isPlaying()) << "its clips stopped";
     // The same week asks nothing; a week on it asks again and finds nothing newer.

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/core/AppFuncs.h"
+#include "app/core/AppHost.h"
 #include "app/core/Basic.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
-#include "app/core/AppHost.h"
 #include "app/shell/AppSystem.h"
 #include "app/support/TestFiles.h"
 #include "platform/core/ClassRegistry.h"
@@ -124,7 +124,8 @@ protected:
           {"id":"box","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":60,"height":60,"fill":{"color":"#FFFFFF"}}]},
           {"id":"home","kind":"clip","class":"MainIndexBtn","button":true,"frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
           {"id":"glim","kind":"clip","class":"GlimLoader","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
-          {"id":"beep","kind":"sound","class":"Beep","mp3":")" + b64 + R"("})";
+          {"id":"beep","kind":"sound","class":"Beep","mp3":")" +
+                           b64 + R"("})";
         if (withCloseSound) json += R"(,{"id":"tog","kind":"sound","class":"switchToggle","mp3":")" + b64 + R"("})";
         json += R"(],"root":{"frames":1}})";
         if (auto lib = libraryFrom(json, "common")) platform::ClassSpace::get().add(lib);
@@ -142,7 +143,9 @@ protected:
     void serveMovie(const std::string& path, const std::string& json) {
         memory->serve(std::string(SITE) + path + ".zmv", json);
     }
-    bool runUntil(const std::function<bool()>& done, int frames = 40) { return testing_support::runUntil(rt(), done, frames); }
+    bool runUntil(const std::function<bool()>& done, int frames = 40) {
+        return testing_support::runUntil(rt(), done, frames);
+    }
 
     static std::uint32_t tintOf(const platform::DisplayObject& o) {
         const auto& c = o.colorTransform();

@@ -20,12 +20,15 @@ inline std::string indexSymbols() {
       {"id":"title","kind":"clip","frames":20,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
       {"id":"zabrel","kind":"clip","frames":8,"labels":[{"frame":8,"name":"stop"}],
        "layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
-      {"id":"anime","kind":"clip","frames":10,"labels":[)" + animeLabels + R"(],
+      {"id":"anime","kind":"clip","frames":10,"labels":[)" +
+           animeLabels + R"(],
        "layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
-      {"id":"shadow","kind":"clip","frames":10,"labels":[)" + animeLabels + R"(],
+      {"id":"shadow","kind":"clip","frames":10,"labels":[)" +
+           animeLabels + R"(],
        "actions":[{"frame":4,"do":"stop"},{"frame":7,"do":"stop"},{"frame":10,"do":"stop"}],
        "layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
-      {"id":"bubble","kind":"clip","frames":27,"labels":[)" + bubbleLabels + R"(],
+      {"id":"bubble","kind":"clip","frames":27,"labels":[)" +
+           bubbleLabels + R"(],
        "layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
       {"id":"ani","kind":"clip","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
       {"id":"cr","kind":"text","text":"(c) Pelloway","size":14,"color":"#334455","bounds":{"x":0,"y":0,"width":300,"height":20}},

@@ -19,14 +19,17 @@ protected:
         TestRuntime::SetUp();
         platform::ClassSpace::get().clear();
         // Both windows with a text three times the pane's height.
-        std::string symbols = R"({"id":"tall","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":700,"height":2100,"fill":{"color":"#336699"}}]},
+        std::string symbols =
+            R"({"id":"tall","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":700,"height":2100,"fill":{"color":"#336699"}}]},
             {"id":"pane","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"tall","name":"termsTxt"}]}]}]})";
         for (const char* cls : {"mc_window_local_pp", "mc_window_local_tos"})
-            symbols += std::string(R"(,{"id":")") + cls + R"(","kind":"clip","class":")" + cls +
-                       R"(","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"pane","name":"spane","x":40,"y":30}]}]}]})";
-        auto r = platform::MovieParser::parse(
-            R"({"format":"zmovie","version":1,"width":1024,"height":768,"symbols":[)" + symbols + R"(],"root":{"frames":1}})",
-            "local windows");
+            symbols +=
+                std::string(R"(,{"id":")") + cls + R"(","kind":"clip","class":")" + cls +
+                R"(","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"pane","name":"spane","x":40,"y":30}]}]}]})";
+        auto r =
+            platform::MovieParser::parse(R"({"format":"zmovie","version":1,"width":1024,"height":768,"symbols":[)" +
+                                             symbols + R"(],"root":{"frames":1}})",
+                                         "local windows");
         ASSERT_TRUE(r) << r.error;
         platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
     }

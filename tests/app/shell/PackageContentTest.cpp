@@ -1,16 +1,16 @@
 // The demo app package as the build writes it: every class name and instance name the shell
 // drives is there. Skipped when the package has not been built.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <tuple>
 
+#include <gtest/gtest.h>
+
+#include "ZabrelFixture.h"
 #include "app/core/LoadEvent.h"
 #include "app/shell/IndexRules.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/timeline/MovieClip.h"
-#include "ZabrelFixture.h"
 
 using namespace app;
 using platform::MovieClip;
@@ -25,9 +25,9 @@ struct Item {
     const char* index;    // the index name the main index forms
     const char* section;  // the section and name the index forms from the button
     const char* name;
-    const char* cls;      // the class the index opens
-    const char* movie;    // files in the package
-    const char* text;     // "" for an item without a text file
+    const char* cls;    // the class the index opens
+    const char* movie;  // files in the package
+    const char* text;   // "" for an item without a text file
 };
 
 const char* const kBook = "viewer.reading.ZBBook";
@@ -131,11 +131,35 @@ protected:
 TEST_F(PackageContentTest, CommonLibraryHasEveryClassTheShellAndKitCreate) {
     ASSERT_TRUE(loadMovie("mi/common/app-common"));
     auto& space = platform::ClassSpace::get();
-    for (const char* cls : {"GlimLoader", "MainIndexBtn", "IconGetApp", "mc_window_offline", "ZBL_info",
-                            "mc_window_parent_gate", "mc_window_web_license", "Spark", "SparklesOrb", "Hand",
-                            "NavCommon", "NavFelt", "NavVeskBooks", "NavGloss", "NavGlossBlk", "NavMagic",
-                            "NavNumbers", "NavPlain", "NavPlain2", "NavVC", "NavTovel", "Beep", "switchToggle",
-                            "goodbye", "byebye", "Georgia", "ComicSansMS", "VAGzGlimBold", "VAGzGlimLight"})
+    for (const char* cls : {"GlimLoader",
+                            "MainIndexBtn",
+                            "IconGetApp",
+                            "mc_window_offline",
+                            "ZBL_info",
+                            "mc_window_parent_gate",
+                            "mc_window_web_license",
+                            "Spark",
+                            "SparklesOrb",
+                            "Hand",
+                            "NavCommon",
+                            "NavFelt",
+                            "NavVeskBooks",
+                            "NavGloss",
+                            "NavGlossBlk",
+                            "NavMagic",
+                            "NavNumbers",
+                            "NavPlain",
+                            "NavPlain2",
+                            "NavVC",
+                            "NavTovel",
+                            "Beep",
+                            "switchToggle",
+                            "goodbye",
+                            "byebye",
+                            "Georgia",
+                            "ComicSansMS",
+                            "VAGzGlimBold",
+                            "VAGzGlimLight"})
         EXPECT_TRUE(space.has(cls)) << cls;
     for (const char* snd : {"Beep", "switchToggle", "goodbye", "byebye"}) {
         Ref<platform::Sound> s = space.createSound(snd);
@@ -149,13 +173,15 @@ TEST_F(PackageContentTest, CommonLibraryHasEveryClassTheShellAndKitCreate) {
     } parts[] = {
         {"IconGetApp", {"btn_apple", "btn_google", "btn_amazon"}},
         {"mc_window_offline", {"btn_retry"}},
-        {"ZBL_info", {"date_txt", "version_txt", "bg_mc", "info_txt", "autoRead_on", "autoRead_off", "app_pp_info",
-                      "app_pp_info/terms_btn", "app_pp_info/privacy_btn", "app_pp_info/info_member_btn",
-                      "app_pp_info/icon_get_app/btn_apple", "app_pp_info/icon_get_app/btn_google",
-                      "app_pp_info/icon_get_app/btn_amazon"}},
-        {"mc_window_parent_gate", {"close_btn", "close_btn/icon_mc", "title_txt", "continue_btn", "continue_btn/txt",
-                                   "info_txt", "eq_txt", "answer_txt", "password_error", "pw_bg", "line_anime",
-                                   "keyboard_mc", "keyboard_mc/btn0", "keyboard_mc/btn9", "keyboard_mc/btnX"}},
+        {"ZBL_info",
+         {"date_txt", "version_txt", "bg_mc", "info_txt", "autoRead_on", "autoRead_off", "app_pp_info",
+          "app_pp_info/terms_btn", "app_pp_info/privacy_btn", "app_pp_info/info_member_btn",
+          "app_pp_info/icon_get_app/btn_apple", "app_pp_info/icon_get_app/btn_google",
+          "app_pp_info/icon_get_app/btn_amazon"}},
+        {"mc_window_parent_gate",
+         {"close_btn", "close_btn/icon_mc", "title_txt", "continue_btn", "continue_btn/txt", "info_txt", "eq_txt",
+          "answer_txt", "password_error", "pw_bg", "line_anime", "keyboard_mc", "keyboard_mc/btn0", "keyboard_mc/btn9",
+          "keyboard_mc/btnX"}},
         {"mc_window_web_license", {"settings_btn", "logo_btn", "bg_mc", "rectL", "rectR"}},
     };
     for (const Parts& p : parts) {

@@ -1,16 +1,15 @@
 // The online watch against a loopback site going up and down, the pre-loader's lists chained
 // through the cache, and preLoadComplete written true after the last list and false on a failure.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
+#include "ZabrelFixture.h"
 #include "app/core/LoadFileList.h"
-#include "app/shell/OnlineMonitor.h"
 #include "app/core/PreLoadHost.h"
+#include "app/shell/OnlineMonitor.h"
 #include "app/shell/ZBLPreLoader.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
-#include "ZabrelFixture.h"
 
 using namespace app;
 

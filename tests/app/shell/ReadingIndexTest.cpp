@@ -1,20 +1,20 @@
 // The reading index: button typing and name forming, section indexes, activities and the way
 // back, bubbles, anime buttons, the info panel, the 30-second kill and the colours; the hosted
 // twin.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
+#include "IndexFixture.h"
+#include "IndexMovies.h"
 #include "app/reading/ZBIntro.h"
 #include "app/shell/IndexRules.h"
 #include "app/shell/ZBIndex.h"
 #include "app/shell/ZBIndexApp.h"
+#include "platform/core/Today.h"
 #include "platform/system/NativeApplication.h"
 #include "platform/system/SystemIdleMode.h"
 #include "platform/text/TextField.h"
-#include "IndexFixture.h"
-#include "platform/core/Today.h"
-#include "IndexMovies.h"
 
 using namespace app;
 using platform::MovieClip;
@@ -73,7 +73,8 @@ TEST(IndexRulesTest, NameFormingSectionsAndClasses) {
         const char* act;
         const char* cls;
     } cases[] = {
-        {"bk1_btn_folk_tales_carrot_soup", "folk-tales-carrot-soup", "folk-tales", "carrot-soup", "viewer.reading.ZBBook"},
+        {"bk1_btn_folk_tales_carrot_soup", "folk-tales-carrot-soup", "folk-tales", "carrot-soup",
+         "viewer.reading.ZBBook"},
         {"btn1idx_comics_index", "comics-index", "comics", "index", "viewer.reading.ZBBook"},
         {"pz1_btn_puzzles_little_red_hen", "puzzles-little-red-hen", "puzzles", "little-red-hen",
          "viewer.reading.ZBPuzzle"},
@@ -197,9 +198,9 @@ TEST_F(ReadingIndexTest, MainIndexButtonsAreFoundTypedAndWired) {
     EXPECT_TRUE(as->uiLoader);
     EXPECT_TRUE(index->isMainIndex());
     EXPECT_EQ(index->indexName(), "zabrel-index");
-    std::vector<std::string> want = {"title_btn",         "btnAnimeTitlezabrel",  "btnAnimeDragon",
-                                     "btnAnimeBoy",       "idx_btn_pfn_index",    "idx_btn_comics_index",
-                                     "idx_btn_folk_tales_index"};
+    std::vector<std::string> want = {
+        "title_btn",         "btnAnimeTitlezabrel",  "btnAnimeDragon",          "btnAnimeBoy",
+        "idx_btn_pfn_index", "idx_btn_comics_index", "idx_btn_folk_tales_index"};
     EXPECT_EQ(listNames(), want);
     EXPECT_EQ(index->anime_arr().size(), 3u);
     for (const std::string& n : want) {
@@ -233,8 +234,12 @@ TEST_F(ReadingIndexTest, SectionIndexLoadsFromItsPathAndShows) {
     EXPECT_EQ(as->main_btn->parent(), sec);
     EXPECT_TRUE(sectionChild("sun_ani")->isPlaying());
     EXPECT_FALSE(sectionChild("btnBubble1")->isPlaying()) << "every clip was stopped on arrival";
-    std::vector<std::string> want = {"idx_btn_folk_tales_index", "bk1_btn_comics_super_frog", "bk2_btn_comics_intro",
-                                     "bk3_btn_cooking_soup",     "btnBubble1",                "btnBubble2",
+    std::vector<std::string> want = {"idx_btn_folk_tales_index",
+                                     "bk1_btn_comics_super_frog",
+                                     "bk2_btn_comics_intro",
+                                     "bk3_btn_cooking_soup",
+                                     "btnBubble1",
+                                     "btnBubble2",
                                      "btnInfo"};
     EXPECT_EQ(listNames(), want);
     EXPECT_TRUE(sectionChild("bk1_btn_comics_super_frog")->mouseEnabled());
@@ -296,8 +301,7 @@ TEST_F(ReadingIndexTest, ActivityOpensAndReturnsLeavingItsColour) {
     // With auto-read on, the device stays awake while the activity runs.
     GlobalVars::obj.set("auto_read", true);
     press(sectionChild("bk1_btn_comics_super_frog"));
-    EXPECT_EQ(platform::NativeApplication::nativeApplication().systemIdleMode(),
-              platform::SystemIdleMode::KEEP_AWAKE);
+    EXPECT_EQ(platform::NativeApplication::nativeApplication().systemIdleMode(), platform::SystemIdleMode::KEEP_AWAKE);
     FakeActivity::made.back()->host->resetMainIndex();
     EXPECT_EQ(platform::NativeApplication::nativeApplication().systemIdleMode(), platform::SystemIdleMode::NORMAL);
 }
@@ -581,7 +585,6 @@ TEST_F(ReadingIndexTest, HostedSubIndexComesBackWhiteAndLeavesThroughItself) {
     EXPECT_EQ(tintOf(*bg), 0xFFFFFFu);
     ASSERT_NE(twin->index_mc(), nullptr);
     EXPECT_TRUE(twin->index_mc()->visible());
-
 }
 
 }  // namespace

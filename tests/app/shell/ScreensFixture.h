@@ -4,6 +4,7 @@
 // main index, the sample screens, the info screen and the gate as a child meets them.
 #include <string>
 
+#include "ZabrelFixture.h"
 #include "app/core/AppFuncs.h"
 #include "app/shell/ParentalGate.h"
 #include "platform/core/Random.h"
@@ -11,7 +12,6 @@
 #include "platform/net/BrowserLauncher.h"
 #include "platform/net/NetSettings.h"
 #include "platform/text/TextField.h"
-#include "ZabrelFixture.h"
 #include "support/Pointer.h"
 
 using testing_support::press;

@@ -1,25 +1,24 @@
 // The main index's own buttons, the sample screens and their samples, the info screen with the
 // auto-read switch, the parental gate and the store link it leads to.
-#include <gtest/gtest.h>
-
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ScreensFixture.h"
 #include "app/core/Basic.h"
 #include "app/core/GlobalVars.h"
 #include "app/shell/OnlineMonitor.h"
 #include "app/shell/StoreLinks.h"
 #include "app/shell/WebLicenseWindow.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Today.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/movie/MovieParser.h"
-#include "platform/movie/MovieLibrary.h"
 #include "platform/movie/ClassSpace.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
 #include "platform/system/Capabilities.h"
-#include "ScreensFixture.h"
-#include "platform/core/Today.h"
 
 using namespace app;
 using platform::MovieClip;
@@ -74,7 +73,11 @@ TEST_F(ScreensTest, StoredLockShowsOnTheNextRunAndAndroidHasNoLock) {
 
 TEST_F(ScreensTest, EachWayLeadsToItsSampleScreenAndBack) {
     startToIndex();
-    struct Case { const char* button; int frame; bool third; };
+    struct Case {
+        const char* button;
+        int frame;
+        bool third;
+    };
     for (const Case& c : {Case{"btn_math2", 2, true}, Case{"btn_VC", 3, false}, Case{"btn_math", 4, false}}) {
         SCOPED_TRACE(c.button);
         press(idx(c.button));
@@ -145,7 +148,11 @@ TEST_F(ScreensTest, SampleViewersStartByTheTableAndReturnToTheirScreen) {
                            (GlobalVars::obj["viewer"].truthy() ? "/viewer" : ""));
             return platform::make<FakeViewer>(static_cast<int>(a.size()));
         });
-    struct Case { const char* way; const char* sample; const char* expected; };
+    struct Case {
+        const char* way;
+        const char* sample;
+        const char* expected;
+    };
     for (const Case& c : {Case{"btn_math2", "btn_sample1", "math.selected_2nd.monkeymash.MonkeyMashViewer/0"},
                           Case{"btn_math2", "btn_sample2", "viewer.math.multiply_divide.DividePizza/2"},
                           Case{"btn_math2", "btn_sample3", "viewer.math.selected_2nd.RobotViewer/2"},
@@ -182,12 +189,14 @@ TEST_F(ScreensTest, UnknownSampleClassLeavesTheScreenUsable) {
 TEST_F(ScreensTest, TalkingBookGetsItsRequestAndTheBarBeforeIt) {
     startToIndex(true);
     std::vector<std::string> got;
-    platform::ClassRegistry::instance().add("viewer.reading.VCBook", [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
-        std::string s;
-        for (std::size_t i = 1; i < a.size(); ++i) s += std::any_cast<std::string>(a[i]) + "|";
-        got.push_back(s);
-        return platform::make<FakeViewer>(static_cast<int>(a.size()));
-    });
+    platform::ClassRegistry::instance().add("viewer.reading.VCBook",
+                                            [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
+                                                std::string s;
+                                                for (std::size_t i = 1; i < a.size(); ++i)
+                                                    s += std::any_cast<std::string>(a[i]) + "|";
+                                                got.push_back(s);
+                                                return platform::make<FakeViewer>(static_cast<int>(a.size()));
+                                            });
     press(idx("btn_VC"));
     press(idx("btn_sample2"));
     ASSERT_EQ(got, std::vector<std::string>{"/mi/vocarium/books/dinosaurs_v|/xml/vocarium/dinosaurs_v.xml||"});
@@ -231,14 +240,15 @@ TEST_F(ScreensTest, CoinSampleClosedBeforeItsMovieArrives) {
 TEST_F(ScreensTest, CoinSampleGetsItsMovieBarAndNextButton) {
     startToIndex(true);
     int made = 0;
-    platform::ClassRegistry::instance().add("math.money.CoinMonkeyAct", [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
-        Ref<MovieClip> root, next;
-        EXPECT_EQ(a.size(), 4u);
-        EXPECT_TRUE(platform::ClassRegistry::arg(a, 1, root) && root);
-        EXPECT_TRUE(platform::ClassRegistry::arg(a, 2, next) && next && next->name() == "next_btn");
-        ++made;
-        return platform::make<platform::Object>();
-    });
+    platform::ClassRegistry::instance().add(
+        "math.money.CoinMonkeyAct", [&](const platform::ClassArgs& a) -> Ref<platform::Object> {
+            Ref<MovieClip> root, next;
+            EXPECT_EQ(a.size(), 4u);
+            EXPECT_TRUE(platform::ClassRegistry::arg(a, 1, root) && root);
+            EXPECT_TRUE(platform::ClassRegistry::arg(a, 2, next) && next && next->name() == "next_btn");
+            ++made;
+            return platform::make<platform::Object>();
+        });
     memory->serve("http://site/mi/math/money/coin-monkey_v.zmv", movieText(1, "CoinThing"));
     press(idx("btn_math"));
     press(idx("btn_sample1"));
@@ -306,7 +316,8 @@ TEST_F(ScreensTest, ClosingASampleMidSceneLeavesNothingOfItBehind) {
         left = {};
     }
     EXPECT_FALSE(traced("was not on the display list"));
-    for (const char* cls : {"math.money.CoinMonkeyAct", "viewer.math.selected_2nd.RobotViewer", "viewer.reading.VCBook"})
+    for (const char* cls :
+         {"math.money.CoinMonkeyAct", "viewer.math.selected_2nd.RobotViewer", "viewer.reading.VCBook"})
         reg.remove(cls);
 }
 
@@ -432,7 +443,10 @@ TEST_F(ScreensTest, GateTextsAndKeypad) {
     EXPECT_EQ(clip(w, "keyboard_mc/btnX")->currentFrame(), 11);
     EXPECT_EQ(clip(w, "keyboard_mc/btn7")->currentFrame(), 8);
 
-    struct Step { const char* keys; const char* answer; };
+    struct Step {
+        const char* keys;
+        const char* answer;
+    };
     for (const Step& s : {Step{"X", ""}, Step{"12", "12"}, Step{"34", "123"}, Step{"X", "12"}, Step{"XXX", ""}}) {
         typeOnGate(s.keys);
         EXPECT_EQ(gate()->answer(), s.answer) << s.keys;
@@ -502,20 +516,30 @@ TEST_F(ScreensTest, WrongThenRightSumOpensTheStoreAfterThePing) {
 }
 
 TEST(StoreLinksTest, StorePageByDeviceLetter) {
-    struct Case { const char* letter; const char* url; };
-    for (const Case& c : {Case{"A", "https://apps.apple.com/app/apple-store/id1000000000?pt=000000&ct=A_appZBL_VC&mt=8"},
-                          Case{"G", "https://play.google.com/store/apps/details?id=com.pelloway.companion"
-                                    "&referrer=utm_source%3DG_appZBL_VC%26anid%3Dadmob"},
-                          Case{"M", "https://www.amazon.com/gp/mas/dl/android?p=B000000000"}, Case{"X", ""}})
+    struct Case {
+        const char* letter;
+        const char* url;
+    };
+    for (const Case& c :
+         {Case{"A", "https://apps.apple.com/app/apple-store/id1000000000?pt=000000&ct=A_appZBL_VC&mt=8"},
+          Case{"G",
+               "https://play.google.com/store/apps/details?id=com.pelloway.companion"
+               "&referrer=utm_source%3DG_appZBL_VC%26anid%3Dadmob"},
+          Case{"M", "https://www.amazon.com/gp/mas/dl/android?p=B000000000"}, Case{"X", ""}})
         EXPECT_EQ(StoreLinks::storeURL(c.letter, "VC"), c.url) << c.letter;
     EXPECT_EQ(StoreLinks::referralCode("G", "Math2"), "G_appZBL_Math2");
 }
 
 TEST(StoreLinksTest, InfoTypeForming) {
-    struct Case { const char* current; int screen; const char* formed; };
-    for (const Case& c : {Case{"viai", 0, "viai_INFO"}, Case{"viai_INFO", 0, "viai_INFO"}, Case{"terms", 0, "terms_INFO"},
-                          Case{"privacy_INFO", 0, "privacy_INFO"}, Case{"viai_INFO", 2, "Math2"}, Case{"", 3, "VC"},
-                          Case{"Math2", 4, "Math1"}, Case{"", 0, "_INFO"}})
+    struct Case {
+        const char* current;
+        int screen;
+        const char* formed;
+    };
+    for (const Case& c :
+         {Case{"viai", 0, "viai_INFO"}, Case{"viai_INFO", 0, "viai_INFO"}, Case{"terms", 0, "terms_INFO"},
+          Case{"privacy_INFO", 0, "privacy_INFO"}, Case{"viai_INFO", 2, "Math2"}, Case{"", 3, "VC"},
+          Case{"Math2", 4, "Math1"}, Case{"", 0, "_INFO"}})
         EXPECT_EQ(StoreLinks::formInfoType(c.current, c.screen), c.formed) << c.current << " " << c.screen;
 }
 

@@ -2,14 +2,14 @@
 // animation; a page error releases the view, tells the host and leaves "Information" working.
 #include <gtest/gtest.h>
 
+#include "ZabrelFixture.h"
 #include "app/core/Basic.h"
+#include "app/core/WebWindowHost.h"
 #include "app/shell/PrivacyPolicy.h"
 #include "app/shell/TermsOfService.h"
-#include "app/core/WebWindowHost.h"
 #include "platform/events/MouseEvent.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
-#include "ZabrelFixture.h"
 
 using namespace app;
 

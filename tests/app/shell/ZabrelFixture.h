@@ -52,8 +52,12 @@ protected:
 
     // Runs frames until the main index shows (the splash plays about 2 s).
     bool untilMainIndex(int frames = 200) {
-        return runUntil([&] { return app->mainIndex() && app->mainIndex()->parent() == app.get() &&
-                                     app->mainIndex()->visible() && !app->splash(); }, frames);
+        return runUntil(
+            [&] {
+                return app->mainIndex() && app->mainIndex()->parent() == app.get() && app->mainIndex()->visible() &&
+                       !app->splash();
+            },
+            frames);
     }
 
     std::filesystem::path storeFile() const { return scratch() / "data/stores/pelloway_common.json"; }

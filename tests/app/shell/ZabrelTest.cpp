@@ -1,13 +1,13 @@
 // The document class: the local store on first and later runs, the start-up order, the splash
 // waiting for the main index movie, the returns, the registry reset and focus handling.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
-#include "app/core/LibrarySound.h"
+#include "ZabrelFixture.h"
 #include "app/core/Destroyable.h"
 #include "app/core/EventHandler.h"
 #include "app/core/GlobalVars.h"
+#include "app/core/LibrarySound.h"
 #include "app/core/LoadFileService.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/OnlineMonitor.h"
@@ -16,7 +16,6 @@
 #include "platform/movie/ClassSpace.h"
 #include "platform/system/SystemIdleMode.h"
 #include "platform/timeline/MovieClip.h"
-#include "ZabrelFixture.h"
 
 using namespace app;
 using platform::MovieClip;
@@ -145,8 +144,9 @@ TEST_F(ZabrelTest, SplashWaitsForTheMainIndexMovieThenPlaysToItsEnd) {
 }
 
 TEST_F(ZabrelTest, MissingOrBrokenMainIndexMovieLeavesTheSplash) {
-    const char* cases[] = {"", "{ this is not a movie", R"({"format":"zmovie","version":1,"width":100,"heig)",
-                           R"({"format":"zmovie","version":1,"width":100,"height":80,"symbols":[],"root":{"frames":"x"}})"};
+    const char* cases[] = {
+        "", "{ this is not a movie", R"({"format":"zmovie","version":1,"width":100,"heig)",
+        R"({"format":"zmovie","version":1,"width":100,"height":80,"symbols":[],"root":{"frames":"x"}})"};
     for (const char* body : cases) {
         SCOPED_TRACE(body);
         if (*body)

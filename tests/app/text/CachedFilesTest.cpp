@@ -1,10 +1,10 @@
 // Files the loader finds in its file cache answer inside the call: a book text file builds its
 // pages and completes before XmlParse's constructor returns, the same pages as downloaded; a
 // cached narration (MP3 bytes) is decoded and plays after the usual wait, without a load handle.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "platform/media/SoundChannel.h"
@@ -38,14 +38,16 @@ TEST_F(CachedFilesTest, CachedBookCompletesInsideTheCallWithTheSamePages) {
     const std::string xml = book(para("One two. Three.", "xPos=\"10\" yPos=\"20\" sndFile=\"/ms/t/r.mp3\""));
     cache("/xml/t/cached_v.xml", xml);
     int done = 0;
-    auto p = platform::make<app::XmlParse>("/xml/t/cached_v.xml", [&] { ++done; }, reader->host());
+    auto p = platform::make<app::XmlParse>(
+        "/xml/t/cached_v.xml", [&] { ++done; }, reader->host());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(p->loader(), nullptr);
     ASSERT_EQ(app::XmlParse::pages_arr.size(), 1u);
 
     app::GlobalVars::obj.set("hybridApp", false);
     memory->serve("/xml/t/fetched_v.xml", xml);
-    auto q = platform::make<app::XmlParse>("/xml/t/fetched_v.xml", [&] { ++done; }, reader->host());
+    auto q = platform::make<app::XmlParse>(
+        "/xml/t/fetched_v.xml", [&] { ++done; }, reader->host());
     advance(100);
     ASSERT_EQ(done, 2);
     app::TextPage& a = *app::XmlParse::pages_arr[0];

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "TextFixture.h"
 #include "app/core/ContentPath.h"
@@ -45,7 +45,8 @@ TEST_F(DemoBooksTest, ParseWithOneCuePerSegmentAndUseEveryMarkup) {
                 if (para.text.find('~') != std::string::npos) seen.insert("~");
                 if (para.imgTime) seen.insert("imgTime");
                 for (const app::TextToken& tok : p.tokens) {
-                    if (tok.kind == app::TokenKind::Style) seen.insert(tok.text.substr(0, 3) == "_0x" ? "_0x" : tok.text);
+                    if (tok.kind == app::TokenKind::Style)
+                        seen.insert(tok.text.substr(0, 3) == "_0x" ? "_0x" : tok.text);
                     if (tok.kind == app::TokenKind::Break) seen.insert("_br");
                     if (tok.kind == app::TokenKind::SpanOpen) seen.insert("_hl");
                     if (tok.kind == app::TokenKind::PShift) seen.insert("_pShift");
@@ -53,7 +54,8 @@ TEST_F(DemoBooksTest, ParseWithOneCuePerSegmentAndUseEveryMarkup) {
                     if (tok.kind == app::TokenKind::Rebus) seen.insert("rebus");
                     if (tok.text == "\"") seen.insert("quote");
                     if (tok.text == "(") seen.insert("bracket");
-                    if (tok.isButton() && tok.shown != tok.text && tok.kind == app::TokenKind::Word) seen.insert("homograph");
+                    if (tok.isButton() && tok.shown != tok.text && tok.kind == app::TokenKind::Word)
+                        seen.insert("homograph");
                     if (tok.isButton() && tok.text.find('-') != std::string::npos) seen.insert("group");
                 }
                 if (!p.ownsReadBtn) continue;
@@ -65,9 +67,9 @@ TEST_F(DemoBooksTest, ParseWithOneCuePerSegmentAndUseEveryMarkup) {
             }
         }
     }
-    for (const char* m : {"abbrev", "page txtColor", "double space", "~", "imgTime", "_b", "/_b", "_i", "/_i", "_bi",
-                          "/_bi", "_0x", "/_0x", "_br", "_hl", "_pShift", "/_n", "rebus", "quote", "bracket",
-                          "homograph", "group"})
+    for (const char* m : {"abbrev", "page txtColor", "double space", "~",       "imgTime",   "_b",   "/_b", "_i",
+                          "/_i",    "_bi",           "/_bi",         "_0x",     "/_0x",      "_br",  "_hl", "_pShift",
+                          "/_n",    "rebus",         "quote",        "bracket", "homograph", "group"})
         EXPECT_TRUE(seen.count(m)) << "no demo book uses " << m;
 }
 

@@ -1,9 +1,9 @@
 // A demo book as the site serves it after the content build: its narration is decoded from the
 // MP3s made by the content build, and a read moves the highlight through the segments at the
 // cue times written into the built book text file.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "platform/media/SoundChannel.h"
@@ -33,7 +33,8 @@ protected:
     }
     int tintedSegment(const app::TextPage& p, const std::vector<int>& seg) {
         for (std::size_t k = 0; k + 1 < seg.size(); ++k)
-            if (seg[k] < seg[k + 1] && p.word_arr[static_cast<std::size_t>(seg[k])]->highlighted()) return static_cast<int>(k);
+            if (seg[k] < seg[k + 1] && p.word_arr[static_cast<std::size_t>(seg[k])]->highlighted())
+                return static_cast<int>(k);
         return -1;
     }
 };
@@ -44,7 +45,8 @@ TEST_F(DemoReadTest, HighlightFollowsTheNarrationOfLittleRedHenPage3) {
     serve(xml);
     serve("/ms/folk-tales/little-red-hen-rd3.mp3");
     int done = 0;
-    auto parse = platform::make<app::XmlParse>(xml, [&] { ++done; }, reader->host());
+    auto parse = platform::make<app::XmlParse>(
+        xml, [&] { ++done; }, reader->host());
     advance(100);
     ASSERT_EQ(done, 1);
     ASSERT_EQ(app::XmlParse::pages_arr.size(), 6u);

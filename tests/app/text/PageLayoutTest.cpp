@@ -112,7 +112,8 @@ TEST_F(PageLayoutTest, StyleAndColourFormats) {
 }
 
 TEST_F(PageLayoutTest, PageColourIsWhereClosingTagsReturn) {
-    ASSERT_TRUE(build(book("<page txtColor=\"0xFFFFFF\"><paragraph xPos=\"0\" yPos=\"0\">a _0xFF0000 b /_0x c</paragraph></page>")));
+    ASSERT_TRUE(build(
+        book("<page txtColor=\"0xFFFFFF\"><paragraph xPos=\"0\" yPos=\"0\">a _0xFF0000 b /_0x c</paragraph></page>")));
     TextPage& p = page(0);
     EXPECT_EQ(word(p, "a").txt->getTextFormat(0, 1).color, 0xFFFFFFu);
     EXPECT_EQ(word(p, "b").txt->getTextFormat(0, 1).color, 0xFF0000u);
@@ -160,8 +161,9 @@ TEST_F(PageLayoutTest, SampleBookReadButtons) {
 }
 
 TEST_F(PageLayoutTest, PageLevelReadButtonIsBuiltNotShown) {
-    ASSERT_TRUE(build(book("<page sndFile=\"/ms/t/page.mp3\" sndTime=\"0\">"
-                           "<paragraph xPos=\"0\" yPos=\"0\">One. Two.</paragraph></page>")));
+    ASSERT_TRUE(
+        build(book("<page sndFile=\"/ms/t/page.mp3\" sndTime=\"0\">"
+                   "<paragraph xPos=\"0\" yPos=\"0\">One. Two.</paragraph></page>")));
     TextPage& p = page(0);
     ASSERT_EQ(p.readBtn_arr.size(), 1u);
     app::ReadBtn& rb = *p.readBtn_arr[0];

@@ -22,9 +22,8 @@ protected:
     // Five one-word sentences, five segments, one cue a second.
     TextPage& narrated(const std::string& cues = "sndTime=\"0,1,2,3,4\"", const std::string& extra = "",
                        const std::string& snd = kSnd) {
-        return show(book(para("One. Two. Three. Four. Five.",
-                              "xPos=\"100\" yPos=\"200\" sndFile=\"" + snd + "\" " + cues),
-                         extra));
+        return show(book(
+            para("One. Two. Three. Four. Five.", "xPos=\"100\" yPos=\"200\" sndFile=\"" + snd + "\" " + cues), extra));
     }
     ReadBtn& rb() { return *page(0).readBtn_arr.at(0); }
     bool tinted(int i) { return page(0).word_arr.at(static_cast<std::size_t>(i))->highlighted(); }

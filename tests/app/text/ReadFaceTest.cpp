@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "app/support/TestFiles.h"
 #include "app/text/EarButton.h"
 #include "app/text/PlayPauseBtn.h"
 #include "platform/media/SoundChannel.h"
-#include "platform/movie/MovieParser.h"
-#include "platform/movie/MovieLibrary.h"
 #include "platform/movie/ClassSpace.h"
-#include "app/support/TestFiles.h"
+#include "platform/movie/MovieLibrary.h"
+#include "platform/movie/MovieParser.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST_F(ReadFaceTest, PlayPauseResumeAndNaturalEnd) {
     std::vector<std::string> seen;
     app::TextHost h = reader->host();
     app::TextUtils::inst->readCtrl = [&, h](bool on, ReadBtn* r) {
-        seen.push_back(std::string(on ? "true" : "false") + (rb.channel() && rb.channel()->isPlaying() ? " playing" : ""));
+        seen.push_back(std::string(on ? "true" : "false") +
+                       (rb.channel() && rb.channel()->isPlaying() ? " playing" : ""));
         h.readCtrl(on, r);
     };
 
@@ -103,7 +104,7 @@ TEST_F(ReadFaceTest, PlayPauseResumeAndNaturalEnd) {
     EXPECT_EQ(pp->currentFrame(), 1);
     EXPECT_FALSE(rb.channel()->isPlaying());
     EXPECT_TRUE(pressable(rb));  // the face stays pressable, now for resume
-    press(*rb.btn);  // resume
+    press(*rb.btn);              // resume
     EXPECT_EQ(pp->currentFrame(), 2);
     EXPECT_TRUE(rb.channel()->isPlaying());
     EXPECT_EQ(seen, (std::vector<std::string>{"false", "true", "false"}));

@@ -48,7 +48,7 @@ protected:
 TEST_F(SegmentTest, WorkedSamplePageOne) {
     PageTokens t = PageSegmenter::build(book.pages[0]);
     EXPECT_EQ(buttons(t), (std::vector<std::string>{"Mr", ".", "Fox", "ran", ".", "\"", "Stop", "!", "\"", "said",
-                                                     "Hen", ".", "Run", "to", "the", "Big-Top", "tent", "."}));
+                                                    "Hen", ".", "Run", "to", "the", "Big-Top", "tent", "."}));
     // "Mr." is no end; the opening quote's break equals the last entry; the closing quote after
     // "!" joins its sentence (8 becomes 9).
     EXPECT_EQ(segs(t), (std::vector<int>{0, 5, 9, 12, 18}));
@@ -83,7 +83,7 @@ TEST_F(SegmentTest, WorkedSamplePageTwoSharesOneListAcrossParagraphs) {
 TEST_F(SegmentTest, WorkedSamplePageThreeSpanHoldsItsSentences) {
     PageTokens t = PageSegmenter::build(book.pages[2]);
     EXPECT_EQ(buttons(t), (std::vector<std::string>{"At", "7:30", "I", "read", "a", "book", ".", "Then", "I", "ate",
-                                                     "ice cream", ".", "The", "red", "end", "."}));
+                                                    "ice cream", ".", "The", "red", "end", "."}));
     EXPECT_EQ(segs(t), (std::vector<int>{0, 12, 16}));
     EXPECT_EQ(t.pageColor, 0u);
     const auto& toks = t.paragraphs[0].tokens;
@@ -94,15 +94,15 @@ TEST_F(SegmentTest, WorkedSamplePageThreeSpanHoldsItsSentences) {
 
 TEST_F(SegmentTest, SegmentTable) {
     const std::vector<std::pair<std::string, std::vector<int>>> cases = {
-        {"Wait... now.", {0, 4, 6}},               // a run of dots ends at its last dot
-        {"I ran (fast) home.", {0, 2, 7}},         // "(" breaks before itself; ") " does not break
-        {"(a)b.", {0, 3, 5}},                      // ")" before a word breaks
-        {"I sat (there)", {0, 2}},                 // ")" ending the paragraph adds nothing
-        {"Hi there", {0}},                         // no sentence end: the words are in no segment
-        {"\"Hi,\" he said.", {0, 4, 7}},           // a closing quote after a comma ends its segment
-        {"\"Hi \"", {0, 3}},                       // the first entry never moves
+        {"Wait... now.", {0, 4, 6}},        // a run of dots ends at its last dot
+        {"I ran (fast) home.", {0, 2, 7}},  // "(" breaks before itself; ") " does not break
+        {"(a)b.", {0, 3, 5}},               // ")" before a word breaks
+        {"I sat (there)", {0, 2}},          // ")" ending the paragraph adds nothing
+        {"Hi there", {0}},                  // no sentence end: the words are in no segment
+        {"\"Hi,\" he said.", {0, 4, 7}},    // a closing quote after a comma ends its segment
+        {"\"Hi \"", {0, 3}},                // the first entry never moves
         {"One! _hl Two. Three. /_hl Four.", {0, 2, 6, 8}},
-        {"One /_hl two. _hl three", {0, 3}},       // "/_hl" with no span open does nothing
+        {"One /_hl two. _hl three", {0, 3}},  // "/_hl" with no span open does nothing
         {"Go; stop: now", {0, 2, 4}},
     };
     for (const auto& [text, want] : cases) EXPECT_EQ(segs(PageSegmenter::build(page({{text, true}}))), want) << text;

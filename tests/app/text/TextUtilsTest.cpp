@@ -39,12 +39,9 @@ TEST_F(TextUtilsTest, SettingsTable) {
         bool HLbg, manBreaks, autoRead;
     };
     const std::vector<Case> cases = {
-        {{{"HLbg", "false"}}, false, false, false},
-        {{{"HLbg", "FALSE"}}, true, false, false},
-        {{{"HLbg", "no"}}, true, false, false},
-        {{{"HLbg", ""}}, true, false, false},
-        {{{"manBreaks", "false"}}, true, true, false},
-        {{{"autoRead", "true"}}, true, false, true},
+        {{{"HLbg", "false"}}, false, false, false},    {{{"HLbg", "FALSE"}}, true, false, false},
+        {{{"HLbg", "no"}}, true, false, false},        {{{"HLbg", ""}}, true, false, false},
+        {{{"manBreaks", "false"}}, true, true, false}, {{{"autoRead", "true"}}, true, false, true},
         {{{"autoRead", "yes"}}, true, false, false},
     };
     for (const Case& c : cases) {
@@ -55,8 +52,7 @@ TEST_F(TextUtilsTest, SettingsTable) {
         EXPECT_EQ(TextUtils::HLbg, c.HLbg) << what;
         EXPECT_EQ(TextUtils::manBreaks, c.manBreaks) << what;
         EXPECT_EQ(TextUtils::autoRead, c.autoRead) << what;
-        EXPECT_EQ(TextUtils::readBtnClass,
-                  c.autoRead ? app::ReadBtnClass::PlayPauseBtn : app::ReadBtnClass::EarButton)
+        EXPECT_EQ(TextUtils::readBtnClass, c.autoRead ? app::ReadBtnClass::PlayPauseBtn : app::ReadBtnClass::EarButton)
             << what;
     }
 }
@@ -104,11 +100,8 @@ TEST_F(TextUtilsTest, ColoursAbbreviationsAndRateCode) {
 
 TEST_F(TextUtilsTest, FontFaceTable) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Vag", "VAGzGlimLight"},
-        {"vag", "VAGzGlimLight"},
-        {"georgia", "Georgia"},
-        {"comicSansMS", "ComicSansMS"},
-        {"VAGzGlimLight", "VAGzGlimLight"},
+        {"Vag", "VAGzGlimLight"},       {"vag", "VAGzGlimLight"},           {"georgia", "Georgia"},
+        {"comicSansMS", "ComicSansMS"}, {"VAGzGlimLight", "VAGzGlimLight"},
     };
     for (const auto& [given, face] : cases) {
         ASSERT_TRUE(load({{"fontFace", given}, {"fontSize", "68"}})) << given;
@@ -153,7 +146,8 @@ TEST_F(TextUtilsTest, SizesOutsideWhatTheTextLayerDrawsAreRefused) {
         EXPECT_FALSE(load({{"fontFace", "Georgia"}, {"fontSize", size}})) << size;
         EXPECT_TRUE(traced(std::string("book settings error: fontSize out of range (1 to 500): ") + size)) << size;
     }
-    for (const char* size : {"1", "500", "30"}) EXPECT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", size}})) << size;
+    for (const char* size : {"1", "500", "30"})
+        EXPECT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", size}})) << size;
 
     // A spacing factor past the range keeps the default, with the same line as a bad number.
     struct Case {
@@ -206,11 +200,10 @@ TEST_F(TextUtilsTest, SentenceEnds) {
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"abbrev", "Mr"}}));
     const std::vector<std::string> t = {"Mr", ".", "&nbsp;", "Fox", ".", ".", ".", "&nbsp;", "Go", "!", "Hi", "?", ";"};
     const std::vector<std::pair<int, bool>> cases = {
-        {1, false},  // after the abbreviation
-        {2, true},   // the space token ends in ";"
+        {1, false},                          // after the abbreviation
+        {2, true},                           // the space token ends in ";"
         {3, false}, {4, false}, {5, false},  // a run of dots ends only at its last dot
-        {6, true},  {9, true},  {11, true}, {12, true},
-        {-1, false}, {13, false},  // outside the list
+        {6, true},  {9, true},  {11, true}, {12, true}, {-1, false}, {13, false},  // outside the list
     };
     for (const auto& [i, end] : cases) EXPECT_EQ(TextUtils::checkForSntEnd(t, i), end) << i;
 
@@ -221,14 +214,10 @@ TEST_F(TextUtilsTest, SentenceEnds) {
 
 TEST_F(TextUtilsTest, WordSoundPaths) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"can't", "/ms/words/c/can-t.mp3"},
-        {"7:30", "/ms/words/time/730.mp3"},
-        {"12", "/ms/words/numerals/12.mp3"},
-        {"o'clock", "/ms/words/time/o-clock.mp3"},
-        {"read2", "/ms/words/r/read2.mp3"},
-        {"Big Top", "/ms/words/b/bigtop.mp3"},
-        {"Big-Top", "/ms/words/b/big-top.mp3"},
-        {"I", "/ms/words/i/i.mp3"},
+        {"can't", "/ms/words/c/can-t.mp3"},     {"7:30", "/ms/words/time/730.mp3"},
+        {"12", "/ms/words/numerals/12.mp3"},    {"o'clock", "/ms/words/time/o-clock.mp3"},
+        {"read2", "/ms/words/r/read2.mp3"},     {"Big Top", "/ms/words/b/bigtop.mp3"},
+        {"Big-Top", "/ms/words/b/big-top.mp3"}, {"I", "/ms/words/i/i.mp3"},
         {"Mr", "/ms/words/m/mr.mp3"},
     };
     for (const auto& [word, path] : cases) EXPECT_EQ(TextUtils::wordSndPath(word), path) << word;
@@ -266,7 +255,9 @@ TEST_F(TextUtilsTest, AFaceTheLibraryLacksFallsBackToTheRegularFace) {
 TEST_F(TextUtilsTest, ForwardersCallTheReaderInForceAndNothingWithoutOne) {
     std::vector<std::string> calls;
     app::TextHost host;
-    host.btnCtrl = [&](bool on, app::WordBtn* w) { calls.push_back(std::string("btn ") + (on ? "on" : "off") + (w ? " w" : "")); };
+    host.btnCtrl = [&](bool on, app::WordBtn* w) {
+        calls.push_back(std::string("btn ") + (on ? "on" : "off") + (w ? " w" : ""));
+    };
     host.readCtrl = [&](bool on, app::ReadBtn*) {
         calls.push_back(std::string("read ") + (on ? "on" : "off"));
         TextUtils::clearHost();  // a reader that closes from inside its own handler

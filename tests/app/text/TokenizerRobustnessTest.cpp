@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "TextFixture.h"
 #include "app/text/BookText.h"
@@ -14,10 +14,27 @@ using TokenizerRobustness = apptext_test::TextFixture;
 // indexes run 0..n-1 in order and every segment list rises strictly within the page's words.
 TEST_F(TokenizerRobustness, AnyTextGivesOrderedWordsAndSegments) {
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"abbrev", "Mr"}}));
-    const std::vector<std::string> parts = {
-        "a", "Mr", ".", "!", "?", "\"", "(", ")", " ", "  ", "_br", "_hl", "/_hl", "/_n", "_b", "/_b", "_i",
-        "_bi", "_0xFF0000", "/_0x", "_0x", "_pShift_1_2", "_pShift_", "_", "~", "'", ":", ",", "rebus_", "rebus_x9",
-        "7", "12", "\xC3\xA9", "\xE2\x80\x94", "\xE2", "\xFF", "&nbsp;", "0x", "\t", "\n", "../", "\\"};
+    const std::vector<std::string> parts = {"a",         "Mr",
+                                            ".",         "!",
+                                            "?",         "\"",
+                                            "(",         ")",
+                                            " ",         "  ",
+                                            "_br",       "_hl",
+                                            "/_hl",      "/_n",
+                                            "_b",        "/_b",
+                                            "_i",        "_bi",
+                                            "_0xFF0000", "/_0x",
+                                            "_0x",       "_pShift_1_2",
+                                            "_pShift_",  "_",
+                                            "~",         "'",
+                                            ":",         ",",
+                                            "rebus_",    "rebus_x9",
+                                            "7",         "12",
+                                            "\xC3\xA9",  "\xE2\x80\x94",
+                                            "\xE2",      "\xFF",
+                                            "&nbsp;",    "0x",
+                                            "\t",        "\n",
+                                            "../",       "\\"};
     std::mt19937 gen(20261231);
     for (int round = 0; round < 3000; ++round) {
         app::BookPage page;

@@ -19,10 +19,10 @@ std::string joined(const std::vector<std::string>& tokens) {
 TEST_F(TokenizerTest, SplitTable) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a b", "a|&nbsp;|b"},
-        {"a  b", "a|&nbsp;|&nbsp;|b"},                        // two spaces, two space tokens
-        {"one /_n two", "one|/_n|two"},                        // spaces around a new line dropped
+        {"a  b", "a|&nbsp;|&nbsp;|b"},   // two spaces, two space tokens
+        {"one /_n two", "one|/_n|two"},  // spaces around a new line dropped
         {"one _br two", "one|_br|two"},
-        {"_hl one /_hl two", "_hl|one|&nbsp;|/_hl|two"},       // "/_hl" keeps the space before it
+        {"_hl one /_hl two", "_hl|one|&nbsp;|/_hl|two"},               // "/_hl" keeps the space before it
         {"Run _i fast /_i now", "Run|_i|&nbsp;|fast|/_i|&nbsp;|now"},  // space before a style tag dropped
         {"_0xFF0000 red /_0x end.", "_0xFF0000|&nbsp;|red|/_0x|&nbsp;|end|."},
         {"the _Big-Top_ tent", "the|&nbsp;|Big-Top|&nbsp;|tent"},
@@ -66,12 +66,15 @@ TEST_F(TokenizerTest, WorkedSampleParagraph) {
 
 TEST_F(TokenizerTest, KindsTable) {
     const std::vector<std::pair<std::string, TokenKind>> cases = {
-        {"_br", TokenKind::Break},       {"_hl", TokenKind::SpanOpen},     {"/_hl", TokenKind::SpanClose},
-        {"_pShift_1_2", TokenKind::PShift}, {"/_n", TokenKind::NewLine},   {"_b", TokenKind::Style},
-        {"_i", TokenKind::Style},        {"_bi", TokenKind::Style},        {"/_bi", TokenKind::Style},
-        {"_0xFF0000", TokenKind::Style}, {"/_0x", TokenKind::Style},       {"&nbsp;", TokenKind::Space},
-        {"rebus_cat", TokenKind::Rebus}, {",", TokenKind::Punct},          {"\"", TokenKind::Punct},
-        {"'", TokenKind::Word},          {"word", TokenKind::Word},        {"Big-Top", TokenKind::Word},
+        {"_br", TokenKind::Break},       {"_hl", TokenKind::SpanOpen},
+        {"/_hl", TokenKind::SpanClose},  {"_pShift_1_2", TokenKind::PShift},
+        {"/_n", TokenKind::NewLine},     {"_b", TokenKind::Style},
+        {"_i", TokenKind::Style},        {"_bi", TokenKind::Style},
+        {"/_bi", TokenKind::Style},      {"_0xFF0000", TokenKind::Style},
+        {"/_0x", TokenKind::Style},      {"&nbsp;", TokenKind::Space},
+        {"rebus_cat", TokenKind::Rebus}, {",", TokenKind::Punct},
+        {"\"", TokenKind::Punct},        {"'", TokenKind::Word},
+        {"word", TokenKind::Word},       {"Big-Top", TokenKind::Word},
     };
     for (const auto& [t, kind] : cases) EXPECT_EQ(TextTokenizer::classify(t), kind) << t;
 }

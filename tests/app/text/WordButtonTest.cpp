@@ -37,7 +37,8 @@ TEST_F(WordButtonTest, TokeniserAndButtonAgreeOnNonAsciiWords) {
         EXPECT_TRUE(toks[2].sndPath.empty()) << lone;
     }
     const auto toks = app::TextTokenizer::tokenize(
-        "Caf\xC3\xA9 \xE2\x80\x94 \xC3\xA9t\xC3\xA9, \xE2\x80\x9CHi\xE2\x80\x9D \xC3\xA9 na\xC3\xAFve a , \xE6\x97\xA5\xE6\x9C\xAC");
+        "Caf\xC3\xA9 \xE2\x80\x94 \xC3\xA9t\xC3\xA9, \xE2\x80\x9CHi\xE2\x80\x9D \xC3\xA9 na\xC3\xAFve a , "
+        "\xE6\x97\xA5\xE6\x9C\xAC");
     int tappable = 0;
     for (const app::TextToken& t : toks) {
         if (t.kind != app::TokenKind::Word && t.kind != app::TokenKind::Punct) continue;  // spaces, tags
@@ -55,8 +56,8 @@ TEST_F(WordButtonTest, WhatIsTappable) {
     struct Case {
         const char* token;
         bool tappable;
-    } cases[] = {{"a", true}, {"I", true}, {"ab", true}, {"7", true}, {",", false}, {"'", false}, {":", false},
-                 {"!", false}, {"\xE2\x80\x94", false}};
+    } cases[] = {{"a", true},  {"I", true},  {"ab", true},           {"7", true}, {",", false}, {"'", false},
+                 {":", false}, {"!", false}, {"\xE2\x80\x94", false}};
     for (const Case& c : cases) {
         auto w = word(c.token);
         EXPECT_EQ(w->tappable(), c.tappable) << c.token;
@@ -101,7 +102,7 @@ TEST_F(WordButtonTest, TintedWhileSoundingThenTheHostIsUnlocked) {
     EXPECT_DOUBLE_EQ(first().tapBox()->alpha(), 1);
     ASSERT_TRUE(first().channel());
     EXPECT_DOUBLE_EQ(first().channel()->soundTransform().volume, 1);  // words ignore vol
-    EXPECT_EQ(first().loadBar(), nullptr);  // answered before the bar
+    EXPECT_EQ(first().loadBar(), nullptr);                            // answered before the bar
     advance(1000);
     EXPECT_FALSE(first().highlighted());
     EXPECT_FALSE(reading->isPlaying());  // the end of a word stops every sound

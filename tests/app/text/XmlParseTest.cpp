@@ -13,7 +13,8 @@ class XmlParseTest : public EngineFixture {
 protected:
     int completions = 0;
     platform::Ref<app::XmlParse> parse(const std::string& path) {
-        return platform::make<app::XmlParse>(path, [this] { ++completions; }, reader->host());
+        return platform::make<app::XmlParse>(
+            path, [this] { ++completions; }, reader->host());
     }
 };
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/display/Sprite.h"
@@ -73,16 +73,25 @@ TEST_F(Registry, UnknownNamesAndUnfitArgumentsAnswerNull) {
     auto& r = ClassRegistry::instance();
     auto host = make<Host>();
     auto plain = make<Plain>();
-    struct Case { const char* what; const char* name; ClassArgs args; const char* trace; };
+    struct Case {
+        const char* what;
+        const char* name;
+        ClassArgs args;
+        const char* trace;
+    };
     const std::vector<Case> cases = {
         {"unknown", "viewer.reading.Nobody", {}, "ClassRegistry: unknown class viewer.reading.Nobody"},
         {"empty name", "", {}, "ClassRegistry: unknown class "},
         {"too few", "viewer.reading.ZBBook", {3}, "cannot be made from 1 argument(s)"},
         {"too many", "math.selected_2nd.monkeymash.MonkeyMashViewer", {1}, "cannot be made from 1 argument(s)"},
-        {"wrong type", "viewer.reading.ZBBook", {std::string("3"), std::string("a"), std::string("b")},
+        {"wrong type",
+         "viewer.reading.ZBBook",
+         {std::string("3"), std::string("a"), std::string("b")},
          "cannot be made from 3"},
-        {"object of another class", "math.measure.MatchClocksViewer",
-         {static_cast<Object*>(plain.get()), Ref<Object>(host.get())}, "cannot be made from 2"},
+        {"object of another class",
+         "math.measure.MatchClocksViewer",
+         {static_cast<Object*>(plain.get()), Ref<Object>(host.get())},
+         "cannot be made from 2"},
     };
     for (const auto& c : cases) {
         TraceSink::clear();

@@ -64,8 +64,8 @@ TEST(BoundMethod, IdentityTable) {
         bool equal;
     } cases[] = {
         {"same object and method", bind(d.get(), &Base::onEvent), bind(d.get(), &Base::onEvent), true},
-        {"base method through derived and base pointers", bind(d.get(), &Base::onEvent),
-         bind(asBase, &Base::onEvent), true},
+        {"base method through derived and base pointers", bind(d.get(), &Base::onEvent), bind(asBase, &Base::onEvent),
+         true},
         {"other method", bind(d.get(), &Base::onEvent), bind(d.get(), &Base::other), false},
         {"other object", bind(d.get(), &Base::onEvent), bind(other.get(), &Base::onEvent), false},
         {"two lambdas", BoundMethod::fromFunction([] {}), BoundMethod::fromFunction([] {}), false},

@@ -1,7 +1,7 @@
 // What the trace sink writes and keeps.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Trace.h"
 #include "support/TestRuntime.h"

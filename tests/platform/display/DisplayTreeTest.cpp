@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -44,15 +44,22 @@ TEST_F(Display, ChildManagementErrorsAreTraceLinesAndChangeNothing) {
     auto a = box("a", 0, 0, 1, 1), b = box("b", 0, 0, 1, 1), stranger = box("x", 0, 0, 1, 1);
     root->addChild(a);
     root->addChild(b);
-    struct Case { const char* what; std::function<void()> act; const char* trace; };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* trace;
+    };
     const Case cases[] = {
-        {"remove a stranger", [&] { EXPECT_EQ(root->removeChild(stranger.get()), nullptr); }, "removeChild: the object is not a child of root"},
+        {"remove a stranger", [&] { EXPECT_EQ(root->removeChild(stranger.get()), nullptr); },
+         "removeChild: the object is not a child of root"},
         {"remove null", [&] { root->removeChild(nullptr); }, "removeChild: the object is not a child"},
         {"remove at -1", [&] { EXPECT_EQ(root->removeChildAt(-1), nullptr); }, "removeChildAt: index -1 out of range"},
         {"remove at 2", [&] { root->removeChildAt(2); }, "removeChildAt: index 2 out of range"},
         {"get at 5", [&] { EXPECT_EQ(root->getChildAt(5), nullptr); }, "getChildAt: index 5 out of range"},
-        {"index of a stranger", [&] { root->setChildIndex(stranger.get(), 0); }, "setChildIndex: the object is not a child"},
-        {"swap with a stranger", [&] { root->swapChildren(a.get(), stranger.get()); }, "swapChildren: the object is not a child"},
+        {"index of a stranger", [&] { root->setChildIndex(stranger.get(), 0); },
+         "setChildIndex: the object is not a child"},
+        {"swap with a stranger", [&] { root->swapChildren(a.get(), stranger.get()); },
+         "swapChildren: the object is not a child"},
         {"swap at 9", [&] { root->swapChildrenAt(0, 9); }, "swapChildrenAt: index out of range"},
         {"add null", [&] { EXPECT_EQ(root->addChild(nullptr), nullptr); }, "addChild: null child"},
         {"add itself", [&] { root->addChild(root); }, "addChild: a container cannot hold itself or an ancestor"},
@@ -155,7 +162,10 @@ TEST_F(Display, HitTests) {
     ring->graphics().drawCircle(50, 50, 50);
     ring->graphics().endFill();
     stage().addChild(ring);
-    struct Case { double x, y; bool box, shape; };
+    struct Case {
+        double x, y;
+        bool box, shape;
+    };
     const Case cases[] = {{50, 50, true, true}, {3, 3, true, false}, {99, 50, true, true}, {150, 50, false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(ring->hitTestPoint(c.x, c.y), c.box) << c.x << "," << c.y;
@@ -191,7 +201,12 @@ TEST_F(Display, PointerTargetingRules) {
         DisplayObject* t = stage().targetAt(x, y);
         return t ? t->name() : std::string("(stage)");
     };
-    struct Case { const char* what; std::function<void()> setup; double x, y; const char* expect; };
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        double x, y;
+        const char* expect;
+    };
     const Case cases[] = {
         {"innermost", [] {}, 15, 15, "label"},
         {"a shape is caught by its container", [] {}, 45, 45, "btn"},
@@ -199,9 +214,20 @@ TEST_F(Display, PointerTargetingRules) {
         {"an alpha-0 fill still catches", [] {}, 160, 20, "glass"},
         {"outside everything", [] {}, 500, 500, "(stage)"},
         {"mouseChildren off: the ancestor", [&] { btn->setMouseChildren(false); }, 15, 15, "btn"},
-        {"mouse-disabled passes through", [&] { btn->setMouseChildren(true); label->setMouseEnabled(false); }, 15, 15, "btn"},
+        {"mouse-disabled passes through",
+         [&] {
+             btn->setMouseChildren(true);
+             label->setMouseEnabled(false);
+         },
+         15, 15, "btn"},
         {"hidden is skipped", [&] { btn->setVisible(false); }, 15, 15, "back"},
-        {"nested mouseChildren off wins at the top", [&] { btn->setVisible(true); label->setMouseEnabled(true); back->setMouseChildren(false); }, 15, 15, "back"},
+        {"nested mouseChildren off wins at the top",
+         [&] {
+             btn->setVisible(true);
+             label->setMouseEnabled(true);
+             back->setMouseChildren(false);
+         },
+         15, 15, "back"},
     };
     for (const auto& c : cases) {
         c.setup();
@@ -272,10 +298,14 @@ TEST_F(Display, AScrollRectOffsetsClipsAndSizesItsSubtree) {
         DisplayObject* t = stage().targetAt(x, y);
         return t ? t->name() : std::string("(none)");
     };
-    struct Case { double x, y; const char* target; bool hit; };
+    struct Case {
+        double x, y;
+        const char* target;
+        bool hit;
+    };
     const Case cases[] = {
-        {112, 57, "btn", true},    // the button, moved by the rectangle
-        {140, 60, "bg", true},     // inside the window
+        {112, 57, "btn", true},      // the button, moved by the rectangle
+        {140, 60, "bg", true},       // inside the window
         {160, 60, "(none)", false},  // bg is there, but right of the window
         {120, 95, "(none)", false},  // below it
         {95, 60, "(none)", false},   // left of it
@@ -313,7 +343,8 @@ TEST_F(Display, AddingSeveralAtOnceGivesTheOrderOfAddingEachInTurn) {
     auto moved = named("m");
     elsewhere->addChild(moved);
     std::vector<Ref<DisplayObject>> kids = {named("x"), named("y"), moved};
-    for (std::size_t i = 0; i < kids.size(); ++i) one->addChildAt(i < 2 ? named(i ? "y" : "x") : named("m"), 1 + int(i));
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        one->addChildAt(i < 2 ? named(i ? "y" : "x") : named("m"), 1 + int(i));
     many->addChildrenAt(kids, 1);
     EXPECT_EQ(order(*many), order(*one));
     EXPECT_EQ(order(*many), "axymb");

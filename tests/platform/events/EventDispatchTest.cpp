@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -37,9 +37,18 @@ struct Node : Sprite {
         record("once", e);
         removeEventListener("ping", this, &Node::once);
     }
-    void stop(Event& e) { record("stop", e); e.stopPropagation(); }
-    void stopNow(Event& e) { record("stopNow", e); e.stopImmediatePropagation(); }
-    void clearAll(Event& e) { record("clearAll", e); removeAllEventListeners(); }
+    void stop(Event& e) {
+        record("stop", e);
+        e.stopPropagation();
+    }
+    void stopNow(Event& e) {
+        record("stopNow", e);
+        e.stopImmediatePropagation();
+    }
+    void clearAll(Event& e) {
+        record("clearAll", e);
+        removeAllEventListeners();
+    }
     void leave(Event& e) {
         record("leave", e);
         if (parent()) parent()->removeChild(this);
@@ -70,7 +79,10 @@ protected:
 }  // namespace
 
 TEST_F(Events, CaptureTargetAndBubblePhasesInOrder) {
-    struct Case { bool bubbles; std::vector<std::string> expect; };
+    struct Case {
+        bool bubbles;
+        std::vector<std::string> expect;
+    };
     const Case cases[] = {
         // c's own capture listener does not hear an event aimed at c.
         {true, {"a:capture:c", "b:capture:c", "c:target:b", "b:bubble:b", "a:bubble:b"}},
@@ -99,7 +111,11 @@ TEST_F(Events, PriorityFirstThenOrderOfAdding) {
 }
 
 TEST_F(Events, ListenersAreSnapshottedPerNode) {
-    struct Case { const char* name; void (Node::*first)(Event&); std::vector<std::string> expect; };
+    struct Case {
+        const char* name;
+        void (Node::*first)(Event&);
+        std::vector<std::string> expect;
+    };
     const Case cases[] = {
         {"removing a later one stops it", &Node::removeSecond, {"c:target:removeSecond"}},
         {"an added one waits for the next dispatch", &Node::addSecond, {"c:target:addSecond"}},
@@ -141,7 +157,10 @@ TEST_F(Events, HasEventListenerSeesBothPhasesAndRemovalNeedsTheSameFlag) {
 }
 
 TEST_F(Events, StopPropagationFinishesTheNodeAndStopImmediatePropagationDoesNot) {
-    struct Case { void (Node::*stopper)(Event&); std::vector<std::string> expect; };
+    struct Case {
+        void (Node::*stopper)(Event&);
+        std::vector<std::string> expect;
+    };
     const Case cases[] = {
         {&Node::stop, {"a:capture:c", "b:capture:stop", "b:capture:second"}},
         {&Node::stopNow, {"a:capture:c", "b:capture:stopNow"}},
@@ -185,7 +204,10 @@ TEST_F(Events, ListenersAreWeakAndIdentityIsObjectAndMethod) {
         int hits = 0;
         void onPing(Event&) { ++hits; }
     };
-    struct Pad { virtual ~Pad() = default; int x = 0; };
+    struct Pad {
+        virtual ~Pad() = default;
+        int x = 0;
+    };
     struct Derived : Pad, Base {};
     auto d = make<Derived>();
     c->addEventListener("ping", bind(static_cast<Base*>(d.get()), &Base::onPing));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "MediaFixtures.h"
 #include "platform/core/BoundMethod.h"

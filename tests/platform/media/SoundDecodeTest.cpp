@@ -37,7 +37,8 @@ TEST_F(SoundDecodeTest, FileCutShortPlaysWhatItHoldsAndSaysItEndedShort) {
         Ref<Sound> s;
         if (c.streamed) {
             s = Sound::streaming("http://127.0.0.1/cut.mp3");
-            s->appendBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()));
+            s->appendBytes(
+                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()));
             s->finishStream();
         } else {
             s = Sound::fromBytes(cut);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MovieFixtures.h"
-#include "support/TestRuntime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/Sound.h"
@@ -10,6 +9,7 @@
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
 #include "platform/text/TextField.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using movie_test::ordered_json;
@@ -37,8 +37,11 @@ protected:
 ordered_json oneClass(const std::string& cls, const std::string& word) {
     ordered_json m = movie_test::emptyMovie();
     m["symbols"].push_back({{"id", "t"}, {"kind", "text"}, {"text", word}});
-    m["symbols"].push_back({{"id", "c"}, {"kind", "clip"}, {"class", cls},
-                            {"layers", {{{"keyframes", {{{"frame", 1}, {"place", {movie_test::place("t", "word")}}}}}}}}});
+    m["symbols"].push_back(
+        {{"id", "c"},
+         {"kind", "clip"},
+         {"class", cls},
+         {"layers", {{{"keyframes", {{{"frame", 1}, {"place", {movie_test::place("t", "word")}}}}}}}}});
     return m;
 }
 

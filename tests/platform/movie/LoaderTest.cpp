@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "MovieFixtures.h"
-#include "support/TestRuntime.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/media/TimelineSoundPlayer.h"
 #include "platform/movie/ClassSpace.h"
@@ -13,6 +12,7 @@
 #include "platform/net/MemoryTransport.h"
 #include "platform/net/NetSettings.h"
 #include "platform/net/ProgressEvent.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using movie_test::ordered_json;
@@ -23,12 +23,14 @@ namespace {
 class Recorder : public Object {
 public:
     explicit Recorder(Loader& l) : loader(&l) {
-        for (const char* t : {Event::OPEN, ProgressEvent::PROGRESS, Event::INIT, Event::COMPLETE, IOErrorEvent::IO_ERROR, Event::UNLOAD})
+        for (const char* t : {Event::OPEN, ProgressEvent::PROGRESS, Event::INIT, Event::COMPLETE,
+                              IOErrorEvent::IO_ERROR, Event::UNLOAD})
             l.addEventListener(t, this, &Recorder::on);
     }
     void on(Event& e) {
         std::string s = e.type();
-        if (auto* p = dynamic_cast<ProgressEvent*>(&e)) s += " " + std::to_string(p->bytesLoaded()) + "/" + std::to_string(p->bytesTotal());
+        if (auto* p = dynamic_cast<ProgressEvent*>(&e))
+            s += " " + std::to_string(p->bytesLoaded()) + "/" + std::to_string(p->bytesTotal());
         if (auto* io = dynamic_cast<IOErrorEvent*>(&e)) {
             s += " " + std::to_string(io->errorID());
             errorText = io->text();
@@ -199,7 +201,8 @@ TEST_F(LoaderTest, TransferFailuresKeepTheirIds) {
         const char* url;
         int id;
     };
-    for (Case c : {Case{"http://site.test/gone.zmv", NetError::STREAM_ERROR}, Case{"http://site.test/slow.zmv", NetError::NEVER_COMPLETED},
+    for (Case c : {Case{"http://site.test/gone.zmv", NetError::STREAM_ERROR},
+                   Case{"http://site.test/slow.zmv", NetError::NEVER_COMPLETED},
                    Case{"ftp://site.test/x.zmv", NetError::SECURITY_ERROR}}) {
         SCOPED_TRACE(c.url);
         memory->setExclusive(c.id != NetError::SECURITY_ERROR);

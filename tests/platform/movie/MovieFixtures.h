@@ -32,8 +32,13 @@ inline std::string pngBase64() {
 }
 
 inline ordered_json emptyMovie() {
-    return {{"format", "zmovie"}, {"version", 1}, {"width", 640}, {"height", 480}, {"frameRate", 30},
-            {"symbols", ordered_json::array()}, {"root", ordered_json::object()}};
+    return {{"format", "zmovie"},
+            {"version", 1},
+            {"width", 640},
+            {"height", 480},
+            {"frameRate", 30},
+            {"symbols", ordered_json::array()},
+            {"root", ordered_json::object()}};
 }
 
 inline ordered_json place(const std::string& symbol, const std::string& name = "") {
@@ -46,15 +51,31 @@ inline ordered_json place(const std::string& symbol, const std::string& name = "
 inline ordered_json everyKindMovie() {
     ordered_json m = emptyMovie();
     auto& s = m["symbols"];
-    s.push_back({{"id", "box"}, {"kind", "shape"}, {"class", "BoxShape"},
-                 {"figures", {{{"type", "rect"}, {"x", 0}, {"y", 0}, {"width", 10}, {"height", 20},
-                               {"fill", {{"color", "#FF8000"}, {"alpha", 0.5}}},
-                               {"line", {{"thickness", 2}, {"color", "#000000"}}}},
-                              {{"type", "circle"}, {"x", 5}, {"y", 5}, {"radius", 3}, {"fill", {{"color", "#00FF00"}}}},
-                              {{"type", "path"}, {"commands", {{"M", 0, 0}, {"L", 4, 0}, {"Q", 6, 2, 4, 4}, {"Z"}}}}}}});
-    s.push_back({{"id", "label"}, {"kind", "text"}, {"class", "LabelText"}, {"text", "Hello"}, {"font", "DejaVu Sans"},
-                 {"size", 18}, {"color", "#112233"}, {"bold", true}, {"align", "center"}, {"autoSize", "none"},
-                 {"multiline", true}, {"wordWrap", true},
+    s.push_back({{"id", "box"},
+                 {"kind", "shape"},
+                 {"class", "BoxShape"},
+                 {"figures",
+                  {{{"type", "rect"},
+                    {"x", 0},
+                    {"y", 0},
+                    {"width", 10},
+                    {"height", 20},
+                    {"fill", {{"color", "#FF8000"}, {"alpha", 0.5}}},
+                    {"line", {{"thickness", 2}, {"color", "#000000"}}}},
+                   {{"type", "circle"}, {"x", 5}, {"y", 5}, {"radius", 3}, {"fill", {{"color", "#00FF00"}}}},
+                   {{"type", "path"}, {"commands", {{"M", 0, 0}, {"L", 4, 0}, {"Q", 6, 2, 4, 4}, {"Z"}}}}}}});
+    s.push_back({{"id", "label"},
+                 {"kind", "text"},
+                 {"class", "LabelText"},
+                 {"text", "Hello"},
+                 {"font", "DejaVu Sans"},
+                 {"size", 18},
+                 {"color", "#112233"},
+                 {"bold", true},
+                 {"align", "center"},
+                 {"autoSize", "none"},
+                 {"multiline", true},
+                 {"wordWrap", true},
                  {"bounds", {{"x", 1}, {"y", 2}, {"width", 120}, {"height", 30}}}});
     s.push_back({{"id", "pic"}, {"kind", "bitmap"}, {"class", "Pic"}, {"png", pngBase64()}});
     s.push_back({{"id", "beep"}, {"kind", "sound"}, {"class", "Beep"}, {"mp3", mp3Base64()}});
@@ -66,17 +87,24 @@ inline ordered_json everyKindMovie() {
     inner["filters"] = {{{"type", "glow"}, {"color", "#FFFF00"}, {"blurX", 3}}};
     ordered_json moved = place("box", "box_mc");
     moved["x"] = 50;
-    s.push_back({{"id", "nav"}, {"kind", "clip"}, {"class", "NavTest"}, {"frames", 4}, {"button", true},
+    s.push_back({{"id", "nav"},
+                 {"kind", "clip"},
+                 {"class", "NavTest"},
+                 {"frames", 4},
+                 {"button", true},
                  {"labels", {{{"frame", 1}, {"name", "off"}}, {{"frame", 3}, {"name", "on"}}}},
-                 {"layers", {{{"name", "art"},
-                              {"keyframes", {{{"frame", 1}, {"place", {inner, place("label", "txt")}}},
-                                             {{"frame", 2}, {"place", {moved}}},
-                                             {{"frame", 4}, {"place", ordered_json::array()}}}}},
-                             {{"name", "pics"}, {"keyframes", {{{"frame", 3}, {"place", {place("pic", "photo")}}}}}}}},
+                 {"layers",
+                  {{{"name", "art"},
+                    {"keyframes",
+                     {{{"frame", 1}, {"place", {inner, place("label", "txt")}}},
+                      {{"frame", 2}, {"place", {moved}}},
+                      {{"frame", 4}, {"place", ordered_json::array()}}}}},
+                   {{"name", "pics"}, {"keyframes", {{{"frame", 3}, {"place", {place("pic", "photo")}}}}}}}},
                  {"actions", {{{"frame", 2}, {"do", "stop"}}, {{"frame", 4}, {"do", "gotoAndPlay"}, {"to", "off"}}}},
                  {"sounds", {{{"frame", 1}, {"frames", 2}, {"sound", "beep"}}}}});
-    m["root"] = {{"frames", 2},
-                 {"layers", {{{"keyframes", {{{"frame", 1}, {"place", {place("nav", "nav_mc"), place("pic", "")}}}}}}}}};
+    m["root"] = {
+        {"frames", 2},
+        {"layers", {{{"keyframes", {{{"frame", 1}, {"place", {place("nav", "nav_mc"), place("pic", "")}}}}}}}}};
     return m;
 }
 

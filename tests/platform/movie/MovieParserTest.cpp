@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "MovieFixtures.h"
 #include "platform/movie/MovieParser.h"
@@ -117,90 +117,141 @@ ordered_json clip(const std::string& id, const std::vector<std::string>& places)
 
 // A PNG whose header claims a picture far too large.
 std::string hugePngBase64() {
-    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 1, 0, 0, 0, 1, 0, 0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                   1,    0,   0,   0,   1,    0,    0,    8,    6, 0, 0, 0,  0,   0,   0,   0};
     return Base64::encode(b);
 }
 
 TEST(MovieParser, RefusesMalformedMoviesNamingTheField) {
     const std::vector<BadCase> cases = {
-        {"bad JSON", [] { return std::string("{\"format\": \"zmovie\", \"version\": 1,, }"); }, {"not valid JSON at byte"}},
-        {"truncated", [] { std::string s = movie_test::everyKindMovie().dump(); return s.substr(0, s.size() / 2); },
+        {"bad JSON",
+         [] { return std::string("{\"format\": \"zmovie\", \"version\": 1,, }"); },
+         {"not valid JSON at byte"}},
+        {"truncated",
+         [] {
+             std::string s = movie_test::everyKindMovie().dump();
+             return s.substr(0, s.size() / 2);
+         },
          {"not valid JSON", "the file ends early"}},
         {"empty", [] { return std::string(); }, {"empty file"}},
         {"not UTF-8", [] { return std::string("{\"format\": \"zm\xff\xfe\"}"); }, {"not valid JSON"}},
         {"too deep", [] { return std::string(200, '[') + std::string(200, ']'); }, {"nested deeper than"}},
         {"top level not an object", [] { return std::string("[1, 2]"); }, {"expected an object"}},
-        {"wrong format", [] { return edit([](auto& m) { m["format"] = "other"; }); }, {"field \"format\"", "expected \"zmovie\""}},
-        {"newer version", [] { return edit([](auto& m) { m["version"] = 2; }); }, {"field \"version\"", "outside 1..1"}},
-        {"width as text", [] { return edit([](auto& m) { m["width"] = "640"; }); }, {"field \"width\"", "expected a number, found a string"}},
-        {"absurd width", [] { return edit([](auto& m) { m["width"] = 1e9; }); }, {"field \"width\"", "outside 1..16384"}},
+        {"wrong format",
+         [] { return edit([](auto& m) { m["format"] = "other"; }); },
+         {"field \"format\"", "expected \"zmovie\""}},
+        {"newer version",
+         [] { return edit([](auto& m) { m["version"] = 2; }); },
+         {"field \"version\"", "outside 1..1"}},
+        {"width as text",
+         [] { return edit([](auto& m) { m["width"] = "640"; }); },
+         {"field \"width\"", "expected a number, found a string"}},
+        {"absurd width",
+         [] { return edit([](auto& m) { m["width"] = 1e9; }); },
+         {"field \"width\"", "outside 1..16384"}},
         {"missing height", [] { return edit([](auto& m) { m.erase("height"); }); }, {"field \"height\"", "missing"}},
         {"missing root", [] { return edit([](auto& m) { m.erase("root"); }); }, {"field \"root\"", "missing"}},
-        {"unknown top field", [] { return edit([](auto& m) { m["colour"] = 1; }); }, {"field \"colour\"", "unknown field"}},
-        {"unknown symbol field", [] { return edit([](auto& m) { m["symbols"][0]["fil"] = 1; }); },
+        {"unknown top field",
+         [] { return edit([](auto& m) { m["colour"] = 1; }); },
+         {"field \"colour\"", "unknown field"}},
+        {"unknown symbol field",
+         [] { return edit([](auto& m) { m["symbols"][0]["fil"] = 1; }); },
          {"symbol \"box\"", "field \"symbols[0].fil\"", "unknown field"}},
-        {"unknown kind", [] { return edit([](auto& m) { m["symbols"][0]["kind"] = "movie"; }); },
+        {"unknown kind",
+         [] { return edit([](auto& m) { m["symbols"][0]["kind"] = "movie"; }); },
          {"symbol \"box\"", "field \"symbols[0].kind\"", "unknown value \"movie\""}},
-        {"frames as fraction", [] { return edit([](auto& m) { m["symbols"][5]["frames"] = 2.5; }); },
+        {"frames as fraction",
+         [] { return edit([](auto& m) { m["symbols"][5]["frames"] = 2.5; }); },
          {"symbol \"nav\"", "field \"symbols[5].frames\"", "expected a whole number"}},
-        {"absurd frame count", [] { return edit([](auto& m) { m["symbols"][5]["frames"] = 4000000000u; }); },
+        {"absurd frame count",
+         [] { return edit([](auto& m) { m["symbols"][5]["frames"] = 4000000000u; }); },
          {"field \"symbols[5].frames\"", "outside 1..20000"}},
-        {"bad colour", [] { return edit([](auto& m) { m["symbols"][0]["figures"][0]["fill"]["color"] = "red"; }); },
+        {"bad colour",
+         [] { return edit([](auto& m) { m["symbols"][0]["figures"][0]["fill"]["color"] = "red"; }); },
          {"field \"symbols[0].figures[0].fill.color\"", "expected a colour"}},
-        {"negative width", [] { return edit([](auto& m) { m["symbols"][0]["figures"][0]["width"] = -1; }); },
+        {"negative width",
+         [] { return edit([](auto& m) { m["symbols"][0]["figures"][0]["width"] = -1; }); },
          {"field \"symbols[0].figures[0].width\"", "outside"}},
-        {"path not starting with M", [] { return edit([](auto& m) { m["symbols"][0]["figures"][2]["commands"][0] = {"L", 1, 1}; }); },
+        {"path not starting with M",
+         [] { return edit([](auto& m) {
+                  m["symbols"][0]["figures"][2]["commands"][0] = {"L", 1, 1};
+              }); },
          {"field \"symbols[0].figures[2].commands[0]\"", "starts with \"M\""}},
-        {"path command short", [] { return edit([](auto& m) { m["symbols"][0]["figures"][2]["commands"][1] = {"L", 1}; }); },
+        {"path command short",
+         [] { return edit([](auto& m) {
+                  m["symbols"][0]["figures"][2]["commands"][1] = {"L", 1};
+              }); },
          {"field \"symbols[0].figures[2].commands[1]\"", "takes 2 numbers"}},
-        {"unknown placement field", [] { return edit([](auto& m) { m["symbols"][5]["layers"][0]["keyframes"][0]["place"][0]["scale"] = 2; }); },
+        {"unknown placement field",
+         [] { return edit([](auto& m) { m["symbols"][5]["layers"][0]["keyframes"][0]["place"][0]["scale"] = 2; }); },
          {"symbol \"nav\"", "field \"symbols[5].layers[0].keyframes[0].place[0].scale\"", "unknown field"}},
-        {"missing symbol", [] { return edit([](auto& m) { m["root"]["layers"][0]["keyframes"][0]["place"][0]["symbol"] = "ghost"; }); },
+        {"missing symbol",
+         [] { return edit([](auto& m) { m["root"]["layers"][0]["keyframes"][0]["place"][0]["symbol"] = "ghost"; }); },
          {"symbol \"(root)\"", "field \"root.layers[0].keyframes[0].place[0].symbol\"", "unknown symbol \"ghost\""}},
-        {"placing a sound", [] { return edit([](auto& m) { m["root"]["layers"][0]["keyframes"][0]["place"][0]["symbol"] = "beep"; }); },
+        {"placing a sound",
+         [] { return edit([](auto& m) { m["root"]["layers"][0]["keyframes"][0]["place"][0]["symbol"] = "beep"; }); },
          {"field \"root.layers[0].keyframes[0].place[0].symbol\"", "cannot be placed"}},
-        {"timeline sound not a sound", [] { return edit([](auto& m) { m["symbols"][5]["sounds"][0]["sound"] = "box"; }); },
+        {"timeline sound not a sound",
+         [] { return edit([](auto& m) { m["symbols"][5]["sounds"][0]["sound"] = "box"; }); },
          {"symbol \"nav\"", "field \"symbols[5].sounds[0].sound\"", "not a sound"}},
-        {"timeline sound past the end", [] { return edit([](auto& m) { m["symbols"][5]["sounds"][0]["frames"] = 9; }); },
+        {"timeline sound past the end",
+         [] { return edit([](auto& m) { m["symbols"][5]["sounds"][0]["frames"] = 9; }); },
          {"field \"symbols[5].sounds[0].frames\"", "beyond the last frame"}},
-        {"duplicate id", [] { return edit([](auto& m) { m["symbols"][1]["id"] = "box"; }); },
+        {"duplicate id",
+         [] { return edit([](auto& m) { m["symbols"][1]["id"] = "box"; }); },
          {"symbol \"box\"", "field \"symbols[1].id\"", "duplicate symbol id"}},
-        {"duplicate class", [] { return edit([](auto& m) { m["symbols"][1]["class"] = "BoxShape"; }); },
+        {"duplicate class",
+         [] { return edit([](auto& m) { m["symbols"][1]["class"] = "BoxShape"; }); },
          {"field \"symbols[1].class\"", "given twice"}},
-        {"keyframe past the end", [] { return edit([](auto& m) { m["symbols"][5]["layers"][1]["keyframes"][0]["frame"] = 5; }); },
+        {"keyframe past the end",
+         [] { return edit([](auto& m) { m["symbols"][5]["layers"][1]["keyframes"][0]["frame"] = 5; }); },
          {"field \"symbols[5].layers[1].keyframes[0].frame\"", "beyond the last frame 4"}},
-        {"keyframes out of order", [] { return edit([](auto& m) { m["symbols"][5]["layers"][0]["keyframes"][1]["frame"] = 1; }); },
+        {"keyframes out of order",
+         [] { return edit([](auto& m) { m["symbols"][5]["layers"][0]["keyframes"][1]["frame"] = 1; }); },
          {"field \"symbols[5].layers[0].keyframes[1].frame\"", "increasing frame order"}},
-        {"goto unknown label", [] { return edit([](auto& m) { m["symbols"][5]["actions"][1]["to"] = "nowhere"; }); },
+        {"goto unknown label",
+         [] { return edit([](auto& m) { m["symbols"][5]["actions"][1]["to"] = "nowhere"; }); },
          {"field \"symbols[5].actions[1].to\"", "unknown label \"nowhere\""}},
-        {"goto without target", [] { return edit([](auto& m) { m["symbols"][5]["actions"][1].erase("to"); }); },
+        {"goto without target",
+         [] { return edit([](auto& m) { m["symbols"][5]["actions"][1].erase("to"); }); },
          {"field \"symbols[5].actions[1].to\"", "missing"}},
-        {"duplicate label", [] { return edit([](auto& m) { m["symbols"][5]["labels"][1]["name"] = "off"; }); },
+        {"duplicate label",
+         [] { return edit([](auto& m) { m["symbols"][5]["labels"][1]["name"] = "off"; }); },
          {"field \"symbols[5].labels[1].name\"", "given twice"}},
-        {"bad base64", [] { return edit([](auto& m) { m["symbols"][2]["png"] = "@@@@"; }); },
+        {"bad base64",
+         [] { return edit([](auto& m) { m["symbols"][2]["png"] = "@@@@"; }); },
          {"symbol \"pic\"", "field \"symbols[2].png\"", "not base64 data"}},
-        {"not a PNG", [] { return edit([](auto& m) { m["symbols"][2]["png"] = "aGVsbG8="; }); },
+        {"not a PNG",
+         [] { return edit([](auto& m) { m["symbols"][2]["png"] = "aGVsbG8="; }); },
          {"field \"symbols[2].png\"", "not a PNG picture"}},
-        {"absurd picture", [] { return edit([](auto& m) { m["symbols"][2]["png"] = hugePngBase64(); }); },
+        {"absurd picture",
+         [] { return edit([](auto& m) { m["symbols"][2]["png"] = hugePngBase64(); }); },
          {"field \"symbols[2].png\"", "picture size 65536x65536"}},
-        {"empty sound", [] { return edit([](auto& m) { m["symbols"][3]["mp3"] = ""; }); },
+        {"empty sound",
+         [] { return edit([](auto& m) { m["symbols"][3]["mp3"] = ""; }); },
          {"field \"symbols[3].mp3\"", "no sound data"}},
-        {"cycle", [] { return edit([](auto& m) {
-             m["symbols"].push_back(clip("a", {"b"}));
-             m["symbols"].push_back(clip("b", {"box", "a"}));
-         }); },
+        {"cycle",
+         [] {
+             return edit([](auto& m) {
+                 m["symbols"].push_back(clip("a", {"b"}));
+                 m["symbols"].push_back(clip("b", {"box", "a"}));
+             });
+         },
          {"makes a cycle", ".layers[0].keyframes[0].place[", ".symbol\""}},
-        {"clip placing itself", [] { return edit([](auto& m) { m["symbols"].push_back(clip("self", {"self"})); }); },
+        {"clip placing itself",
+         [] { return edit([](auto& m) { m["symbols"].push_back(clip("self", {"self"})); }); },
          {"symbol \"self\"", "field \"symbols[6].layers[0].keyframes[0].place[0].symbol\"", "makes a cycle"}},
-        {"expansion bomb", [] { return edit([](auto& m) {
-             std::string prev = "box";
-             for (int level = 0; level < 7; ++level) {
-                 std::string id = "bomb" + std::to_string(level);
-                 m["symbols"].push_back(clip(id, std::vector<std::string>(10, prev)));
-                 prev = id;
-             }
-         }); },
+        {"expansion bomb",
+         [] {
+             return edit([](auto& m) {
+                 std::string prev = "box";
+                 for (int level = 0; level < 7; ++level) {
+                     std::string id = "bomb" + std::to_string(level);
+                     m["symbols"].push_back(clip(id, std::vector<std::string>(10, prev)));
+                     prev = id;
+                 }
+             });
+         },
          {"expands to more than 1000000 display objects"}},
     };
     for (const BadCase& c : cases) {

@@ -1,11 +1,10 @@
-#include "platform/net/EventThreadChannel.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "platform/Runtime.h"
+#include "platform/net/EventThreadChannel.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;

@@ -1,7 +1,7 @@
 // The page text the web view shows: title and visible text of typical pages.
-#include "platform/net/HtmlText.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/HtmlText.h"
 
 using platform::HtmlText;
 
@@ -19,8 +19,7 @@ TEST(HtmlTextTest, TitleAndTextOfTypicalPages) {
         {"<title>never closed", "", ""},
         {"<a title=\"x > y\" href='/p?a>b'>link</a> after", "", "link after"},
         {"<p>caf&eacute; &mdash; &copy;&hellip;</p>", "", "caf\xC3\xA9 \xE2\x80\x94 \xC2\xA9\xE2\x80\xA6"},
-        {"<head><title>A &amp; B</title><meta content='<p>no</p>'></head><style>p{}</style><p>kept",
-         "A & B", "kept"},
+        {"<head><title>A &amp; B</title><meta content='<p>no</p>'></head><style>p{}</style><p>kept", "A & B", "kept"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HtmlText::title(c.html), c.title) << c.html;

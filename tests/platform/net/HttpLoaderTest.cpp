@@ -38,7 +38,8 @@ protected:
 
 TEST_F(HttpLoaderTest, TextArrivesWithEventsInOrderAndNeverInsideLoad) {
     server.route("/hello.xml", "\xEF\xBB\xBF<a>h\xC3\xA9llo</a>");
-    platform::URLRequestDefaults::setUserAgent(platform::URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL 1.34.05-G");
+    platform::URLRequestDefaults::setUserAgent(platform::URLRequestDefaults::platformUserAgent() +
+                                               " PELLOWAY ZBL 1.34.05-G");
     auto l = loadFrom("/hello.xml");
     EXPECT_TRUE(log.empty());
     ASSERT_TRUE(waitDone());
@@ -49,7 +50,8 @@ TEST_F(HttpLoaderTest, TextArrivesWithEventsInOrderAndNeverInsideLoad) {
     auto reqs = server.requests();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0].method, "GET");
-    EXPECT_EQ(reqs[0].headers["user-agent"], platform::URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL 1.34.05-G");
+    EXPECT_EQ(reqs[0].headers["user-agent"],
+              platform::URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL 1.34.05-G");
     EXPECT_EQ(reqs[0].headers.count("cookie"), 0u);
 }
 
@@ -84,7 +86,8 @@ TEST_F(HttpLoaderTest, ErrorStatusIsAnIOErrorWithThatStatus) {
         log.clear();
         int got = 0;
         auto l = loadFrom(target);
-        l->addEventListener(platform::IOErrorEvent::IO_ERROR, platform::BoundMethod::fromFunction([&](platform::Event* e) {
+        l->addEventListener(platform::IOErrorEvent::IO_ERROR,
+                            platform::BoundMethod::fromFunction([&](platform::Event* e) {
                                 auto* io = static_cast<platform::IOErrorEvent*>(e);
                                 got = io->status();
                                 EXPECT_NE(io->text().find(server.url(target)), std::string::npos) << io->text();
@@ -92,7 +95,8 @@ TEST_F(HttpLoaderTest, ErrorStatusIsAnIOErrorWithThatStatus) {
                             }));
         ASSERT_TRUE(waitDone()) << target;
         int want = std::string(target) == "/broken" ? 500 : 404;
-        EXPECT_EQ(milestones(), (std::vector<std::string>{"open", "httpStatus " + std::to_string(want), "ioError 2032"}));
+        EXPECT_EQ(milestones(),
+                  (std::vector<std::string>{"open", "httpStatus " + std::to_string(want), "ioError 2032"}));
         EXPECT_EQ(got, want);
         EXPECT_TRUE(l->text().empty());
     }
@@ -228,7 +232,8 @@ TEST_F(HttpLoaderTest, TransfersRunSideBySideAndEachKeepsItsOrder) {
     for (auto* p : {&a, &b}) {
         auto& l = p == &a ? la : lb;
         for (const char* t : {"open", "httpStatus", "complete"})
-            l->addEventListener(t, platform::BoundMethod::fromFunction([p](platform::Event* e) { p->push_back(e->type()); }));
+            l->addEventListener(
+                t, platform::BoundMethod::fromFunction([p](platform::Event* e) { p->push_back(e->type()); }));
     }
     la->load(URLRequest(server.url("/a")));
     lb->load(URLRequest(server.url("/b")));

@@ -1,7 +1,7 @@
 // The app package, file: URLs and refused schemes, through URLLoader.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "NetTest.h"
 #include "platform/net/URLLoader.h"
@@ -54,9 +54,9 @@ TEST_F(LocalTransportTest, PackagePathsLoadFromThePackageFolder) {
 TEST_F(LocalTransportTest, HostilePackagePathsAreRefused) {
     fs::create_directory_symlink(scratch(), pkg / "up");
     const std::string nul("mi/common/app-common\0x", 22);
-    for (const std::string& url : {std::string("../secret.txt"), std::string("mi/../../secret.txt"),
-                                  std::string("//secret.txt"), std::string("mi\\..\\..\\secret.txt"),
-                                  std::string("up/secret.txt"), nul}) {
+    for (const std::string& url :
+         {std::string("../secret.txt"), std::string("mi/../../secret.txt"), std::string("//secret.txt"),
+          std::string("mi\\..\\..\\secret.txt"), std::string("up/secret.txt"), nul}) {
         std::string text;
         EXPECT_EQ(fetch(url, &text), "ioError 2048") << url;
         EXPECT_TRUE(text.empty());
@@ -71,11 +71,11 @@ TEST_F(LocalTransportTest, FileURLsReadAbsolutePathsSafely) {
     EXPECT_EQ(fetch("file://localhost" + (scratch() / "files/a%20b.txt").string(), &text), "complete");
     EXPECT_EQ(text, "spaced");
     EXPECT_EQ(fetch("file://" + (scratch() / "nothing.txt").string()), "ioError 2032");
-    for (const std::string& url : {"file://" + (scratch() / "files/../secret.txt").string(),
-                                  "file://" + (scratch() / "files/%2e%2e/secret.txt").string(),
-                                  "file://" + (scratch() / "secret.txt%00.png").string(),
-                                  std::string("file://otherhost/etc/hostname"), std::string("file:relative/path"),
-                                  "file://" + (scratch() / "files%5c..%5csecret.txt").string()})
+    for (const std::string& url :
+         {"file://" + (scratch() / "files/../secret.txt").string(),
+          "file://" + (scratch() / "files/%2e%2e/secret.txt").string(),
+          "file://" + (scratch() / "secret.txt%00.png").string(), std::string("file://otherhost/etc/hostname"),
+          std::string("file:relative/path"), "file://" + (scratch() / "files%5c..%5csecret.txt").string()})
         EXPECT_EQ(fetch(url), "ioError 2048") << url;
     platform::NetSettings::get().fileRoots = {scratch() / "files"};
     EXPECT_EQ(fetch("file://" + (scratch() / "files/a%20b.txt").string()), "complete");
@@ -107,8 +107,8 @@ TEST_F(LocalTransportTest, AFolderIsThereForAHeadRequestOnly) {
 }
 
 TEST_F(LocalTransportTest, URLsOutsideTheAllowedSchemesAreRefused) {
-    for (const char* url : {"ftp://127.0.0.1/x", "javascript:alert(1)", "data:text/plain,hi", "gopher://h/", "c:/x",
-                            "HTTPX://h/", ""}) {
+    for (const char* url :
+         {"ftp://127.0.0.1/x", "javascript:alert(1)", "data:text/plain,hi", "gopher://h/", "c:/x", "HTTPX://h/", ""}) {
         EXPECT_EQ(fetch(url), "ioError 2048") << url;
         EXPECT_EQ(log.size(), 1u) << url;
     }

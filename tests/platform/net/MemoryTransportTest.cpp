@@ -1,9 +1,8 @@
 // The in-memory transport, and the Transfer interface other areas build on.
-#include "platform/net/MemoryTransport.h"
-
 #include <gtest/gtest.h>
 
 #include "NetTest.h"
+#include "platform/net/MemoryTransport.h"
 #include "platform/net/Transfer.h"
 #include "platform/net/URLLoader.h"
 

@@ -44,16 +44,19 @@ protected:
     // Records every event of these types as one line: "open", "httpStatus 404",
     // "progress 10/20", "complete", "ioError 2032", "status Service.available".
     void logEvents(platform::EventDispatcher& d,
-                   std::vector<std::string> types = {"open", "httpStatus", "progress", "complete", "ioError",
-                                                     "error", "status"}) {
+                   std::vector<std::string> types = {"open", "httpStatus", "progress", "complete", "ioError", "error",
+                                                     "status"}) {
         for (const auto& t : types)
-            d.addEventListener(t, platform::BoundMethod::fromFunction([this](platform::Event* e) { log.push_back(describe(*e)); }));
+            d.addEventListener(
+                t, platform::BoundMethod::fromFunction([this](platform::Event* e) { log.push_back(describe(*e)); }));
     }
     static std::string describe(const platform::Event& e) {
         if (auto* p = dynamic_cast<const platform::ProgressEvent*>(&e))
             return e.type() + " " + std::to_string(p->bytesLoaded()) + "/" + std::to_string(p->bytesTotal());
-        if (auto* h = dynamic_cast<const platform::HTTPStatusEvent*>(&e)) return e.type() + " " + std::to_string(h->status());
-        if (auto* x = dynamic_cast<const platform::ErrorEvent*>(&e)) return e.type() + " " + std::to_string(x->errorID());
+        if (auto* h = dynamic_cast<const platform::HTTPStatusEvent*>(&e))
+            return e.type() + " " + std::to_string(h->status());
+        if (auto* x = dynamic_cast<const platform::ErrorEvent*>(&e))
+            return e.type() + " " + std::to_string(x->errorID());
         if (auto* s = dynamic_cast<const platform::StatusEvent*>(&e)) return e.type() + " " + s->code();
         return e.type();
     }

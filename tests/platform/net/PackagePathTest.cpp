@@ -1,8 +1,8 @@
 // Package content paths go through the storage area's path guard in its URL style.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/net/PackageTransport.h"
 #include "platform/storage/SafePath.h"
@@ -21,8 +21,8 @@ TEST_F(PackagePathTest, HostilePathsAreRefused) {
     fs::create_directories(scratch() / "outside");
     fs::create_directory_symlink(scratch() / "outside", base / "link");
     const std::string nul("mi/a\0b", 6);
-    const char* hostile[] = {"", "..", "../x", "mi/../../x", "mi/..", "/etc/passwd", "mi\\..\\x", "a\\b", ".", "./",
-                             "link/secret", "link"};
+    const char* hostile[] = {"",          "..",   "../x", "mi/../../x", "mi/..",       "/etc/passwd",
+                             "mi\\..\\x", "a\\b", ".",    "./",         "link/secret", "link"};
     for (const char* p : hostile) EXPECT_FALSE(SafePath::locate(base, p, PathStyle::Url)) << "path: " << p;
     EXPECT_FALSE(SafePath::locate(base, nul, PathStyle::Url));
     std::string why;

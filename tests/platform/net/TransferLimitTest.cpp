@@ -1,9 +1,9 @@
 // Caps and deadlines that hold whatever a server or a file does: an answer past its kind's cap
 // is cancelled as it arrives, a drip that never stalls still ends, and a huge local file is
 // refused from its size before a byte is read.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "NetTest.h"
 #include "platform/net/IOErrorEvent.h"
@@ -26,7 +26,8 @@ protected:
         std::string error;
         bool done = false;
         l->addEventListener("complete", platform::BoundMethod::fromFunction([&](platform::Event*) { done = true; }));
-        l->addEventListener(platform::IOErrorEvent::IO_ERROR, platform::BoundMethod::fromFunction([&](platform::Event* e) {
+        l->addEventListener(platform::IOErrorEvent::IO_ERROR,
+                            platform::BoundMethod::fromFunction([&](platform::Event* e) {
                                 error = static_cast<platform::IOErrorEvent*>(e)->text();
                                 done = true;
                             }));
@@ -47,7 +48,8 @@ TEST_F(TransferLimitTest, AnswersPastTheirCapFailWithoutBeingKept) {
     Ref<URLLoader> l;
     URLRequest capped(server.url("/big.bin"));
     capped.setMaxBytes(1u << 20);
-    EXPECT_NE(load(capped, URLLoaderDataFormat::Binary, l).find("larger than the 1048576-byte limit"), std::string::npos);
+    EXPECT_NE(load(capped, URLLoaderDataFormat::Binary, l).find("larger than the 1048576-byte limit"),
+              std::string::npos);
     EXPECT_LE(l->bytesLoaded(), 1u << 20);
     // Text has a cap of its own, lower than the default.
     std::string err = load(URLRequest(server.url("/page.html")), URLLoaderDataFormat::Text, l);

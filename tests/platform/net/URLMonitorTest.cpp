@@ -1,10 +1,9 @@
 // The reachability monitor against a loopback server that goes down and comes back.
-#include "platform/net/URLMonitor.h"
-
 #include <gtest/gtest.h>
 
 #include "NetTest.h"
 #include "platform/net/MemoryTransport.h"
+#include "platform/net/URLMonitor.h"
 #include "support/LoopbackServer.h"
 
 using platform::make;

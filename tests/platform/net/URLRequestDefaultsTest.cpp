@@ -1,8 +1,8 @@
 // The user agent: the platform's own ends with the runtime tag the program gives, and a reset
 // goes back to it, not to an untagged agent.
-#include "platform/net/URLRequestDefaults.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/URLRequestDefaults.h"
 
 using platform::URLRequestDefaults;
 

@@ -1,8 +1,8 @@
 // What the damage tracker reports between frames, and that a partial redraw over the last
 // frame gives the same pixels as drawing the whole tree again.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -105,22 +105,42 @@ TEST_F(DamageTrackerTest, PartialRedrawMatchesWholeRedrawForEveryKindOfChange) {
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"move", [&] { a->setX(130); }},
-        {"scale and rotate", [&] { group->setScale(1.7); group->setRotation(30); }},
+        {"scale and rotate",
+         [&] {
+             group->setScale(1.7);
+             group->setRotation(30);
+         }},
         {"alpha", [&] { b->setAlpha(0.4); }},
         {"hide", [&] { a->setVisible(false); }},
         {"show", [&] { a->setVisible(true); }},
-        {"colour", [&] { ColorTransform c; c.setColor(0x123456); b->setColorTransform(c); }},
+        {"colour",
+         [&] {
+             ColorTransform c;
+             c.setColor(0x123456);
+             b->setColorTransform(c);
+         }},
         {"reorder", [&] { stage().setChildIndex(a.get(), stage().numChildren() - 1); }},
         {"swap back", [&] { stage().setChildIndex(b.get(), stage().numChildren() - 1); }},
-        {"graphics", [&] { auto* s = as<Shape>(group->getChildAt(0)); s->graphics().beginFill(0x880088); s->graphics().drawCircle(60, 60, 30); }},
+        {"graphics",
+         [&] {
+             auto* s = as<Shape>(group->getChildAt(0));
+             s->graphics().beginFill(0x880088);
+             s->graphics().drawCircle(60, 60, 30);
+         }},
         {"text", [&] { text->setText("Hello there, reader"); }},
         {"text colour", [&] { text->setTextColor(0xFF0000); }},
-        {"pixels", [&] { pixels->fillRect({0, 0, 8, 8}, 0xFF00FF00); }},
+        {"pixels",
+         [&] {
+             pixels->fillRect({0, 0, 8, 8}, 0xFF00FF00);
+         }},
         {"add child", [&] { group->addChild(box(-30, -30, 20, 20, 0x000000)); }},
         {"remove child", [&] { stage().removeChild(b.get()); }},
         {"filter", [&] { glowing->setFilters({GlowFilter{}}); }},
         {"filtered move", [&] { glowing->setY(520); }},
-        {"scroll", [&] { group->setScrollRect(Rectangle{0, 0, 30, 30}); }},
+        {"scroll",
+         [&] {
+             group->setScrollRect(Rectangle{0, 0, 30, 30});
+         }},
         {"nothing", [] {}},
     };
     for (const auto& [name, change] : changes) {

@@ -1,9 +1,9 @@
 // Which object a press reaches, for the window's pointer input (screen pixels mapped through
 // the letterbox into stage coordinates, then routed by the stage).
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
@@ -27,8 +27,8 @@ protected:
         s->setX(x);
         s->setY(y);
         s->addEventListener(MouseEvent::MOUSE_DOWN, BoundMethod::fromFunction([this, name](Event* e) {
-            if (e->target() == e->currentTarget()) log += name + ";";
-        }));
+                                if (e->target() == e->currentTarget()) log += name + ";";
+                            }));
         return s;
     }
     std::string pressAt(double x, double y) {
@@ -53,7 +53,12 @@ TEST_F(PointerTargetTest, TableOfCases) {
         {"hidden is skipped", [](Sprite&, Sprite& t) { t.setVisible(false); }, "bottom"},
         {"mouse-disabled passes through", [](Sprite&, Sprite& t) { t.setMouseEnabled(false); }, "bottom"},
         {"alpha-0 object still catches", [](Sprite&, Sprite& t) { t.setAlpha(0); }, "top"},
-        {"both off: the stage", [](Sprite& b, Sprite& t) { b.setVisible(false); t.setMouseEnabled(false); }, "stage"},
+        {"both off: the stage",
+         [](Sprite& b, Sprite& t) {
+             b.setVisible(false);
+             t.setMouseEnabled(false);
+         },
+         "stage"},
         {"a child of the top wins over it",
          [](Sprite&, Sprite& t) {
              auto c = make<Sprite>();

@@ -1,7 +1,6 @@
 // Pixels of small scenes drawn through the renderer into a frame image.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -69,9 +68,9 @@ TEST_F(RendererTest, ShapesTransformsAlphaAndVisibility) {
 
     img.render(stage(), StageView());
     EXPECT_PIXEL(img.pixel(30, 30), 0xFFFF0000u);
-    EXPECT_PIXEL(img.pixel(5, 5), 0xFFFFFFFFu);    // background
-    EXPECT_PIXEL(img.pixel(120, 30), 0xFFFFFFFFu); // hidden: not drawn
-    EXPECT_PIXEL(img.pixel(220, 30), 0xFF7F7FFFu); // half blue over white
+    EXPECT_PIXEL(img.pixel(5, 5), 0xFFFFFFFFu);      // background
+    EXPECT_PIXEL(img.pixel(120, 30), 0xFFFFFFFFu);   // hidden: not drawn
+    EXPECT_PIXEL(img.pixel(220, 30), 0xFF7F7FFFu);   // half blue over white
     EXPECT_PIXEL(img.pixel(318, 118), 0xFF000000u);  // inside the scaled child (20 x 20 on screen)
     EXPECT_PIXEL(img.pixel(322, 122), 0xFFFFFFFFu);
     EXPECT_PIXEL(img.pixel(420, 30), 0xFFFFFFFFu);
@@ -81,7 +80,9 @@ TEST_F(RendererTest, AClipShowsTheFrameItIsOn) {
     // Frame 1 places a red box, frames 2-3 a blue one under the name "face".
     auto tl = std::make_shared<Timeline>();
     tl->frames(3);
-    auto boxOf = [this](std::uint32_t rgb) { return [this, rgb]() -> Ref<DisplayObject> { return box(0, 0, 30, 30, rgb); }; };
+    auto boxOf = [this](std::uint32_t rgb) {
+        return [this, rgb]() -> Ref<DisplayObject> { return box(0, 0, 30, 30, rgb); };
+    };
     tl->place(0, Placement{1, 1, "face", boxOf(0xFF0000), {}});
     tl->place(0, Placement{2, 3, "face", boxOf(0x0000FF), {PlacementKey{2}, PlacementKey{3, 40.0}}});
     auto clip = make<MovieClip>(tl);
@@ -195,8 +196,8 @@ TEST_F(RendererTest, FiguresRoundRectsEllipsesCurvesAndLines) {
     EXPECT_PIXEL(img.pixel(2, 2), 0xFFFFFFFFu);  // cut off by the round corner
     EXPECT_PIXEL(img.pixel(98, 50), 0xFFFF0000u);
     EXPECT_PIXEL(img.pixel(250, 25), 0xFF0000FFu);
-    EXPECT_PIXEL(img.pixel(205, 5), 0xFFFFFFFFu);  // outside the ellipse
-    EXPECT_PIXEL(img.pixel(470, 40), 0xFF00FF00u); // inside the curve's bulge, outside the straight chord
+    EXPECT_PIXEL(img.pixel(205, 5), 0xFFFFFFFFu);   // outside the ellipse
+    EXPECT_PIXEL(img.pixel(470, 40), 0xFF00FF00u);  // inside the curve's bulge, outside the straight chord
     EXPECT_PIXEL(img.pixel(490, 5), 0xFFFFFFFFu);
     EXPECT_PIXEL(img.pixel(50, 203), 0xFF000000u);
     EXPECT_PIXEL(img.pixel(50, 210), 0xFFFFFFFFu);

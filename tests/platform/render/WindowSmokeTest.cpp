@@ -1,15 +1,14 @@
 // A real window on a private X server: a click reaches the stage and the frame shows on screen.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
@@ -115,9 +114,9 @@ TEST_F(WindowSmokeTest, ClickAndScreenshotUnderXvfb) {
     btn->setY(284);
     btn->setButtonMode(true);
     btn->addEventListener(MouseEvent::MOUSE_DOWN, BoundMethod::fromFunction([](Event* e) {
-        auto* me = static_cast<MouseEvent*>(e);
-        traceAll("pressed at ", me->localX(), ",", me->localY());
-    }));
+                              auto* me = static_cast<MouseEvent*>(e);
+                              traceAll("pressed at ", me->localX(), ",", me->localY());
+                          }));
     stage().addChild(btn);
 
     Window win(rt());

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Runtime.h"
 #include "platform/timeline/MovieClip.h"
@@ -43,7 +43,8 @@ TEST_F(RuntimeFrames, OneFrameRunsItsPhasesInTheWrittenOrder) {
     stage().addChild(mc);
     rt().runFrames(1);  // frame 1 shown
     mc->addFrameScript(2, say("actions"));
-    rt().addFrameHook(FramePhase::Playheads, [&] { log->add("playheads: frame " + std::to_string(mc->currentFrame())); });
+    rt().addFrameHook(FramePhase::Playheads,
+                      [&] { log->add("playheads: frame " + std::to_string(mc->currentFrame())); });
     rt().addFrameHook(FramePhase::Draw, [&] { log->add("draw"); });
     auto offStage = make<Sprite>();  // the tick reaches listeners off the stage too
     offStage->addEventListener(Event::ENTER_FRAME, log.get(), &Log::tick);
@@ -71,9 +72,18 @@ TEST_F(RuntimeFrames, AdvanceRunsEveryFrameWhoseTimeComes) {
 }
 
 TEST_F(RuntimeFrames, ATimerFiresOncePerDueTimeEvenInOneLongFrame) {
-    struct Case { double delay; int repeat; double frameMs; int fires; bool complete; };
-    const Case cases[] = {{100, 0, 1000, 10, false}, {100, 3, 1000, 3, true}, {250, 0, 1000, 4, false},
-                          {300, 2, 500, 1, false}, {0, 0, 5, 5, false}};
+    struct Case {
+        double delay;
+        int repeat;
+        double frameMs;
+        int fires;
+        bool complete;
+    };
+    const Case cases[] = {{100, 0, 1000, 10, false},
+                          {100, 3, 1000, 3, true},
+                          {250, 0, 1000, 4, false},
+                          {300, 2, 500, 1, false},
+                          {0, 0, 5, 5, false}};
     for (const auto& c : cases) {
         log->lines.clear();
         auto timer = make<Timer>(c.delay, c.repeat);
@@ -145,7 +155,7 @@ TEST_F(RuntimeFrames, TimeoutsByIdRunOnceInTimeOrder) {
     EXPECT_NE(a, b);
     EXPECT_GT(a, 0);
     clearTimeout(c);
-    clearTimeout(c);      // spent ids and unknown ids are no-ops
+    clearTimeout(c);  // spent ids and unknown ids are no-ops
     clearTimeout(12345);
     EXPECT_TRUE(rt().timers().hasTimeout(a));
     rt().manualClock()->advance(5000);

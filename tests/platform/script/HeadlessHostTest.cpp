@@ -1,11 +1,11 @@
 // Headless frames and transfers on this machine: a transfer started in one frame has finished
 // by the next, a chain of them takes one frame each, and one that does not answer holds a frame
 // back only up to the bound.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/net/NetSettings.h"
 #include "platform/net/Transfer.h"
@@ -96,12 +96,18 @@ TEST_F(HeadlessHostTest, OnlyLoopbackHostsAreWaitedFor) {
         bool local;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:8080/a", true},   {"https://localhost/", true},
-        {"http://LOCALHOST:1/x?y", true},    {"http://[::1]:9/", true},
-        {"http://127.9.8.7", true},          {"http://user@127.0.0.1/", true},
-        {"http://127.0.0.1.example.com/", false}, {"http://example.com/", false},
-        {"http://10.0.0.1/", false},         {"file:///tmp/site/", false},
-        {"mi/common/app-common", false},     {"http://example.com/?to=127.0.0.1", false},
+        {"http://127.0.0.1:8080/a", true},
+        {"https://localhost/", true},
+        {"http://LOCALHOST:1/x?y", true},
+        {"http://[::1]:9/", true},
+        {"http://127.9.8.7", true},
+        {"http://user@127.0.0.1/", true},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://example.com/", false},
+        {"http://10.0.0.1/", false},
+        {"file:///tmp/site/", false},
+        {"mi/common/app-common", false},
+        {"http://example.com/?to=127.0.0.1", false},
     };
     for (const auto& c : cases) EXPECT_EQ(TransferWait::local(c.url), c.local) << c.url;
 }

@@ -1,17 +1,16 @@
 // The headless script driver as a library: a small scene, scripts that pass and scripts that fail.
-#include <gtest/gtest.h>
-
-#include <cairo.h>
-
 #include <functional>
 
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Random.h"
+#include "platform/core/Today.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/script/DisplayPath.h"
 #include "platform/script/HeadlessHost.h"
-#include "platform/core/Random.h"
-#include "platform/core/Today.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/TreeDump.h"
@@ -35,21 +34,21 @@ protected:
         btn->graphics().beginFill(0xFF0000);
         btn->graphics().drawRect(0, 0, 50, 50);
         btn->addEventListener(MouseEvent::MOUSE_DOWN, BoundMethod::fromFunction([](Event* e) {
-            auto* me = static_cast<MouseEvent*>(e);
-            traceAll("go down at ", me->localX(), ",", me->localY());
-        }));
+                                  auto* me = static_cast<MouseEvent*>(e);
+                                  traceAll("go down at ", me->localX(), ",", me->localY());
+                              }));
         btn->addEventListener(MouseEvent::CLICK, BoundMethod::fromFunction([](Event*) { trace("go clicked"); }));
         menu->addChild(btn);
         stage().addChild(menu);
         stage().addEventListener(Event::ACTIVATE, BoundMethod::fromFunction([](Event*) { trace("app active"); }));
         stage().addEventListener(Event::DEACTIVATE, BoundMethod::fromFunction([](Event*) { trace("app asleep"); }));
         stage().addEventListener(Event::RESIZE, BoundMethod::fromFunction([this](Event*) {
-            traceAll("screen ", stage().stageWidth(), "x", stage().stageHeight());
-        }));
+                                     traceAll("screen ", stage().stageWidth(), "x", stage().stageHeight());
+                                 }));
         stage().addEventListener(MouseEvent::MOUSE_MOVE, BoundMethod::fromFunction([](Event* e) {
-            auto* me = static_cast<MouseEvent*>(e);
-            traceAll("moved to ", me->stageX(), ",", me->stageY());
-        }));
+                                     auto* me = static_cast<MouseEvent*>(e);
+                                     traceAll("moved to ", me->stageX(), ",", me->stageY());
+                                 }));
     }
     int run(const std::string& script) {
         out.clear();
@@ -62,35 +61,37 @@ protected:
 
 TEST_F(ScriptRunnerTest, APassingRun) {
     auto shot = (scratch() / "a.png").string();
-    int failed = run(
-        "# a comment, and a blank line\n"
-        "\n"
-        "frames 3\n"
-        "wait 500\n"
-        "click btn_go\n"
-        "expect go clicked\n"
-        "expect go down at 25,25\n"
-        "expect-not nothing like this\n"
-        "press menu/btn_go\n"
-        "release menu/btn_go\n"
-        "move 10 20\n"
-        "expect moved to 10,20\n"
-        "screen 1280 800\n"
-        "expect screen 1280x800\n"
-        "activate\n"
-        "frames 1\n"
-        "deactivate\n"
-        "frames 1\n"
-        "expect app active\n"
-        "expect app asleep\n"
-        "tree\n"
-        "screenshot " + shot + "\n");
+    int failed =
+        run("# a comment, and a blank line\n"
+            "\n"
+            "frames 3\n"
+            "wait 500\n"
+            "click btn_go\n"
+            "expect go clicked\n"
+            "expect go down at 25,25\n"
+            "expect-not nothing like this\n"
+            "press menu/btn_go\n"
+            "release menu/btn_go\n"
+            "move 10 20\n"
+            "expect moved to 10,20\n"
+            "screen 1280 800\n"
+            "expect screen 1280x800\n"
+            "activate\n"
+            "frames 1\n"
+            "deactivate\n"
+            "frames 1\n"
+            "expect app active\n"
+            "expect app asleep\n"
+            "tree\n"
+            "screenshot " +
+            shot + "\n");
     EXPECT_EQ(failed, 0) << out;
     EXPECT_NE(out.find("script: 20 steps, 0 failed"), std::string::npos) << out;
     // 3 frames at 24 fps, 500 ms, then 2 more frames.
     EXPECT_NEAR(rt().now(), 5 * 1000.0 / 24 + 500, 1e-6);
-    EXPECT_NE(out.find("Stage visible x=0 y=0\n  Sprite \"menu\" visible x=0 y=0\n    Sprite \"btn_go\" visible x=100 y=100"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("Stage visible x=0 y=0\n  Sprite \"menu\" visible x=0 y=0\n    Sprite \"btn_go\" visible x=100 y=100"),
+        std::string::npos)
         << out;
     // The screenshot is of the screen the app sees: 1280 x 800, the stage centred in it.
     cairo_surface_t* s = cairo_image_surface_create_from_png(shot.c_str());
@@ -101,14 +102,14 @@ TEST_F(ScriptRunnerTest, APassingRun) {
 }
 
 TEST_F(ScriptRunnerTest, FailuresAreCountedAndTheRunGoesOn) {
-    int failed = run(
-        "expect never written\n"
-        "click no_such/thing\n"
-        "frames many\n"
-        "jump 3\n"
-        "click btn_go\n"
-        "expect-not go clicked\n"
-        "expect go clicked\n");
+    int failed =
+        run("expect never written\n"
+            "click no_such/thing\n"
+            "frames many\n"
+            "jump 3\n"
+            "click btn_go\n"
+            "expect-not go clicked\n"
+            "expect go clicked\n");
     EXPECT_EQ(failed, 5);
     EXPECT_NE(out.find("script: line 1: FAILED expect never written: no trace line contains \"never written\""),
               std::string::npos)
@@ -116,7 +117,8 @@ TEST_F(ScriptRunnerTest, FailuresAreCountedAndTheRunGoesOn) {
     EXPECT_NE(out.find("line 2: FAILED click no_such/thing: nothing found at no_such/thing"), std::string::npos);
     EXPECT_NE(out.find("line 3: FAILED frames many: expected frames N"), std::string::npos);
     EXPECT_NE(out.find("line 4: FAILED jump 3: expected one of: frames N"), std::string::npos);
-    EXPECT_NE(out.find("line 6: FAILED expect-not go clicked: a trace line contains it: go clicked"), std::string::npos);
+    EXPECT_NE(out.find("line 6: FAILED expect-not go clicked: a trace line contains it: go clicked"),
+              std::string::npos);
     EXPECT_NE(out.find("script: 7 steps, 5 failed"), std::string::npos);
     // The later click ran despite the failures before it.
     EXPECT_TRUE(traced("go clicked"));
@@ -188,8 +190,8 @@ TEST_F(ScriptRunnerTest, TapRefusesWhatAFingerCannotReach) {
          "btn_go hidden: menu is not visible"},
         {"no mouse input", [](Sprite&, Sprite& b) { b.setMouseEnabled(false); }, "tap btn_go",
          "btn_go takes no mouse input: a press at (125, 125) goes to the stage"},
-        {"a parent keeps its children's presses", [](Sprite& m, Sprite&) { m.setMouseChildren(false); },
-         "tap btn_go", "btn_go takes no mouse input: a press at (125, 125) goes to menu"},
+        {"a parent keeps its children's presses", [](Sprite& m, Sprite&) { m.setMouseChildren(false); }, "tap btn_go",
+         "btn_go takes no mouse input: a press at (125, 125) goes to menu"},
         {"off the screen", [](Sprite&, Sprite& b) { b.setX(1100); }, "tap btn_go",
          "btn_go off the screen: its bounds (1100, 100) 50 x 50 lie outside the screen's (0, 0) 1024 x 768"},
         {"removed from the stage", [this](Sprite& m, Sprite&) { stage().removeChild(&m); }, "tap btn_go",
@@ -227,13 +229,13 @@ TEST_F(ScriptRunnerTest, DragPressesMovesInFramesAndLetsGoOnTheScreen) {
     auto* btn = static_cast<Sprite*>(DisplayPath::find(stage(), "btn_go"));
     WeakRef<Sprite> weak(btn);
     btn->addEventListener(MouseEvent::MOUSE_DOWN, BoundMethod::fromFunction([weak](Event*) {
-        if (Sprite* s = weak.get()) s->startDrag();
-    }));
+                              if (Sprite* s = weak.get()) s->startDrag();
+                          }));
     btn->addEventListener(MouseEvent::MOUSE_UP, BoundMethod::fromFunction([weak](Event* e) {
-        auto* me = static_cast<MouseEvent*>(e);
-        traceAll("let go at ", me->stageX(), ",", me->stageY());
-        if (Sprite* s = weak.get()) s->stopDrag();
-    }));
+                              auto* me = static_cast<MouseEvent*>(e);
+                              traceAll("let go at ", me->stageX(), ",", me->stageY());
+                              if (Sprite* s = weak.get()) s->stopDrag();
+                          }));
     long before = rt().frameCount();
     EXPECT_EQ(run("drag btn_go 425 325\nexpect let go at 425,325\n"), 0) << out;
     EXPECT_EQ(rt().frameCount() - before, 8);
@@ -255,15 +257,31 @@ TEST_F(ScriptRunnerTest, BrokenLines) {
         const char* expected;
     };
     const Case cases[] = {
-        {"frames", "frames N"},         {"frames -1", "frames N"},      {"frames 1.5", "frames N"},
-        {"wait soon", "wait MS"},       {"click", "PATH"},              {"click a b", "PATH"},
-        {"move 1", "move X Y"},         {"expect", "expect TEXT"},      {"screenshot out.jpg", "FILE.png"},
-        {"screen 0 768", "screen W H"}, {"tree please", "tree"},        {"activate now", "activate"},
-        {"tap", "tap PATH"},            {"tap a b", "tap PATH"},        {"drag btn 1", "drag PATH X Y"},
+        {"frames", "frames N"},
+        {"frames -1", "frames N"},
+        {"frames 1.5", "frames N"},
+        {"wait soon", "wait MS"},
+        {"click", "PATH"},
+        {"click a b", "PATH"},
+        {"move 1", "move X Y"},
+        {"expect", "expect TEXT"},
+        {"screenshot out.jpg", "FILE.png"},
+        {"screen 0 768", "screen W H"},
+        {"tree please", "tree"},
+        {"activate now", "activate"},
+        {"tap", "tap PATH"},
+        {"tap a b", "tap PATH"},
+        {"drag btn 1", "drag PATH X Y"},
         {"drag btn x 2", "drag PATH X Y"},
-        {"frames 2147483648", "frames N"}, {"wait 1e12", "wait MS"}, {"wait inf", "wait MS"},
-        {"today 13 1", "today MONTH DAY"}, {"today 4", "today MONTH DAY"}, {"today 2 0", "today MONTH DAY"},
-        {"seed", "seed N"},                {"seed -2", "seed N"},   {"seed 1e30", "seed N"},
+        {"frames 2147483648", "frames N"},
+        {"wait 1e12", "wait MS"},
+        {"wait inf", "wait MS"},
+        {"today 13 1", "today MONTH DAY"},
+        {"today 4", "today MONTH DAY"},
+        {"today 2 0", "today MONTH DAY"},
+        {"seed", "seed N"},
+        {"seed -2", "seed N"},
+        {"seed 1e30", "seed N"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/storage/StorageLocations.h"
 #include "platform/system/AppDescriptor.h"
@@ -68,8 +68,7 @@ TEST_F(AppDescriptorTest, UnusableDescriptorsGiveTheDefault) {
         {"text that would break a header", "<application><versionNumber>1.0\r\nX-Evil: 1</versionNumber></application>",
          "no usable versionNumber"},
         {"letters", "<application><versionNumber>1.0beta</versionNumber></application>", "no usable versionNumber"},
-        {"four groups", "<application><versionNumber>1.2.3.4</versionNumber></application>",
-         "no usable versionNumber"},
+        {"four groups", "<application><versionNumber>1.2.3.4</versionNumber></application>", "no usable versionNumber"},
         {"empty group", "<application><versionNumber>1..2</versionNumber></application>", "no usable versionNumber"},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include <cstdlib>
 
 #include <SDL.h>
-
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "platform/system/Capabilities.h"
 #include "support/TestRuntime.h"

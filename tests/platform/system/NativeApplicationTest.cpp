@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"

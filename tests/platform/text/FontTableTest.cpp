@@ -1,9 +1,8 @@
-#include "platform/text/FontTable.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "platform/text/FontTable.h"
 #include "platform/text/TextEngine.h"
 #include "platform/text/TextField.h"
 #include "support/TestRuntime.h"

@@ -1,13 +1,12 @@
 // Field arithmetic, worked by hand with the synthetic test face (glyph 0.5 em, space 0.25 em,
 // line 1 em).
-#include "platform/text/TextField.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "TestFace.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
 using text_test::kFace;
@@ -16,8 +15,7 @@ namespace {
 
 class TextFieldTest : public text_test::TextTest {
 protected:
-    Ref<TextField> field(const std::string& text, double size = 30,
-                         TextFieldAutoSize a = TextFieldAutoSize::Left) {
+    Ref<TextField> field(const std::string& text, double size = 30, TextFieldAutoSize a = TextFieldAutoSize::Left) {
         auto f = make<TextField>();
         f->setDefaultTextFormat(TextFormat(kFace, size));
         f->setAutoSize(a);
@@ -32,11 +30,8 @@ TEST_F(TextFieldTest, AutoSizedOneLineFieldsByHand) {
         double size, textWidth, width, height;
     };
     const Case cases[] = {
-        {"mm", 30, 30, 34, 34},
-        {"m m", 30, 37.5, 41.5, 34},
-        {"m  m", 30, 45, 49, 34},
-        {"cat", 20, 30, 34, 24},
-        {"", 30, 0, 4, 34},  // an empty field still holds one line
+        {"mm", 30, 30, 34, 34},  {"m m", 30, 37.5, 41.5, 34}, {"m  m", 30, 45, 49, 34},
+        {"cat", 20, 30, 34, 24}, {"", 30, 0, 4, 34},  // an empty field still holds one line
     };
     for (const Case& c : cases) {
         auto f = field(c.text, c.size);
@@ -85,8 +80,8 @@ TEST_F(TextFieldTest, AutoSizeKeepsItsAnchorWhenTheTextChanges) {
     // Starts at x 100 with the 100 px box of a new field.
     const Case cases[] = {
         {TextFieldAutoSize::Left, 1, 100, 100},
-        {TextFieldAutoSize::Center, 1, 133, 118},   // middle stays at 150
-        {TextFieldAutoSize::Right, 1, 166, 136},    // right edge stays at 200
+        {TextFieldAutoSize::Center, 1, 133, 118},      // middle stays at 150
+        {TextFieldAutoSize::Right, 1, 166, 136},       // right edge stays at 200
         {TextFieldAutoSize::Center, 0.5, 116.5, 109},  // middle stays at 125 in the parent
     };
     for (const Case& c : cases) {
@@ -143,7 +138,8 @@ TEST_F(TextFieldTest, AlignmentPlacesLinesInAFixedBox) {
         TextAlign align;
         double x;
     };
-    const Case cases[] = {{TextAlign::Left, 2}, {TextAlign::Center, 35}, {TextAlign::Right, 68}, {TextAlign::Justify, 2}};
+    const Case cases[] = {
+        {TextAlign::Left, 2}, {TextAlign::Center, 35}, {TextAlign::Right, 68}, {TextAlign::Justify, 2}};
     for (const Case& c : cases) {
         auto f = field("mm", 30, TextFieldAutoSize::None);
         TextFormat a;
@@ -253,8 +249,14 @@ TEST_F(TextFieldTest, AnEmptyFieldTakesItsFormatForItsOneLine) {
 }
 
 TEST_F(TextFieldTest, MalformedTextIsRepairedAndTraced) {
-    auto f = field(std::string("a\xFF" "b\0c", 5));
-    EXPECT_EQ(f->text(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    auto f =
+        field(std::string("a\xFF"
+                          "b\0c",
+                          5));
+    EXPECT_EQ(f->text(),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c");
     EXPECT_EQ(f->length(), 5u);
     EXPECT_TRUE(traced("not valid UTF-8"));
 }

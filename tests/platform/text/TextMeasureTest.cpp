@@ -29,12 +29,9 @@ TEST_F(TextMeasureTest, WidthsAreTheFontsOwnNumbers) {
         double width, height;
     };
     const Case cases[] = {
-        {"Georgia", "mm", 56.894531, 34.921875},
-        {"Georgia", "m m", 66.430664, 34.921875},
-        {"GeorgiaBold", "mm", 63.486328, 35.244141},
-        {"ComicSansMS", "mm", 49.619141, 34.5},
-        {"VAGzGlimLight", "mm", 54.539062, 37.5},
-        {"VAGzGlimBold", "mm", 55.320312, 37.5},
+        {"Georgia", "mm", 56.894531, 34.921875},     {"Georgia", "m m", 66.430664, 34.921875},
+        {"GeorgiaBold", "mm", 63.486328, 35.244141}, {"ComicSansMS", "mm", 49.619141, 34.5},
+        {"VAGzGlimLight", "mm", 54.539062, 37.5},    {"VAGzGlimBold", "mm", 55.320312, 37.5},
     };
     for (const Case& c : cases) {
         auto f = field(c.font, 30, c.text);

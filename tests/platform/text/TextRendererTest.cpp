@@ -1,14 +1,12 @@
 // Drawing fields into cairo image surfaces and reading the pixels back.
-#include "platform/text/TextRenderer.h"
-
-#include <gtest/gtest.h>
-
-#include <cairo.h>
-
 #include <functional>
 #include <vector>
 
+#include <cairo.h>
+#include <gtest/gtest.h>
+
 #include "TestFace.h"
+#include "platform/text/TextRenderer.h"
 
 using namespace platform;
 using text_test::kFace;
@@ -137,7 +135,8 @@ TEST_F(TextRendererTest, TextIsClippedToTheBox) {
 
 TEST_F(TextRendererTest, ItalicFacesDrawDifferentInk) {
     // Same advances, different glyphs: the italic (or slanted) face must reach the pixels.
-    for (auto [upright, italic] : {std::pair{"Georgia", "GeorgiaItal"}, {"VAGzGlimLight", "VAGzGlimItal"},
+    for (auto [upright, italic] : {std::pair{"Georgia", "GeorgiaItal"},
+                                   {"VAGzGlimLight", "VAGzGlimItal"},
                                    {"VAGzGlimBold", "VAGzGlimBoldItal"}}) {
         Image a = draw(*field(upright, "Hill"));
         Image b = draw(*field(italic, "Hill"));
@@ -162,8 +161,8 @@ TEST_F(TextRendererTest, LinesAreDrawnWhereTheyWereMeasured) {
         TextAlign align;
         double indent;
     };
-    for (Case c : {Case{TextAlign::Left, 0}, Case{TextAlign::Center, 0}, Case{TextAlign::Right, 0}, Case{TextAlign::Left, 30},
-                   Case{TextAlign::Justify, 0}}) {
+    for (Case c : {Case{TextAlign::Left, 0}, Case{TextAlign::Center, 0}, Case{TextAlign::Right, 0},
+                   Case{TextAlign::Left, 30}, Case{TextAlign::Justify, 0}}) {
         auto f = make<TextField>();
         TextFormat fmt("Georgia", 20);
         fmt.align = c.align;

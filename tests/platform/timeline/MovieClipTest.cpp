@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
@@ -46,9 +46,13 @@ struct Recorder : Object {
 
 TEST_F(Timeline_, LabelsReadTheCurrentOrLastEarlierLabel) {
     auto mc = onStage(labelled());
-    struct Case { int frame; const char* label; const char* frameLabel; };
-    const Case cases[] = {{1, "", ""}, {3, "intro", "intro"}, {4, "intro", ""}, {6, "mid", "mid"},
-                          {8, "mid", ""}, {9, "end", "end"}, {10, "end", ""}};
+    struct Case {
+        int frame;
+        const char* label;
+        const char* frameLabel;
+    };
+    const Case cases[] = {{1, "", ""},    {3, "intro", "intro"}, {4, "intro", ""}, {6, "mid", "mid"},
+                          {8, "mid", ""}, {9, "end", "end"},     {10, "end", ""}};
     for (const auto& c : cases) {
         mc->gotoAndStop(c.frame);
         EXPECT_EQ(mc->currentLabel(), c.label) << "frame " << c.frame;
@@ -65,7 +69,11 @@ TEST_F(Timeline_, LabelsReadTheCurrentOrLastEarlierLabel) {
 
 TEST_F(Timeline_, SeeksClampNumbersAndIgnoreUnknownLabels) {
     auto mc = onStage(labelled());
-    struct Case { int from; int to; int expect; };
+    struct Case {
+        int from;
+        int to;
+        int expect;
+    };
     const Case numbers[] = {{5, 0, 1}, {5, -3, 1}, {1, 7, 7}, {1, 99, 10}, {4, 10, 10}};
     for (const auto& c : numbers) {
         mc->gotoAndStop(c.from);
@@ -127,7 +135,10 @@ TEST_F(Timeline_, OnlyClipsOnTheStageAdvance) {
 TEST_F(Timeline_, ChildrenFollowTheirSpansAndKeepIdentityInside) {
     auto t = std::make_shared<Timeline>();
     t->frames(6);
-    t->place(0, {.startFrame = 1, .endFrame = 3, .name = "a", .factory = sprite(),
+    t->place(0, {.startFrame = 1,
+                 .endFrame = 3,
+                 .name = "a",
+                 .factory = sprite(),
                  .keys = {{.frame = 1, .x = 10}, {.frame = 3, .x = 30}}});
     t->place(0, {.startFrame = 5, .endFrame = 6, .name = "a2", .factory = sprite()});
     t->place(1, {.startFrame = 3, .endFrame = 4, .name = "b", .factory = sprite()});
@@ -194,8 +205,9 @@ TEST_F(Timeline_, NestedClipsHaveTheirChildrenWhenTheSeekReturns) {
     auto inner = std::make_shared<Timeline>();
     inner->frames(2).place(0, {.startFrame = 1, .endFrame = 2, .name = "btn", .factory = sprite()});
     auto outer = std::make_shared<Timeline>();
-    outer->frames(3).place(0, {.startFrame = 2, .endFrame = 3, .name = "panel",
-                               .factory = [inner] { return Ref<DisplayObject>(make<MovieClip>(inner)); }});
+    outer->frames(3).place(0, {.startFrame = 2, .endFrame = 3, .name = "panel", .factory = [inner] {
+                                   return Ref<DisplayObject>(make<MovieClip>(inner));
+                               }});
     auto mc = onStage(outer);
     mc->gotoAndStop(2);
     auto* panel = mc->getChild<MovieClip>("panel");
@@ -255,8 +267,9 @@ TEST_F(Timeline_, AnActionThatSeeksEndsTheOldFramesActions) {
     auto t = std::make_shared<Timeline>();
     std::vector<int> ran;
     t->frames(5);
-    t->actions.push_back({2, {FrameAction::run([&](MovieClip&) { ran.push_back(2); }), FrameAction::gotoAndStop(4),
-                              FrameAction::run([&](MovieClip&) { ran.push_back(-2); })}});
+    t->actions.push_back({2,
+                          {FrameAction::run([&](MovieClip&) { ran.push_back(2); }), FrameAction::gotoAndStop(4),
+                           FrameAction::run([&](MovieClip&) { ran.push_back(-2); })}});
     t->action(4, FrameAction::run([&](MovieClip&) { ran.push_back(4); }));
     auto mc = onStage(t);
     mc->gotoAndStop(2);
@@ -313,8 +326,9 @@ TEST_F(Timeline_, ASoundIsTiedToThePlayhead) {
 TEST_F(Timeline_, WholeTreeWalksReachNestedClips) {
     auto inner = std::make_shared<Timeline>(Timeline{}.frames(3));
     auto outer = std::make_shared<Timeline>();
-    outer->frames(3).place(0, {.startFrame = 1, .endFrame = 3, .name = "kid",
-                               .factory = [inner] { return Ref<DisplayObject>(make<MovieClip>(inner)); }});
+    outer->frames(3).place(0, {.startFrame = 1, .endFrame = 3, .name = "kid", .factory = [inner] {
+                                   return Ref<DisplayObject>(make<MovieClip>(inner));
+                               }});
     auto mc = onStage(outer);
     auto holder = make<Sprite>();
     auto loose = make<MovieClip>(inner);
@@ -357,10 +371,12 @@ TEST_F(Timeline_, EveryClipStepsOnceAFrameWhileStepsChangeTheTree) {
     auto kidTimeline = std::make_shared<Timeline>(Timeline{}.frames(10));
     auto t = std::make_shared<Timeline>();
     t->frames(4);
-    t->place(0, {.startFrame = 1, .endFrame = 2, .name = "old",
-                 .factory = [kidTimeline] { return Ref<DisplayObject>(make<MovieClip>(kidTimeline)); }});
-    t->place(0, {.startFrame = 3, .endFrame = 4, .name = "new",
-                 .factory = [kidTimeline] { return Ref<DisplayObject>(make<MovieClip>(kidTimeline)); }});
+    t->place(0, {.startFrame = 1, .endFrame = 2, .name = "old", .factory = [kidTimeline] {
+                     return Ref<DisplayObject>(make<MovieClip>(kidTimeline));
+                 }});
+    t->place(0, {.startFrame = 3, .endFrame = 4, .name = "new", .factory = [kidTimeline] {
+                     return Ref<DisplayObject>(make<MovieClip>(kidTimeline));
+                 }});
     auto p = onStage(t);
     auto after = onStage(std::make_shared<Timeline>(Timeline{}.frames(10)));
     rt().runFrames(1);  // both show frame 1
@@ -405,7 +421,9 @@ TEST_F(Timeline_, PlacementsStackInPlacementOrderAroundCodeChildren) {
     auto t = std::make_shared<Timeline>();
     t->frames(3);
     for (int l = 0; l < kLayers; ++l)
-        t->place(l, {.startFrame = l % 2 ? 2 : 1, .endFrame = l % 2 ? 2 : 3, .name = "n" + std::to_string(l),
+        t->place(l, {.startFrame = l % 2 ? 2 : 1,
+                     .endFrame = l % 2 ? 2 : 3,
+                     .name = "n" + std::to_string(l),
                      .factory = sprite()});
     auto mc = onStage(t);
     auto mine = make<Sprite>();

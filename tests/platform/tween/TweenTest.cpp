@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/display/Sprite.h"
 #include "platform/tween/Tween.h"
@@ -43,16 +43,32 @@ protected:
 }  // namespace
 
 TEST(Ease, CurvesHitKnownValues) {
-    struct Case { Ease ease; double t; double expect; };
+    struct Case {
+        Ease ease;
+        double t;
+        double expect;
+    };
     const double sineIn = 1 - std::cos(M_PI / 4);
     const Case cases[] = {
-        {Ease::linear(), 0.3, 0.3},         {Ease::quadIn(), 0.5, 0.25},       {Ease::quadOut(), 0.5, 0.75},
-        {Ease::cubicIn(), 0.5, 0.125},      {Ease::cubicOut(), 0.5, 0.875},    {Ease::quartIn(), 0.5, 0.0625},
-        {Ease::strongIn(), 0.5, 1.0 / 32},  {Ease::strongOut(), 0.5, 31.0 / 32}, {Ease::sineIn(), 0.5, sineIn},
-        {Ease::cubicInOut(), 0.25, 0.0625}, {Ease::cubicInOut(), 0.5, 0.5},    {Ease::cubicInOut(), 0.75, 0.9375},
-        {Ease::backIn(), 0.5, 0.25 * (2.70158 * 0.5 - 1.70158)},              {Ease::bounceOut(), 1, 1},
-        {Ease::bounceOut(), 0.5, 0.765625}, {Ease::elasticOut(), 0, 0},        {Ease::elasticOut(), 1, 1},
-        {Ease::quadInOut(), 0.25, 0.125},   {Ease::sineInOut(), 0.5, 0.5},
+        {Ease::linear(), 0.3, 0.3},
+        {Ease::quadIn(), 0.5, 0.25},
+        {Ease::quadOut(), 0.5, 0.75},
+        {Ease::cubicIn(), 0.5, 0.125},
+        {Ease::cubicOut(), 0.5, 0.875},
+        {Ease::quartIn(), 0.5, 0.0625},
+        {Ease::strongIn(), 0.5, 1.0 / 32},
+        {Ease::strongOut(), 0.5, 31.0 / 32},
+        {Ease::sineIn(), 0.5, sineIn},
+        {Ease::cubicInOut(), 0.25, 0.0625},
+        {Ease::cubicInOut(), 0.5, 0.5},
+        {Ease::cubicInOut(), 0.75, 0.9375},
+        {Ease::backIn(), 0.5, 0.25 * (2.70158 * 0.5 - 1.70158)},
+        {Ease::bounceOut(), 1, 1},
+        {Ease::bounceOut(), 0.5, 0.765625},
+        {Ease::elasticOut(), 0, 0},
+        {Ease::elasticOut(), 1, 1},
+        {Ease::quadInOut(), 0.25, 0.125},
+        {Ease::sineInOut(), 0.5, 0.5},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.ease(c.t), c.expect, 1e-9) << int(c.ease.curve()) << "/" << int(c.ease.mode()) << " at " << c.t;
@@ -63,7 +79,10 @@ TEST(Ease, CurvesHitKnownValues) {
 
 TEST_F(Tweens, ValuesAreAPureFunctionOfElapsedTime) {
     Tween::to(box, 1, {.x = 100, .delay = 0.5, .ease = Ease::linear()});
-    struct Step { double at; double x; };
+    struct Step {
+        double at;
+        double x;
+    };
     const Step steps[] = {{0.25, 0}, {0.5, 0}, {0.75, 25}, {1.0, 50}, {1.5, 100}, {2.0, 100}};
     double t = 0;
     for (const auto& s : steps) {
@@ -92,8 +111,9 @@ TEST_F(Tweens, OneLongFrameJumpsStraightToTheEnd) {
 }
 
 TEST_F(Tweens, OnCompleteCarriesItsParameters) {
-    Tween::to(box, 0.5, {.alpha = 0, .onComplete = bind(log.get(), &Log::labelDone, 3, std::string("half"),
-                                                         std::string("bell"))});
+    Tween::to(
+        box, 0.5,
+        {.alpha = 0, .onComplete = bind(log.get(), &Log::labelDone, 3, std::string("half"), std::string("bell"))});
     seconds(0.5);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"label 3 half bell"}));
     EXPECT_EQ(box->alpha(), 0);
@@ -122,9 +142,13 @@ TEST_F(Tweens, FromToFromFramesCounts) {
 }
 
 TEST_F(Tweens, RepeatAndYoyo) {
-    auto t = Tween::to(box, 1, {.y = 100, .ease = Ease::linear(), .repeat = 1, .yoyo = true,
-                                .onComplete = bind(log.get(), &Log::done)});
-    struct Step { double at; double y; };
+    auto t = Tween::to(
+        box, 1,
+        {.y = 100, .ease = Ease::linear(), .repeat = 1, .yoyo = true, .onComplete = bind(log.get(), &Log::done)});
+    struct Step {
+        double at;
+        double y;
+    };
     const Step steps[] = {{0.5, 50}, {1.0, 100}, {1.25, 75}, {1.5, 50}, {2.0, 0}};
     double now = 0;
     for (const auto& s : steps) {
@@ -137,8 +161,9 @@ TEST_F(Tweens, RepeatAndYoyo) {
 }
 
 TEST_F(Tweens, RepeatForeverNeverCompletes) {
-    auto t = Tween::to(box, 4, {.y = 300, .ease = Ease::cubicInOut(), .repeat = -1, .yoyo = true,
-                                .onComplete = bind(log.get(), &Log::done)});
+    auto t = Tween::to(
+        box, 4,
+        {.y = 300, .ease = Ease::cubicInOut(), .repeat = -1, .yoyo = true, .onComplete = bind(log.get(), &Log::done)});
     seconds(4);
     EXPECT_NEAR(box->y(), 300, 1e-9);
     seconds(2);
@@ -159,8 +184,9 @@ TEST_F(Tweens, TintAndFiltersTween) {
     full.setColor(0x3D7B27);
     EXPECT_EQ(box->colorTransform(), full);
 
-    Tween::to(box, 1, {.dropShadow = DropShadowVars{.distance = 15, .alpha = 0.8, .blurX = 6, .blurY = 6, .color = 0u},
-                       .ease = Ease::linear()});
+    Tween::to(box, 1,
+              {.dropShadow = DropShadowVars{.distance = 15, .alpha = 0.8, .blurX = 6, .blurY = 6, .color = 0u},
+               .ease = Ease::linear()});
     seconds(0.05);
     ASSERT_EQ(box->filters().size(), 1u);
     seconds(0.45);
@@ -371,7 +397,7 @@ TEST_F(Tweens, ATimelineMadePausedWaitsAndPlayAfterTheEndStartsOver) {
     EXPECT_EQ(box->y(), 100);
     EXPECT_EQ(log->lines.size(), 1u);
     box->setX(0);
-    tl->play();  // completed: from the start, the tweens' start values kept
+    tl->play();     // completed: from the start, the tweens' start values kept
     seconds(0.75);  // delay and half of the first tween
     EXPECT_NEAR(box->x(), 50, 1e-9);
     seconds(0.5);

@@ -1,10 +1,9 @@
 // The web view stand-in: fetches a page, keeps its title and text, reports load and error.
-#include "platform/ui/WebView.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/NetTest.h"
+#include "platform/ui/WebView.h"
 #include "support/LoopbackServer.h"
 
 using platform::make;
@@ -117,8 +116,8 @@ TEST_F(WebViewTest, ABodyThatIsNoTextIsAnError) {
         auto v = make<WebView>();
         std::string message;
         v->addEventListener("error", platform::BoundMethod::fromFunction([&](platform::Event* e) {
-            message = static_cast<platform::ErrorEvent*>(e)->text();
-        }));
+                                message = static_cast<platform::ErrorEvent*>(e)->text();
+                            }));
         logEvents(*v, {"complete", "error"});
         v->loadURL(server.url(target));
         ASSERT_TRUE(pump([&] { return !log.empty(); }));
