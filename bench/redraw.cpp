@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BusyScene.h"
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Sprite.h"
@@ -16,44 +17,11 @@ using namespace platform;
 
 namespace {
 
-void buildScene(Stage& stage) {
-    for (int i = 0; i < 200; ++i) {
-        auto s = make<Shape>();
-        auto& g = s->graphics();
-        g.lineStyle(2, 0x222222);
-        g.beginFill(0x100000u * (i % 16) + 0x3366CC, 0.8);
-        g.drawRoundRect(0, 0, 70, 50, 20);
-        g.endFill();
-        s->setX((i * 53) % 980);
-        s->setY((i * 37) % 720);
-        s->setRotation(i * 7);
-        stage.addChild(s);
-    }
-    for (int i = 0; i < 50; ++i) {
-        auto tf = make<TextField>();
-        tf->setDefaultTextFormat(TextFormat("Georgia", 18, 0x000000));
-        tf->setAutoSize(TextFieldAutoSize::Left);
-        tf->setText("The cat sat on the mat " + std::to_string(i));
-        tf->setX((i * 97) % 800);
-        tf->setY((i * 61) % 740);
-        stage.addChild(tf);
-    }
-    for (int i = 0; i < 5; ++i) {
-        auto s = make<Sprite>();
-        s->graphics().beginFill(0xFFCC00);
-        s->graphics().drawRoundRect(0, 0, 160, 90, 30);
-        s->setX(80 + i * 180);
-        s->setY(600);
-        s->setFilters({GlowFilter{}});
-        stage.addChild(s);
-    }
-}
-
 // A still frame: the walk finds nothing, nothing is drawn.
 void BM_StillFrame(benchmark::State& state) {
     TraceSink::setWriter(nullptr);
     Runtime rt;
-    buildScene(rt.stage());
+    bench_scene::buildScene(rt.stage());
     DamageTracker damage;
     FrameImage img;
     StageView view(1024, 768);
@@ -70,7 +38,7 @@ BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 void BM_SmallHintFrame(benchmark::State& state) {
     TraceSink::setWriter(nullptr);
     Runtime rt;
-    buildScene(rt.stage());
+    bench_scene::buildScene(rt.stage());
     auto hint = make<Shape>();
     hint->graphics().beginFill(0xFFFFFF);
     hint->graphics().drawCircle(0, 0, 15);
@@ -92,7 +60,7 @@ BENCHMARK(BM_SmallHintFrame)->Unit(benchmark::kMicrosecond);
 void BM_WholeChangeFrame(benchmark::State& state) {
     TraceSink::setWriter(nullptr);
     Runtime rt;
-    buildScene(rt.stage());
+    bench_scene::buildScene(rt.stage());
     DamageTracker damage;
     FrameImage img;
     StageView view(1024, 768);
