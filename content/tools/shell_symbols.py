@@ -197,9 +197,15 @@ def loader():
 
 # ---- the main index movie ---------------------------------------------------------------------
 
+def backdrop(color, alpha):
+    """A screen's backdrop: beyond the design stage, so the room a wide (or tall) screen shows at
+    its edges has the same colour as the middle."""
+    return rect(-512, -384, 2048, 1536, color, alpha)
+
+
 def main_index():
     S = []
-    S.append(shape("sky", [rect(0, 0, 1024, 768, "#66CCFF", 0.35)]))
+    S.append(shape("sky", [backdrop("#66CCFF", 0.35)]))
     # Title, a three-frame clip played from frame 2.
     S.append(text("title_label", "Zabrel Reading", 500, 70, 48, "#FFFFFF", bold=True))
     S.append(clip("title", [layer("text", [pl("title_label", x=-250, y=-40)]),
@@ -257,11 +263,11 @@ def main_index():
     for f, (title, color, n) in zip((2, 3, 4), [("Math 2 samples", "#9C27B0", 3), ("Talking Books samples", "#E91E63", 2),
                                                ("Math 1 samples", "#3F51B5", 2)]):
         S.append(text("screen_title_" + str(f), title, 600, 60, 40, "#FFFFFF", bold=True))
-        S.append(shape("screen_bg_" + str(f), [rect(0, 0, 1024, 768, color, 0.85)]))
+        S.append(shape("screen_bg_" + str(f), [backdrop(color, 0.85)]))
         places = [pl("screen_bg_" + str(f), "screen_bg"), pl("screen_title_" + str(f), "title_txt", x=212, y=60)]
         for k in range(1, n + 1):
             button(S, f"sample_{f}_{k}", f"Sample {k}", 220, 160, "#FFFFFF", size=24)
-            places.append(pl(f"sample_{f}_{k}", "btn_sample" + str(k), x=200 + (k - 1) * 300, y=380))
+            places.append(pl(f"sample_{f}_{k}", "btn_sample" + str(k), x=512 + (k - (n + 1) / 2) * 300, y=380))
         button(S, f"support_{f}", "Get the app", 220, 60, "#43A047")
         places.append(pl(f"support_{f}", "support_sample_btn", x=512, y=620))
         screens.append({"frame": f, "place": places})

@@ -1,5 +1,6 @@
 // The demo app package as the build writes it: every class name and instance name the shell
 // drives is there. Skipped when the package has not been built.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -218,6 +219,30 @@ TEST_F(PackageContentTest, MainIndexMovieHasItsButtonsOnEveryFrame) {
             EXPECT_NE(find(index.get(), n), nullptr) << "frame " << f << " " << n;
         EXPECT_EQ(find(index.get(), "btn_sample3") != nullptr, f == 2) << "frame " << f;
         EXPECT_EQ(find(index.get(), "btn_math2"), nullptr) << "frame " << f;
+    }
+}
+
+TEST_F(PackageContentTest, EveryScreenOfTheMainIndexCoversWhatAWideOrTallScreenShows) {
+    Ref<MovieClip> index = loadMovie("mi/common/ZBL-index");
+    ASSERT_TRUE(index);
+    stage().addChild(index);
+    const std::pair<const char*, int> backdrops[] = {
+        {"sky_mc", 1}, {"screen_bg", 2}, {"screen_bg", 3}, {"screen_bg", 4}};
+    for (auto [name, frame] : backdrops) {
+        index->gotoAndStop(frame);
+        auto* bg = find(index.get(), name);
+        ASSERT_NE(bg, nullptr) << name << " on frame " << frame;
+        const platform::Rectangle b = bg->getBounds(&stage());
+        // The stage shows scaled to fit and centred: a screen of another shape shows more of it.
+        for (auto [w, h] :
+             {std::pair{1024.0, 768.0}, {1280.0, 800.0}, {1920.0, 1080.0}, {2960.0, 1440.0}, {1280.0, 1024.0}}) {
+            const double s = std::min(w / 1024, h / 768), shownW = w / s, shownH = h / s;
+            const platform::Rectangle shown{(1024 - shownW) / 2, (768 - shownH) / 2, shownW, shownH};
+            EXPECT_TRUE(b.left() <= shown.left() && b.top() <= shown.top() && b.right() >= shown.right() &&
+                        b.bottom() >= shown.bottom())
+                << "frame " << frame << " at " << w << "x" << h << ": the backdrop ends at x " << b.left() << " to "
+                << b.right() << ", y " << b.top() << " to " << b.bottom();
+        }
     }
 }
 
