@@ -126,9 +126,10 @@ def screens():
         layer("plate", [pl("gate_plate")]),
         layer("texts", [pl("gate_title", "title_txt", x=212, y=90), pl("gate_info", "info_txt", x=212, y=150),
                         pl("gate_eq", "eq_txt", x=212, y=190), pl("gate_pw_bg", "pw_bg", x=512, y=270),
-                        pl("gate_answer", "answer_txt", x=412, y=245), pl("gate_error", "password_error", x=412, y=305),
+                        pl("gate_answer", "answer_txt", x=412, y=245), pl("gate_error", "password_error", x=412, y=302),
                         pl("gate_line_anime", "line_anime", x=512, y=290)]),
-        layer("keys", [pl("gate_keyboard", "keyboard_mc", x=428, y=350)]),
+        # The keys start below the error line, which shows under the answer after a miss.
+        layer("keys", [pl("gate_keyboard", "keyboard_mc", x=428, y=372)]),
         layer("buttons", [pl("gate_continue", "continue_btn", x=512, y=660), pl("gate_close", "close_btn", x=820, y=100)])],
         frames=2, actions=stop_at(1, 2), cls="mc_window_parent_gate"))  # the app shows frame 2
 

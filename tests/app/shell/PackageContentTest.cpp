@@ -246,6 +246,28 @@ TEST_F(PackageContentTest, EveryScreenOfTheMainIndexCoversWhatAWideOrTallScreenS
     }
 }
 
+TEST_F(PackageContentTest, TheGatesErrorLineIsClearOfItsKeys) {
+    ASSERT_TRUE(loadMovie("mi/common/app-common"));
+    Ref<MovieClip> gate = platform::ClassSpace::get().createClip("mc_window_parent_gate");
+    ASSERT_TRUE(gate);
+    gate->gotoAndStop(2);
+    auto* error = find(gate.get(), "password_error");
+    auto* keyboard = dynamic_cast<MovieClip*>(find(gate.get(), "keyboard_mc"));
+    ASSERT_TRUE(error && keyboard);
+    const platform::Rectangle e = error->getBounds(gate.get());
+    for (int frame : {1, 2}) {  // the keypad, and its small-screen face
+        keyboard->gotoAndStop(frame);
+        std::vector<std::string> keys{"btnX"};
+        for (int d = 0; d <= 9; ++d) keys.push_back("btn" + std::to_string(d));
+        for (const std::string& k : keys) {
+            auto* key = find(keyboard, k);
+            ASSERT_NE(key, nullptr) << k;
+            EXPECT_FALSE(e.intersects(key->getBounds(gate.get()))) << k << " on keypad frame " << frame;
+        }
+    }
+    EXPECT_FALSE(e.intersects(find(gate.get(), "continue_btn")->getBounds(gate.get())));
+}
+
 TEST_F(PackageContentTest, AppDescriptorCarriesTheVersion) {
     platform::StorageLocations::setApplicationDirectory(package);
     start();
