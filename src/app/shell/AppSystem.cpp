@@ -251,21 +251,24 @@ void AppSystem::readList() {
     trace("app system " + contentName_);
     pugi::xml_document doc;
     pugi::xml_parse_result ok = doc.load_buffer(listText_.data(), listText_.size());
-    if (!ok) {
-        trace(std::string("app system: the content list does not parse: ") + ok.description());
-        record_.erase("skillType");  // read it afresh next time
+    pugi::xml_node root = doc.document_element();
+    std::string bad;
+    if (!ok)
+        bad = std::string("the content list does not parse: ") + ok.description();
+    else if (!root.child(contentName_.c_str()))
+        bad = "no entry " + contentName_ + " in the content list";
+    if (!bad.empty()) {
+        // A list that does not parse or has no entry for the activity leads back to where it was
+        // started, and is read afresh next time.
+        trace("app system: " + bad);
+        record_.erase("skillType");
         listText_.clear();
         setIndex();
         return;
     }
-    pugi::xml_node root = doc.document_element();
-    bool found = false;
-    for (pugi::xml_node entry : root.children(contentName_.c_str())) {
-        found = true;
+    for (pugi::xml_node entry : root.children(contentName_.c_str()))
         for (pugi::xml_node setting : entry.children())
             if (setting.type() == pugi::node_element) record_[setting.name()] = setting.text().get();
-    }
-    if (!found) trace("app system: no entry " + contentName_ + " in the content list");
 
     auto rmv = record_.find("rateRmvM");
     ratePrefix_ = (rmv != record_.end() && rmv->second == "true") ? "" : "m_";

@@ -242,6 +242,20 @@ TEST_F(MonkeyMashActTest, CloseLeadsBackFromEveryStage) {
     }
 }
 
+TEST_F(MonkeyMashActTest, AListWithoutTheEntryLeadsBackBeforeAnyMovieIsAsked) {
+    memory->serve(std::string(SITE) + "/xml/content/selected2nd.xml",
+                  "<selected2nd><robot><navType>Gloss</navType></robot></selected2nd>");
+    open();
+    ASSERT_TRUE(runUntil([&] { return host->resets == 1; }));
+    EXPECT_TRUE(traced("app system: no entry monkeymash in the content list"));
+    EXPECT_FALSE(viewer->act());
+    EXPECT_EQ(viewer->parent(), nullptr);
+    EXPECT_FALSE(requested("intro"));
+    rt().advance(2000);
+    rt().runFrames(5);
+    EXPECT_EQ(host->resets, 1) << "the return runs once";
+}
+
 TEST_F(MonkeyMashActTest, AListThatCannotBeReadLeadsBack) {
     memory->serve(std::string(SITE) + "/xml/content/selected2nd.xml", "", 404);
     open();

@@ -235,12 +235,18 @@ TEST_F(AppSystemTest, BadListsLeadBack) {
     EXPECT_EQ(requestsFor("broken.xml"), 2u);
     ASSERT_TRUE(runUntil([&] { return host->resets == 3; }));
 
-    // A list without the entry: a line, and the activity runs on the defaults with a close button.
+    // A list without the entry: a line and back, with no bar and no loading animation left; the
+    // list is asked for again next time.
     auto c = startViewer("selected2nd", "nosuch");
-    ASSERT_TRUE(runUntil([&] { return c->inits == 1; }));
+    ASSERT_TRUE(runUntil([&] { return host->resets == 4; }));
     EXPECT_TRUE(traced("app system: no entry nosuch in the content list"));
-    EXPECT_NE(closeBtn(), nullptr);
-    as->setIndex();
+    EXPECT_EQ(c->inits, 0);
+    EXPECT_EQ(as->nav_mc, nullptr);
+    EXPECT_EQ(Basic::currentLoader(), nullptr);
+    EXPECT_EQ(c->numChildren(), 0);
+    startViewer("selected2nd", "nosuch");
+    EXPECT_EQ(requestsFor("selected2nd.xml"), 2u);
+    ASSERT_TRUE(runUntil([&] { return host->resets == 5; }));
 
     // A bar class with no close button: NavGloss stands in.
     memory->serve(std::string(SITE) + "/xml/content/oddbar.xml", "<c><mm><navType>NoSuchBar</navType></mm></c>");
