@@ -34,7 +34,8 @@ MovieClip* ActivityViewer::makeNavBar(const std::string& className) {
     return nav_.get();
 }
 
-void ActivityViewer::loadMovie(const std::string& path, bool writeFile, std::function<void(Ref<MovieClip>)> arrived) {
+void ActivityViewer::loadMovie(const std::string& path, bool writeFile, std::function<void(Ref<MovieClip>)> arrived,
+                               std::function<void()> failed) {
     LoadRequest req;
     req.writeFile = writeFile;
     WeakRef<ActivityViewer> self(this);
@@ -47,7 +48,11 @@ void ActivityViewer::loadMovie(const std::string& path, bool writeFile, std::fun
         if (!v || v->closed_ || v->serial_ != serial || !e || !e->content()) return;
         if (arrived) arrived(Ref<MovieClip>(e->content()));
     };
-    req.onError = [path](const IOErrorEvent&) { trace("ActivityViewer: " + path + " could not be loaded"); };
+    req.onError = [self, serial, path, failed](const IOErrorEvent&) {
+        trace("ActivityViewer: " + path + " could not be loaded");
+        ActivityViewer* v = self.get();
+        if (v && !v->closed_ && v->serial_ == serial && failed) failed();
+    };
     LoadFile::load(path, req);
 }
 

@@ -36,9 +36,10 @@ protected:
     // (with a trace line) when the library has no such clip.
     platform::MovieClip* makeNavBar(const std::string& className);
     // Requests a content movie; `arrived` gets it, stopped, once it is there (not after close).
-    // A movie that fails leaves the screen as it is.
+    // A movie that fails gets a trace line and leaves the screen as it is; `failed`, if given,
+    // is called then (not after close).
     void loadMovie(const std::string& path, bool writeFile,
-                   std::function<void(platform::Ref<platform::MovieClip>)> arrived);
+                   std::function<void(platform::Ref<platform::MovieClip>)> arrived, std::function<void()> failed = {});
     // The close road described above.
     void closeRoad(const std::string& sound, bool waitForSound);
     // Step 3 of the close road: the viewer's own controllers, hints and loader.

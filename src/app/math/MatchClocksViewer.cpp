@@ -8,6 +8,7 @@
 #include "app/math/MatchClocksAct.h"
 #include "platform/core/BoundMethod.h"
 #include "platform/core/Today.h"
+#include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"
 
@@ -55,10 +56,29 @@ void MatchClocksViewer::actArrived(Ref<MovieClip> root) {
     holiday_ = ClockTurnList::themeOn(Today::now());
     clockObj_ = ClockTurnList::build(holiday_);
     turnsDrawn_ = true;
+    loadClocks();
+}
+
+void MatchClocksViewer::loadClocks() {
     WeakRef<MatchClocksViewer> self(this);
-    loadMovie(ClockTurnList::clockMoviePath(clockObj_.turn(1).holiday), true, [self](Ref<MovieClip> clocks) {
-        if (auto* v = self.get()) v->clocksArrived(clocks);
-    });
+    loadMovie(
+        ClockTurnList::clockMoviePath(clockObj_.turn(1).holiday), true,
+        [self](Ref<MovieClip> clocks) {
+            if (auto* v = self.get()) v->clocksArrived(clocks);
+        },
+        [self] {
+            if (auto* v = self.get()) v->clocksMissing();
+        });
+}
+
+// A theme's clocks that cannot be had give way to the plain clocks, which serve any day. If those
+// fail too, the loading animation stays and the close button leads back.
+void MatchClocksViewer::clocksMissing() {
+    const std::string theme = clockObj_.turn(1).holiday;
+    if (theme.empty()) return;
+    trace("MatchClocksViewer: no " + theme + " clocks; the plain clocks stand in");
+    clockObj_ = ClockTurnList::build("");
+    loadClocks();
 }
 
 void MatchClocksViewer::clocksArrived(Ref<MovieClip> root) {

@@ -1,7 +1,8 @@
 #pragma once
 // The viewer of the match-clocks sample: tints the background, builds the nav bar (close only)
 // and a loading animation, loads the match-clocks movie, draws today's clock theme and the three
-// turns, loads the theme's clock movie, then the reward movie 10 s after the game has started.
+// turns, loads the theme's clock movie (the plain clocks when the theme's cannot be loaded), then
+// the reward movie 10 s after the game has started.
 // The game finds the movies, the bar and this viewer in the registry (clock_* keys).
 #include <string>
 
@@ -44,7 +45,9 @@ protected:
 
 private:
     void actArrived(platform::Ref<platform::MovieClip> root);
+    void loadClocks();
     void clocksArrived(platform::Ref<platform::MovieClip> root);
+    void clocksMissing();
     void loadReward();
     void closeHandler(platform::Event& e);
     void removeLoader();

@@ -1,4 +1,6 @@
 // The match-clocks viewer: its loading order, the registry keys it hands the game, and closing.
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,49 @@ TEST_F(MatchClocksViewerTest, PlainClocksInMidSummer) {
     EXPECT_EQ(viewer->holiday(), "");
     EXPECT_EQ(viewer->clockObj().value("clock1"), "");
     EXPECT_EQ(viewer->clockObj().value("color2"), "4");
+}
+
+TEST_F(MatchClocksViewerTest, AThemeMovieThatCannotBeLoadedGivesWayToThePlainClocks) {
+    memory->serve(url(ACT), movieText());
+    memory->serve(url("http://site/mi/math/objects/clocks_v"), movieText(8));
+    open(10, 10);  // pumpkin, whose clock movie the site lacks
+    ASSERT_TRUE(runUntil([&] { return viewer->ready(); }, 60));
+    EXPECT_TRUE(traced("ActivityViewer: /mi/math/objects/clock-pumpkin_v could not be loaded"));
+    EXPECT_TRUE(traced("MatchClocksViewer: no pumpkin clocks; the plain clocks stand in"));
+    ASSERT_TRUE(viewer->game());
+    EXPECT_FALSE(viewer->loader());
+    EXPECT_FALSE(GlobalVars::obj["clock_anime_mc"].isNone());
+    // The turns are the plain clocks' own: three different types of 1-8, the bare type as star.
+    std::set<int> types;
+    for (int i = 1; i <= 3; ++i) {
+        const app::ClockTurn& t = viewer->clockObj().turn(i);
+        EXPECT_EQ(t.holiday, "") << i;
+        EXPECT_EQ(t.clock, "") << i;
+        EXPECT_EQ(t.color, 4) << i;
+        EXPECT_EQ(t.star, std::to_string(t.type)) << i;
+        EXPECT_TRUE(t.type >= 1 && t.type <= 8) << i;
+        types.insert(t.type);
+    }
+    EXPECT_EQ(types.size(), 3u);
+}
+
+TEST_F(MatchClocksViewerTest, WithNoClockMovieAtAllTheLoaderStaysAndCloseLeadsBack) {
+    memory->serve(url(ACT), movieText());
+    open(10, 10);
+    ASSERT_TRUE(runUntil([&] { return requested("http://site/mi/math/objects/clocks_v"); }, 60));
+    rt().runFrames(10);
+    EXPECT_TRUE(traced("ActivityViewer: /mi/math/objects/clocks_v could not be loaded"));
+    EXPECT_EQ(std::count_if(traces().begin(), traces().end(),
+                            [](const std::string& l) { return l.find("the plain clocks stand in") != l.npos; }),
+              1)
+        << "the plain clocks are tried once";
+    EXPECT_FALSE(viewer->ready());
+    EXPECT_FALSE(viewer->game());
+    EXPECT_TRUE(viewer->loader());
+    ASSERT_TRUE(closeBtn());
+    EXPECT_TRUE(closeBtn()->visible());
+    pressClose();
+    EXPECT_EQ(host.indexCalls, 1);
 }
 
 TEST_F(MatchClocksViewerTest, CloseWhileTheClockMovieLoadsNeverStartsTheGame) {
