@@ -1,5 +1,7 @@
 // movie-check: runs the movie checker over movie files. Prints one line per file, either
-// "ok <file>: <n> symbols, classes: ..." or the checker's error; exits 1 when any file fails.
+// "ok <file>: <n> symbols, classes: ..." or the checker's error, and then one line for every
+// text field whose text does not fit its box in the mapped font (which fails the file too);
+// exits 1 when any file fails.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -7,6 +9,7 @@
 
 #include "platform/movie/MovieLimits.h"
 #include "platform/movie/MovieParser.h"
+#include "platform/movie/TextFit.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -31,6 +34,12 @@ int main(int argc, char** argv) {
         auto r = platform::MovieParser::parse(bytes, path);
         if (!r) {
             std::cerr << r.error << "\n";
+            ++failures;
+            continue;
+        }
+        auto misfits = platform::TextFit::check(r.movie);
+        for (const auto& m : misfits) std::cerr << platform::TextFit::describe(path, m) << "\n";
+        if (!misfits.empty()) {
             ++failures;
             continue;
         }
