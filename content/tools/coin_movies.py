@@ -30,8 +30,8 @@ WIGGLE = [0, 8, 14, 8, 0, -8, -14, -8, 0, 8, 0, -8, 0, 0, 0, 0]
 def item_symbols(S):
     labels, keys, stops = [], [], []
     f = 10
-    S.append(text("face_H", "H", 30, 24, 18, color="#203040", centred=True))
-    S.append(text("face_T", "T", 30, 24, 18, color="#203040", centred=True))
+    S.append(text("face_H", "H", 30, 28, 18, color="#203040", centred=True))
+    S.append(text("face_T", "T", 30, 28, 18, color="#203040", centred=True))
     for name, colour, value in COINS:
         S.append(shape("coin_" + name, [circle(0, 0, 34, colour, line={"thickness": 3, "color": "#FFFFFF"})]))
         S.append(text("coin_" + name + "_txt", value, 60, 36, 26, centred=True))

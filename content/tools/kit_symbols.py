@@ -158,7 +158,7 @@ def navbars():
     S.append(shape("num_plate", [rrect(-30, -30, 60, 60, "#FFF8E1", e=14, line={"thickness": 3, "color": "#FF8F00"})]))
     for n in range(0, 21):
         S.append({"id": f"num{n}", "kind": "text", "text": str(n), "font": "DejaVu Sans", "size": 28, "color": "#E65100",
-                  "bold": True, "align": "center", "bounds": {"x": -30, "y": -18, "width": 60, "height": 36}})
+                  "bold": True, "align": "center", "bounds": {"x": -30, "y": -20, "width": 60, "height": 40}})
     S.append(clip("number_face", [layer("plate", [pl("num_plate")]),
                                   track("digits", [{"frame": n + 1, "place": [pl(f"num{n}")]} for n in range(0, 21)])],
                   cls="NumberFaceClip", frames=21))

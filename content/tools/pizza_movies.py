@@ -198,13 +198,13 @@ def cup_symbol(S, sid, a0, a1, cx, cy):
 
 def fraction_text(S, sid, num, den, size=40, colour="#FFFFFF"):
     """A fraction drawn as numerator, bar and denominator, centred on the origin."""
-    S.append(text(sid + "_n", num, 70, size * 1.3, size, colour, cls=None))
-    S.append(text(sid + "_d", den, 70, size * 1.3, size, colour, cls=None))
+    S.append(text(sid + "_n", num, 70, size * 1.4, size, colour, cls=None))
+    S.append(text(sid + "_d", den, 70, size * 1.4, size, colour, cls=None))
     for s in S[-2:]:
         s["font"] = FONT
         s["bold"] = True
     S.append(shape(sid + "_bar", [rect(-24, -3, 48, 6, colour)]))
-    S.append(clip(sid, [layer("f", [pl(sid + "_n", x=-35, y=-size * 1.3), pl(sid + "_bar"), pl(sid + "_d", x=-35, y=4)])]))
+    S.append(clip(sid, [layer("f", [pl(sid + "_n", x=-35, y=-size * 1.4), pl(sid + "_bar"), pl(sid + "_d", x=-35, y=4)])]))
 
 
 # ---- the seven pizzas -----------------------------------------------------------------------------
@@ -256,14 +256,14 @@ def pizza3(S):
 
 def label_symbol(S, sid, den):
     """A fraction label: a card with `valueMC` (1 over `denominatorTF`); frame 2 is "select"."""
-    S.append(text(sid + "_one", "1", 50, 38, 28, "#000000"))
-    S.append(text(sid + "_den", den, 50, 38, 28, "#000000"))
+    S.append(text(sid + "_one", "1", 50, 40, 28, "#000000"))
+    S.append(text(sid + "_den", den, 50, 40, 28, "#000000"))
     for s in S[-2:]:
         s["font"] = FONT
         s["bold"] = True
     S.append(shape(sid + "_bar", [rect(-16, -2, 32, 4, "#000000")]))
-    S.append(clip(sid + "_value", [layer("v", [pl(sid + "_one", x=-25, y=-38), pl(sid + "_bar"),
-                                                pl(sid + "_den", "denominatorTF", x=-25, y=3)])]))
+    S.append(clip(sid + "_value", [layer("v", [pl(sid + "_one", x=-25, y=-41), pl(sid + "_bar"),
+                                                pl(sid + "_den", "denominatorTF", x=-25, y=2)])]))
     S.append(shape(sid + "_card", [rrect(-30, -44, 60, 88, "#FFFFFF", e=14, line={"thickness": 3, "color": "#1B4D12"})]))
     S.append(shape(sid + "_card_sel", [rrect(-30, -44, 60, 88, "#FFF59D", e=14, line={"thickness": 3, "color": "#F57F17"})]))
     S.append(clip(sid, [track("card", [{"frame": 1, "place": [pl(sid + "_card")]}, {"frame": 2, "place": [pl(sid + "_card_sel")]}]),

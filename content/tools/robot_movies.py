@@ -314,8 +314,8 @@ def main(n, seconds):
             voice.append({"frame": stops[2] + 1, "place": [v.saying("made_voice%d" % r, said, 10)]})
         else:
             for c in range(3):
-                S.append(text("digit%d" % c, str(rounds[r][c]), 140, 220, size=200, bold=True))
-            number_places = [pl("digit%d" % c, x=DIGIT_X[c], y=220) for c in range(3)]
+                S.append(text("digit%d" % c, str(rounds[r][c]), 150, 240, size=200, bold=True))
+            number_places = [pl("digit%d" % c, x=DIGIT_X[c] - 5, y=220) for c in range(3)]
             S.append(shape("place_ring", [rrect(0, 0, 150, 200, "#F2B705", alpha=0.25, e=30,
                                                 line={"thickness": 6, "color": "#F2B705"})]))
             for c in range(3):

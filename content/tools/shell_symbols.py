@@ -46,7 +46,8 @@ def screens():
     # mc_window_offline: a plate asking for a connection, with btn_retry.
     S.append(shape("offline_plate", [rect(-1024, -768, 3072, 2304, "#000000", 0.5),
                                      rrect(212, 234, 600, 300, "#FFFFFF", e=40)]))
-    S.append(text("offline_txt", "Please connect to the internet to play the samples.", 520, 80, 24, "#203040"))
+    S.append(text("offline_txt", "Please connect to the internet to play the samples.", 520, 80, 24, "#203040",
+                  wrap=True))
     button(S, "retry", "Retry", 180, 56, "#43A047")
     S.append(clip("offline", [layer("plate", [pl("offline_plate"), pl("offline_txt", "info_txt", x=252, y=290)]),
                               layer("buttons", [pl("retry", "btn_retry", x=512, y=460)])], cls="mc_window_offline"))

@@ -69,12 +69,15 @@ def shape(id, figs, cls=None):
     return s
 
 
-def text(id, t, w, h, size=24, color=WHITE, align="center", bold=False, cls=None, centred=False):
-    """A text field w x h; its bounds start at the origin, or are centred on it."""
+def text(id, t, w, h, size=24, color=WHITE, align="center", bold=False, cls=None, centred=False, wrap=False):
+    """A text field w x h; its bounds start at the origin, or are centred on it. With wrap, the
+    text is wrapped at the box's width into as many lines as it needs."""
     bounds = {"x": -w / 2, "y": -h / 2} if centred else {"x": 0, "y": 0}
     bounds.update(width=w, height=h)
     s = {"id": id, "kind": "text", "text": t, "font": FONT, "size": size, "color": color, "align": align,
          "bold": bold, "bounds": bounds}
+    if wrap:
+        s.update(multiline=True, wordWrap=True)
     if cls:
         s["class"] = cls
     return s
