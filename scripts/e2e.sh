@@ -49,7 +49,10 @@ for script in tests/e2e/*.script; do
   if [ -n "${E2E_ONLY:-}" ] && [ "$name" != "$E2E_ONLY" ]; then continue; fi
   want=0
   case "$name" in *.fails.script) want=1 ;; esac
-  run "$name" "$want" "$script" --verify-redraw
+  opts=(--verify-redraw)
+  # The offline road: a site folder that does not exist.
+  if [ "$name" = offline.script ]; then opts+=(--site "$SCRATCH/no-site"); fi
+  run "$name" "$want" "$script" "${opts[@]}"
   # Not yet checked against whole redraws: at 1280 x 800 partial redraws still miss a few pixels
   # of changed text on some book pages.
   if [ "$name" = tour.script ]; then run tour-wide.script 0 "$script" --screen 1280x800; fi
