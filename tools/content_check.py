@@ -4,8 +4,8 @@ miss, naming the file and what it lacks:
 
   - every section index lists only items that exist: each activity button (typed and named as
     the reading index does) leads to a movie, and to a text file where the item reads one;
-  - every book, puzzle, word-shapes activity, intro, talking book, index movie, the pizza and the monkey-mash
-    game's movies hold the instance names (and frame labels) the code drives, a book clip has one frame per text page and the closing
+  - every book, puzzle, word-shapes activity, intro, talking book, index movie, the pizza, robot,
+    coin and monkey-mash games' movies hold the instance names (and frame labels) the code drives, a book clip has one frame per text page and the closing
     page, and every book mini-game clip holds the parts its game drives;
   - the common library defines every class the code creates from it;
   - every book text file's font face and rebus pictures are classes of the common library, and a
@@ -283,6 +283,149 @@ def check_monkey_mash(site):
             jump = main.child(main.root, "jump%d%d" % (r, c))
             if jump and "touch" not in {l.get("name") for l in jump.get("labels", [])}:
                 fail(path, "jump%d%d has no label \"touch\"" % (r, c))
+def labels_of(timeline):
+    return {l.get("name") for l in (timeline or {}).get("labels", [])}
+
+
+def require_clip(path, m, parent, name, frames=1, labels=(), sound=False):
+    """A named clip placed directly in `parent` (a timeline), with at least `frames` frames, the
+    given labels, and a sound on its timeline when `sound`; the clip's symbol, or None."""
+    sym = m.child(parent, name)
+    if not sym or sym.get("kind") != "clip":
+        fail(path, "no clip named \"%s\"" % name)
+        return None
+    if sym.get("frames", 1) < frames:
+        fail(path, "\"%s\" has %d frames, fewer than %d" % (name, sym.get("frames", 1), frames))
+    for label in labels:
+        if label not in labels_of(sym):
+            fail(path, "\"%s\" has no label \"%s\"" % (name, label))
+    if sound and not sym.get("sounds"):
+        fail(path, "the sound clip \"%s\" carries no sound" % name)
+    return sym
+
+
+# The robot sample's movies: the frames its controllers stop on or act at (the last one given
+# here), the sound clips and the parts they drive on each movie's root.
+ROBOT_MOVIES = {
+    "intro": (214, ["snd_intro", "snd_transition", "snd_10ones", "snd_10rows"]),
+    "main1": (982, ["snd_tubeappear", "snd_nothing", "snd_ding", "snd_bloop", "snd_c1tempo", "snd_swish"]),
+    "reward-blue": (464, ["snd_waltz", "snd_istock", "snd_techno", "snd_fireworks", "snd_cheers", "snd_wrongmove",
+                          "snd_correctmove"]),
+    "reward-purple": (499, ["snd_kangaros", "snd_acrobat", "snd_applause", "snd_wrongmove", "snd_correctmove"]),
+}
+ROBOT_MOVIES["main2"] = ROBOT_MOVIES["main3"] = ROBOT_MOVIES["main1"]
+
+
+def check_robot(site):
+    """The robot's intro, three mains and two maze rewards: their frames, sound clips, the key pad
+    (ten keys with an up and a down frame), the bins, and the maze board with its arrows and
+    pressed faces, the robot's four poses and the replay button."""
+    folder = os.path.join(site, "mi", "math2", "selected-2nd")
+    for name, (frames, sounds) in sorted(ROBOT_MOVIES.items()):
+        path = os.path.join(folder, "robot-place-value-%s_v.zmv" % name)
+        if not os.path.isfile(path):
+            fail(path, "missing")
+            continue
+        m = Movie(path)
+        if m.root.get("frames", 1) < frames:
+            fail(path, "%d frames, fewer than %d" % (m.root.get("frames", 1), frames))
+        for snd in sounds:
+            require_clip(path, m, m.root, snd, frames=2, sound=True)
+        if name.startswith("main"):
+            keys = require_clip(path, m, m.root, "numberKeys_mc")
+            for d in range(10):
+                if keys:
+                    require_clip(path, m, keys, "key%d_mc" % d, frames=3)
+            for part in ("blink_mc", "mcBlueBin", "mcPurpleBin"):
+                require_clip(path, m, m.root, part)
+            txt = m.child(m.root, "txtPressedKey")
+            if not txt or txt.get("kind") != "text":
+                fail(path, "no text field named \"txtPressedKey\"")
+        if name.startswith("reward"):
+            board = require_clip(path, m, m.root, "mazeCtrlBoard",
+                                 labels=["None", "RightDown", "BottomDown", "LeftDown", "UpDown"])
+            for arrow in ("rightArrowHolder", "downArrowHolder", "leftArrowHolder", "upArrowHolder"):
+                if board:
+                    require_clip(path, m, board, arrow)
+            require_clip(path, m, m.root, "robot", frames=4)
+            require_clip(path, m, m.root, "buttonHolder")
+
+
+COINS = ["Penny", "Nickel", "Dime", "Quarter"]
+COIN_OBJECTS = ["Pants", "Shirt1", "Shirt2", "Shirt3", "Sheet1", "Dish", "RoofVent1", "Flower", "Shoes1", "Shoes2",
+                "Pencil", "Book1", "Book2", "Clover", "Snowflake1", "Pumpkin", "Heart"]
+# Each stage clip and the scenes it plays (one per group of its layout).
+COIN_STAGES = [("Stage1", 5), ("Stage2", 5), ("Stage3", 3), ("StageEnd", 1)]
+COIN_FRAMES = 165  # an item slot's coin faces lie before this frame, its objects from it on
+COIN_SOUNDS = (["ding", "flyIn", "swish", "switchToggle"] + ["count%d" % n for n in range(1, 26)] +
+               ["%s%d" % (w, n) for w in ("cents", "worth", "please") for n in (5, 10, 25)])
+REWARD_WORDS = ["Fantastic", "YouDidIt", "SuperCool", "Awesome", "HappyValentinesDay"]
+SEASON_LABELS = ["Default", "BackToSchool", "Halloween", "Winter", "ValentinesDay", "StPatricksDay"]
+
+
+def check_coin(site, classes):
+    """The coin sample's movie: a stage clip on each of the root's frames 1-4 with the labels its
+    scenes, count and price run on, the three item slots with every coin face and object, the
+    tray, slot, monkey, running total and replay button (and what the reward text and season
+    background labels ask for); the library sounds it plays."""
+    for snd in COIN_SOUNDS:
+        if snd not in classes:
+            fail("the common library", "no sound \"%s\" for the coin sample" % snd)
+    path = os.path.join(site, "mi", "math", "money", "coin-monkey_v.zmv")
+    if not os.path.isfile(path):
+        fail(path, "missing")
+        return
+    m = Movie(path)
+    if m.root.get("frames", 1) < 4:
+        fail(path, "fewer than 4 root frames")
+    require_clip(path, m, m.root, "snd_music")
+    for stage, scenes in COIN_STAGES:
+        sym = require_clip(path, m, m.root, stage)
+        if not sym:
+            continue
+        where = "%s %s" % (path, stage)
+        labels = labels_of(sym)
+        lower = [l.lower() for l in labels]
+        need = ["Go%d" % k for k in range(2, scenes + 1)] + ["CountStart", "coinToSlot", "coinOutSlot"]
+        need += ["EndStop", "amtSound"] if stage == "StageEnd" else ["CountStop"]
+        require(where, labels, need)
+        if sum("stop" in l and "countstop" not in l and "endstop" not in l for l in lower) < scenes:
+            fail(where, "fewer than %d scene stop labels" % scenes)
+        if not any("objchoose" in l for l in lower):
+            fail(where, "no \"objChoose\" label")
+        for d in range(1, 4):
+            if not any("coin" in l and not l.startswith("cointo") and not l.startswith("coinout") and l.endswith(str(d))
+                       for l in lower):
+                fail(where, "no coin flight label ending in %d" % d)
+        for part in ("tray", "slot"):
+            if part not in m.children(sym):
+                fail(where, "no instance named \"%s\"" % part)
+        require_clip(where, m, sym, "monkey", labels=["deposit"])
+        require_clip(where, m, sym, "changeNum", frames=26)
+        require_clip(where, m, sym, "replay_btn")
+        if stage == "StageEnd":
+            require_clip(where, m, sym, "c0")
+        if any("rewardtext" in l for l in lower):
+            require_clip(where, m, sym, "reward_mc", labels=REWARD_WORDS)
+        if any("bgin" in l for l in lower):
+            require_clip(where, m, sym, "bg", labels=SEASON_LABELS)
+        for k in range(1, 4):
+            item = require_clip(where, m, sym, "obj%d" % k)
+            if not item:
+                continue
+            frame = {l.get("name"): l.get("frame", 0) for l in item.get("labels", [])}
+            for coin in COINS:
+                for face in ("Spin", "H", "T"):
+                    if frame.get(coin + face, COIN_FRAMES) >= COIN_FRAMES:
+                        fail(where, "obj%d has no coin face \"%s\" before frame %d" % (k, coin + face, COIN_FRAMES))
+            for obj in COIN_OBJECTS:
+                for label in (obj, obj + "_play"):
+                    if frame.get(label, 0) < COIN_FRAMES:
+                        fail(where, "obj%d has no object label \"%s\" from frame %d" % (k, label, COIN_FRAMES))
+            if "spin_mc" not in m.names(item):
+                fail(where, "obj%d has no \"spin_mc\"" % k)
+
+
 def check_homograph_sounds(root):
     """A homograph's marked word sound (ms/words/r/read2.mp3) says the other reading: it is not
     the plain word's sound over again."""
@@ -390,6 +533,8 @@ def main():
             check_index(a.package, os.path.join(index_dir, f), sounds)
     check_talking_books(a.site, sounds)
     check_monkey_mash(a.site)
+    check_robot(a.site)
+    check_coin(a.site, classes)
     check_text_symbols(a.site, classes)
     check_homograph_sounds(a.site)
     check_pizza(a.site)

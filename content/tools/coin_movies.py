@@ -1,7 +1,8 @@
 """Writes the coin sample's movie source (site/src/math/money/coin-monkey_v.zms): the root's
 frames 1-4 hold the stage clips Stage1, Stage2, Stage3 and StageEnd; each stage's labels run its
 scenes (Go<k>, the s<k>coin<d> flights, objChoose<k>, tap<k>Stop), the count (CountStart, coinToSlot,
-coinOutSlot, CountStop) and, on the end stage, the price (amtSound, EndStop). Items obj1-obj3
+coinOutSlot, rewardText with the words of reward_mc, CountStop) and, on the end stage, the price
+(amtSound, the tray's place c0 for the paying coin, EndStop). Items obj1-obj3
 show a coin (frames below 165: <Coin>Spin, <Coin>H, <Coin>T) or an object (<Object>,
 <Object>_play).
 
@@ -65,6 +66,31 @@ def item_symbols(S):
     S.append(clip("coin_item", [track("look", keys)], frames=frames, labels=labels, actions=stop_at(*stops)))
 
 
+# The words the reward text shows, by label. The app plays one for 20 frames and stops it (the
+# valentine's to its end), so each holds a few frames more and stops on its own last frame.
+REWARD_WORDS = [("Fantastic", "Fantastic!"), ("YouDidIt", "You did it!"), ("SuperCool", "Super cool!"),
+                ("Awesome", "Awesome!"), ("HappyValentinesDay", "Happy Valentine's Day!")]
+WORD_FRAMES = 24
+
+
+def reward_symbols(S):
+    labels, keys, stops = [], [{"frame": 1, "place": []}], [1]
+    f = 2
+    for name, words in REWARD_WORDS:
+        S.append(text("reward_" + name, words, 760, 70, 44, color="#FFE066", bold=True, centred=True))
+        labels.append({"frame": f, "name": name})
+        for k in range(WORD_FRAMES):
+            grow = min(1, 0.4 + 0.1 * k)
+            keys.append({"frame": f + k, "place": [pl("reward_" + name, scaleX=grow, scaleY=grow)]})
+        f += WORD_FRAMES
+        stops.append(f - 1)
+    S.append(clip("reward_words", [track("words", keys)], frames=f - 1, labels=labels, actions=stop_at(*stops)))
+    # The end stage's tray holds a place for the coin that pays; it slides away when paid.
+    S.append(shape("price_ring", [circle(0, 0, 30, "#FFFFFF", 0.25, line={"thickness": 3, "color": "#FFE066"})]))
+    S.append(text("price_mark", "?", 60, 40, 30, color="#FFE066", bold=True, centred=True))
+    S.append(clip("price_coin", [layer("face", [pl("price_ring"), pl("price_mark")])]))
+
+
 def stage_symbol(S, name, scenes, end):
     labels = []
     f = 1
@@ -91,7 +117,10 @@ def stage_symbol(S, name, scenes, end):
     S.append(text(name + "_title", name, 300, 40, 28))
     places = [pl("stage_bg", "bg"), pl(name + "_title", x=362, y=20), pl("tray_plate", "tray", x=300, y=600),
               pl("slot_plate", "slot", x=850, y=300), pl("monkey", "monkey", x=850, y=420),
-              pl("change_num", "changeNum", x=850, y=150), pl("replay", "replay_btn", x=120, y=650)]
+              pl("change_num", "changeNum", x=850, y=150), pl("replay", "replay_btn", x=120, y=650),
+              pl("reward_words", "reward_mc", x=470, y=230)]
+    if end:
+        places.append(pl("price_coin", "c0", x=332.75, y=633.75))
     for i in range(1, 4):
         places.append(pl("coin_item", "obj%d" % i, x=250 + 220 * (i - 1), y=380))
     S.append(clip(name, [layer("parts", places)], frames=frames, labels=labels))
@@ -122,7 +151,8 @@ def coin_sounds():
 
 
 def main(out):
-    S = [shape("stage_bg", [rect(0, 0, 1024, 768, "#2E6DA4")]),
+    # The backdrop reaches past the design stage, to the edges of a wide or tall screen.
+    S = [shape("stage_bg", [rect(-512, -384, 2048, 1536, "#2E6DA4")]),
          shape("tray_plate", [rrect(0, 0, 320, 70, "#5B3A1E")]),
          shape("slot_plate", [rect(-40, -6, 80, 12, "#222222")]),
          shape("monkey_body", [circle(0, 0, 60, "#8B5A2B")]),
@@ -136,6 +166,7 @@ def main(out):
         nums.append({"frame": n + 1, "place": [pl("num_%d" % n)]})
     S.append(clip("change_num", [track("digits", nums)], frames=31, actions=stop_at(*range(1, 32))))
     item_symbols(S)
+    reward_symbols(S)
     for name, scenes in SCENES.items():
         stage_symbol(S, name, scenes, name == "StageEnd")
     S.append(clip("music_clip", [layer("none", [])], frames=2))

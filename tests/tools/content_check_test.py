@@ -59,6 +59,17 @@ class ContentCheckTest(unittest.TestCase):
              ["lion-and-mouse_v.zmv", "\"curtains\""]),
             ("site/mi/math2/selected-2nd/monkey-mash-main_v.zmv", lambda p: self.rename_instance(p, "jump21", "x"),
              ["monkey-mash-main_v.zmv", "\"jump21\""]),
+            ("site/mi/math2/selected-2nd/robot-place-value-main2_v.zmv",
+             lambda p: self.rename_instance(p, "key7_mc", "x"), ["robot-place-value-main2_v.zmv", "\"key7_mc\""]),
+            ("site/mi/math2/selected-2nd/robot-place-value-reward-purple_v.zmv",
+             lambda p: self.rename_instance(p, "upArrowHolder", "x"),
+             ["robot-place-value-reward-purple_v.zmv", "\"upArrowHolder\""]),
+            ("site/mi/math/money/coin-monkey_v.zmv", lambda p: self.rename_instance(p, "deposit", "x"),
+             ["coin-monkey_v.zmv", "\"monkey\"", "\"deposit\""]),
+            ("site/mi/math/money/coin-monkey_v.zmv", lambda p: self.rename_instance(p, "HappyValentinesDay", "x"),
+             ["coin-monkey_v.zmv", "\"reward_mc\"", "\"HappyValentinesDay\""]),
+            ("package/mi/common/app-common.zmv", lambda p: self.rename_class(p, "please25", "x"),
+             ["common library", "\"please25\""]),
             ("site/ms/words/c/cat.mp3", lambda p: self.write(p, b"not a sound at all"), ["site/ms/words/c/cat.mp3"]),
         ]
         for rel, damage, words in cases:
@@ -75,6 +86,12 @@ class ContentCheckTest(unittest.TestCase):
             text = f.read()
         self.assertIn('"name":"%s"' % old, text)
         self.write(p, text.replace('"name":"%s"' % old, '"name":"%s"' % new).encode("utf-8"))
+
+    def rename_class(self, p, old, new):
+        with open(p, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn('"class":"%s"' % old, text)
+        self.write(p, text.replace('"class":"%s"' % old, '"class":"%s"' % new).encode("utf-8"))
 
     @staticmethod
     def write(p, data):
