@@ -53,9 +53,7 @@ for script in tests/e2e/*.script; do
   # The offline road: a site folder that does not exist.
   if [ "$name" = offline.script ]; then opts+=(--site "$SCRATCH/no-site"); fi
   run "$name" "$want" "$script" "${opts[@]}"
-  # Not yet checked against whole redraws: at 1280 x 800 partial redraws still miss a few pixels
-  # of changed text on some book pages.
-  if [ "$name" = tour.script ]; then run tour-wide.script 0 "$script" --screen 1280x800; fi
+  if [ "$name" = tour.script ]; then run tour-wide.script 0 "$script" --screen 1280x800 --verify-redraw; fi
 done
 # Killed at random moments while writing its stores and cache, the program loses nothing and
 # starts cleanly afterwards (bounded to about a minute).

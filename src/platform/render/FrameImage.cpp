@@ -26,56 +26,45 @@ void FrameImage::render(const Stage& stage, const StageView& view, std::uint32_t
 void FrameImage::renderRegions(const Stage& stage, const StageView& view, const std::vector<PixelRect>& regions,
                                std::uint32_t background) {
     int w = int(std::lround(view.screenWidth())), h = int(std::lround(view.screenHeight()));
-    auto drawInto = [&](cairo_surface_t* target) {
+    // Each area is drawn straight into the frame under a clip, so every object gets the same
+    // device coordinates as in a whole redraw (glyph positions are rounded in device space: a
+    // surface shifted by whole pixels can round a line of text a pixel the other way).
+    auto drawInto = [&](cairo_surface_t* target, const std::vector<PixelRect>& areas) {
         cairo_t* cr = cairo_create(target);
+        if (!areas.empty()) {
+            for (const PixelRect& a : areas) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+            cairo_clip(cr);
+        }
         cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
                              (background & 0xFF) / 255.0);
         cairo_paint(cr);
         // The stage's own transform is the identity; its children sit in design coordinates.
         Renderer::drawTree(cr, stage, view.matrix(), view.scale());
         cairo_destroy(cr);
-        cairo_surface_flush(target);
     };
     if (!surface_ || width() != w || height() != h) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        drawInto(surface_);
+        drawInto(surface_, {});
+        cairo_surface_flush(surface_);
         return;
     }
-    // The rectangles' rows are redrawn as whole-width bands, each into a surface of its own
-    // shifted by whole pixels: cairo's coverage of a pixel depends on the part of its row to the
-    // left and right, so only a whole row comes out exactly as in a whole redraw.
+    // The rectangles' rows are redrawn as whole-width bands: cairo's coverage of an edge pixel
+    // depends on the part of its shape to the left and right (a clip cuts the shape's edges), so
+    // only whole rows come out exactly as in a whole redraw.
     std::vector<std::pair<int, int>> rows;  // [top, bottom)
     for (const PixelRect& r : regions)
         if (r.w > 0 && r.h > 0) rows.emplace_back(std::clamp(r.y, 0, h), std::clamp(r.y + r.h, 0, h));
     std::sort(rows.begin(), rows.end());
-    std::vector<std::pair<int, int>> bands;
-    for (const auto& b : rows) {
-        if (b.second <= b.first) continue;
-        if (!bands.empty() && b.first <= bands.back().second)
-            bands.back().second = std::max(bands.back().second, b.second);
+    std::vector<PixelRect> bands;
+    for (const auto& [top, bottom] : rows) {
+        if (bottom <= top) continue;
+        if (!bands.empty() && top <= bands.back().y + bands.back().h)
+            bands.back().h = std::max(bands.back().y + bands.back().h, bottom) - bands.back().y;
         else
-            bands.push_back(b);
+            bands.push_back({0, top, w, bottom - top});
     }
-    const Rectangle frameArea{0, 0, double(w), double(h)};
-    for (const auto& [top, bottom] : bands) {
-        if (top == 0 && bottom == h) {
-            drawInto(surface_);
-            continue;
-        }
-        cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, bottom - top);
-        cairo_surface_set_device_offset(band, 0, -top);
-        cairo_surface_set_user_data(band, Renderer::frameAreaKey(), const_cast<Rectangle*>(&frameArea), nullptr);
-        drawInto(band);
-        cairo_surface_set_device_offset(band, 0, 0);
-        cairo_t* cr = cairo_create(surface_);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, band, 0, top);
-        cairo_rectangle(cr, 0, top, w, bottom - top);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_destroy(band);
-    }
+    for (const PixelRect& band : bands) drawInto(surface_, {band});
     cairo_surface_flush(surface_);
 }
 

@@ -136,14 +136,10 @@ constexpr double kEdgePixels = 2;
 
 Rectangle grown(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
-// The area a filtered object may be drawn over, in device space: the whole frame when the
-// target is a piece of one (a partial redraw), else the target's whole area whatever clip is
-// set. A filtered object is drawn whole into its own image, so its pixels never depend on which
-// part of the frame is being drawn.
+// The area a filtered object may be drawn over, in device space: the target's whole area
+// whatever clip is set (a partial redraw clips to the part being drawn). A filtered object is
+// drawn whole into its own image, so its pixels never depend on which part is being drawn.
 Rectangle targetArea(cairo_t* cr) {
-    if (auto* frame = static_cast<const Rectangle*>(
-            cairo_surface_get_user_data(cairo_get_group_target(cr), Renderer::frameAreaKey())))
-        return *frame;
     cairo_save(cr);
     cairo_reset_clip(cr);
     Rectangle r = deviceClip(cr);
@@ -152,11 +148,6 @@ Rectangle targetArea(cairo_t* cr) {
 }
 
 }  // namespace
-
-const cairo_user_data_key_t* Renderer::frameAreaKey() {
-    static const cairo_user_data_key_t key{};
-    return &key;
-}
 
 ColorTransform Renderer::childTransform(const DisplayObject& o, const ColorTransform& outer) {
     ColorTransform own = o.colorTransform();

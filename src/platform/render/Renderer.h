@@ -36,9 +36,6 @@ public:
     static bool drawsFilters(const FilterList& fl);
     // How far, in device pixels, the filters' shadows and glows reach outside the object.
     static double filterReach(const FilterList& fl, double filterScale);
-    // A surface that holds one piece of a larger frame carries the frame's area (a Rectangle in
-    // device space) under this key, so filtered objects are drawn as over the whole frame.
-    static const cairo_user_data_key_t* frameAreaKey();
 
 private:
     static void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,

@@ -1,5 +1,6 @@
 // What the damage tracker reports between frames, and that a partial redraw over the last
 // frame gives the same pixels as drawing the whole tree again.
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -36,10 +37,20 @@ protected:
         if (!rects.empty()) partial.renderRegions(stage(), view, rects);
         FrameImage whole;
         whole.render(stage(), view);
+        return differing(whole, partial);
+    }
+    static int differing(const FrameImage& a, const FrameImage& b) {
+        if (a.width() != b.width() || a.height() != b.height()) return -1;
+        const unsigned char* pa = cairo_image_surface_get_data(a.surface());
+        const unsigned char* pb = cairo_image_surface_get_data(b.surface());
+        const int stride = cairo_image_surface_get_stride(a.surface());
         int diff = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x)
-                if (whole.pixel(x, y) != partial.pixel(x, y)) ++diff;
+        for (int y = 0; y < a.height(); ++y) {
+            if (std::memcmp(pa + std::ptrdiff_t(y) * stride, pb + std::ptrdiff_t(y) * stride, std::size_t(stride)) == 0)
+                continue;
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) ++diff;
+        }
         return diff;
     }
 
@@ -146,6 +157,38 @@ TEST_F(DamageTrackerTest, PartialRedrawMatchesWholeRedrawForEveryKindOfChange) {
     for (const auto& [name, change] : changes) {
         change();
         EXPECT_EQ(partialAgainstWhole(), 0) << "after: " << name;
+    }
+}
+
+// At a fractional scale a word can fall near half a device pixel, where a glyph's place is
+// rounded; redrawing any few rows across it must round it as the whole redraw does. The first
+// place is that of a scaled book page's word that a redraw once drew a row too high.
+TEST_F(DamageTrackerTest, TextAtFractionalScaleKeepsItsPixelRowInPartialRedraws) {
+    stage().addChild(box(0, 0, 1024, 768, 0xFAFAE2));
+    auto page = make<Sprite>();
+    page->setScale(23.0 / 24);
+    page->setX(-101.33333333333326);
+    page->setY(0.66666666666668561);
+    auto holder = make<Sprite>();
+    auto word = make<TextField>();
+    word->setDefaultTextFormat(TextFormat("Georgia", 30, 0x222222));
+    word->setAutoSize(TextFieldAutoSize::Left);
+    word->setText("small");
+    holder->addChild(word);
+    page->addChild(holder);
+    stage().addChild(page);
+    FrameImage whole;
+    const std::vector<Point> places = {{606.7882574314026, 570}, {300, 300}, {12.25, 100.5}};
+    for (const Point& at : places) {
+        holder->setX(at.x);
+        holder->setY(at.y);
+        whole.render(stage(), view);
+        const int row = int(at.y * 25 / 24 * 23 / 24);
+        for (int top = row - 20; top < row + 30; ++top) {
+            partial.render(stage(), view);
+            partial.renderRegions(stage(), view, {{0, top, 10, 60}});
+            ASSERT_EQ(differing(whole, partial), 0) << "word at " << at.x << ", " << at.y << "; rows from " << top;
+        }
     }
 }
 
