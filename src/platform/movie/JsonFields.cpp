@@ -7,13 +7,25 @@
 namespace platform {
 
 namespace {
-const char* typeName(const nlohmann::json& v) {
-    if (v.is_null()) return "null";
-    if (v.is_boolean()) return "a boolean";
-    if (v.is_number()) return "a number";
-    if (v.is_string()) return "a string";
-    if (v.is_array()) return "an array";
-    return "an object";
+using Type = JsonTree::Type;
+
+const char* typeName(JsonTree::Value v) {
+    switch (v.type()) {
+        case Type::Null:
+            return "null";
+        case Type::Boolean:
+            return "a boolean";
+        case Type::Integer:
+        case Type::Unsigned:
+        case Type::Float:
+            return "a number";
+        case Type::String:
+            return "a string";
+        case Type::Array:
+            return "an array";
+        default:
+            return "an object";
+    }
 }
 std::string numText(double d) {
     std::string s = std::to_string(d);
@@ -23,11 +35,25 @@ std::string numText(double d) {
 }
 }  // namespace
 
-JsonFields::JsonFields(const json& v, std::string path) : v_(v), path_(std::move(path)) {
-    if (!v_.is_object()) throw MovieError(path_, std::string("expected an object, found ") + typeName(v_));
+JsonFields::JsonFields(Value v, std::string path) : v_(v), path_(std::move(path)) {
+    if (!v_.isObject()) throw MovieError(path_, std::string("expected an object, found ") + typeName(v_));
 }
 
-std::string JsonFields::path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+JsonFields::JsonFields(Value v, const JsonFields& parent, const char* key, std::size_t index)
+    : v_(v), parent_(&parent), key_(key), index_(index) {
+    if (!v_.isObject()) throw MovieError(path(), std::string("expected an object, found ") + typeName(v_));
+}
+
+std::string JsonFields::path() const {
+    if (!parent_) return path_;
+    std::string p = parent_->path(key_);
+    return index_ == kNoItem ? p : item(p, index_);
+}
+
+std::string JsonFields::path(const std::string& key) const {
+    std::string p = path();
+    return p.empty() ? key : p + "." + key;
+}
 
 std::string JsonFields::item(const std::string& arrayPath, std::size_t i) {
     return arrayPath + "[" + std::to_string(i) + "]";
@@ -37,77 +63,110 @@ void JsonFields::fail(const std::string& key, const std::string& problem) const 
     throw MovieError(path(key), problem);
 }
 
-bool JsonFields::has(const char* key) const { return v_.contains(key); }
+bool JsonFields::has(const char* key) const { return bool(v_.find(key)); }
 
-const nlohmann::json* JsonFields::take(const char* key) {
-    auto it = v_.find(key);
-    if (it == v_.end()) return nullptr;
-    read_.insert(key);
-    return &*it;
+bool JsonFields::isRead(std::size_t member) const {
+    if (member < 64) return read_ >> member & 1;
+    return member - 64 < readMore_.size() && readMore_[member - 64];
 }
 
-const nlohmann::json* JsonFields::value(const char* key) { return take(key); }
+void JsonFields::markRead(std::size_t member) {
+    if (member < 64) {
+        read_ |= std::uint64_t(1) << member;
+        return;
+    }
+    if (readMore_.size() <= member - 64) readMore_.resize(member - 63);
+    readMore_[member - 64] = true;
+}
+
+JsonFields::Value JsonFields::take(const char* key) {
+    // Every member of that name counts as read; the last one is the value.
+    const std::string_view name(key);
+    Value found;
+    std::size_t i = 0;
+    for (Value m : v_) {
+        if (m.key() == name) {
+            markRead(i);
+            found = m;
+        }
+        ++i;
+    }
+    return found;
+}
+
+JsonFields::Value JsonFields::value(const char* key) { return take(key); }
 
 double JsonFields::number(const char* key, double def, double min, double max) {
-    const json* j = take(key);
-    if (!j) return def;
-    if (!j->is_number()) fail(key, std::string("expected a number, found ") + typeName(*j));
-    double d = j->get<double>();
+    Value j = take(key);
+    return j ? numberIn(j, key, min, max) : def;
+}
+
+double JsonFields::numberIn(Value j, const char* key, double min, double max) const {
+    if (!j.isNumber()) fail(key, std::string("expected a number, found ") + typeName(j));
+    double d = j.number();
     if (!std::isfinite(d) || d < min || d > max)
         fail(key, "number " + numText(d) + " outside " + numText(min) + ".." + numText(max));
     return d;
 }
 
 double JsonFields::requiredNumber(const char* key, double min, double max) {
-    if (!has(key)) fail(key, "missing");
-    return number(key, 0, min, max);
+    return numberIn(required(key), key, min, max);
+}
+
+JsonFields::Value JsonFields::required(const char* key) {
+    Value j = take(key);
+    if (!j) fail(key, "missing");
+    return j;
 }
 
 int JsonFields::integer(const char* key, int def, int min, int max) {
-    const json* j = take(key);
-    if (!j) return def;
-    if (!j->is_number_integer()) fail(key, std::string("expected a whole number, found ") + typeName(*j));
-    if (j->is_number_unsigned()) {
-        auto u = j->get<std::uint64_t>();
+    Value j = take(key);
+    return j ? integerIn(j, key, min, max) : def;
+}
+
+int JsonFields::integerIn(Value j, const char* key, int min, int max) const {
+    if (!j.isWholeNumber()) fail(key, std::string("expected a whole number, found ") + typeName(j));
+    if (j.isUnsigned()) {
+        auto u = j.unsignedInteger();
         if (u > std::uint64_t(max))
             fail(key, "number " + std::to_string(u) + " outside " + std::to_string(min) + ".." + std::to_string(max));
         return int(u);
     }
-    auto i = j->get<std::int64_t>();
+    auto i = j.integer();
     if (i < min || i > max)
         fail(key, "number " + std::to_string(i) + " outside " + std::to_string(min) + ".." + std::to_string(max));
     return int(i);
 }
 
-int JsonFields::requiredInteger(const char* key, int min, int max) {
-    if (!has(key)) fail(key, "missing");
-    return integer(key, 0, min, max);
-}
+int JsonFields::requiredInteger(const char* key, int min, int max) { return integerIn(required(key), key, min, max); }
 
 bool JsonFields::boolean(const char* key, bool def) {
-    const json* j = take(key);
+    Value j = take(key);
     if (!j) return def;
-    if (!j->is_boolean()) fail(key, std::string("expected true or false, found ") + typeName(*j));
-    return j->get<bool>();
+    if (!j.isBoolean()) fail(key, std::string("expected true or false, found ") + typeName(j));
+    return j.boolean();
 }
 
 std::string JsonFields::string(const char* key, const std::string& def, std::size_t maxLength) {
-    const json* j = take(key);
-    if (!j) return def;
-    if (!j->is_string()) fail(key, std::string("expected a string, found ") + typeName(*j));
-    const auto& s = j->get_ref<const std::string&>();
+    Value j = take(key);
+    return j ? stringIn(j, key, maxLength) : def;
+}
+
+std::string JsonFields::stringIn(Value j, const char* key, std::size_t maxLength) const {
+    if (!j.isString()) fail(key, std::string("expected a string, found ") + typeName(j));
+    std::string_view s = j.string();
     if (s.size() > maxLength) fail(key, "string longer than " + std::to_string(maxLength) + " bytes");
-    return s;
+    return std::string(s);
 }
 
 std::string JsonFields::requiredString(const char* key, std::size_t maxLength) {
-    if (!has(key)) fail(key, "missing");
-    return string(key, "", maxLength);
+    return stringIn(required(key), key, maxLength);
 }
 
 std::uint32_t JsonFields::color(const char* key, std::uint32_t def) {
-    if (!has(key)) return def;
-    std::string s = string(key, "", 16);
+    Value j = take(key);
+    if (!j) return def;
+    std::string s = stringIn(j, key, 16);
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -125,12 +184,16 @@ std::uint32_t JsonFields::color(const char* key, std::uint32_t def) {
 }
 
 int JsonFields::choice(const char* key, int def, const char* const* words) {
-    if (!has(key)) return def;
-    return requiredChoice(key, words);
+    Value j = take(key);
+    return j ? choiceIn(j, key, words) : def;
 }
 
 int JsonFields::requiredChoice(const char* key, const char* const* words) {
-    std::string s = requiredString(key, 64);
+    return choiceIn(required(key), key, words);
+}
+
+int JsonFields::choiceIn(Value j, const char* key, const char* const* words) const {
+    std::string s = stringIn(j, key, 64);
     std::string all;
     for (int i = 0; words[i]; ++i) {
         if (s == words[i]) return i;
@@ -139,24 +202,33 @@ int JsonFields::requiredChoice(const char* key, const char* const* words) {
     fail(key, "unknown value \"" + s + "\" (expected one of " + all + ")");
 }
 
-const nlohmann::json& JsonFields::array(const char* key, std::size_t maxCount) {
-    static const json empty = json::array();
-    const json* j = take(key);
-    if (!j) return empty;
-    if (!j->is_array()) fail(key, std::string("expected an array, found ") + typeName(*j));
-    if (j->size() > maxCount) fail(key, "more than " + std::to_string(maxCount) + " entries");
-    return *j;
+JsonFields::Value JsonFields::array(const char* key, std::size_t maxCount) {
+    Value j = take(key);
+    if (!j) return Value();
+    if (!j.isArray()) fail(key, std::string("expected an array, found ") + typeName(j));
+    if (j.size() > maxCount) fail(key, "more than " + std::to_string(maxCount) + " entries");
+    return j;
 }
 
-const nlohmann::json* JsonFields::object(const char* key) {
-    const json* j = take(key);
-    if (j && !j->is_object()) fail(key, std::string("expected an object, found ") + typeName(*j));
+JsonFields::Value JsonFields::object(const char* key) {
+    Value j = take(key);
+    if (j && !j.isObject()) fail(key, std::string("expected an object, found ") + typeName(j));
     return j;
 }
 
 void JsonFields::finish() const {
-    for (auto it = v_.begin(); it != v_.end(); ++it)
-        if (!read_.count(it.key())) throw MovieError(path(it.key()), "unknown field");
+    // The first unknown field by name, as a sorted object would list them.
+    std::string_view first;
+    bool any = false;
+    std::size_t i = 0;
+    for (Value m : v_) {
+        if (!isRead(i) && (!any || m.key() < first)) {
+            first = m.key();
+            any = true;
+        }
+        ++i;
+    }
+    if (any) throw MovieError(path(std::string(first)), "unknown field");
 }
 
 }  // namespace platform

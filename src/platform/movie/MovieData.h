@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -119,7 +120,7 @@ struct MovieData {
     std::string name;  // the file the movie came from, for messages
     double width = 550, height = 400, frameRate = 24;
     std::vector<SymbolDef> symbols;
-    std::map<std::string, std::size_t> byId;
+    std::unordered_map<std::string, std::size_t> byId;
     TimelineDef root;
 
     const SymbolDef* find(const std::string& id) const {

@@ -4,6 +4,7 @@
 
 #include "platform/movie/Base64.h"
 #include "platform/movie/JsonFields.h"
+#include "platform/movie/JsonTree.h"
 #include "platform/movie/MovieError.h"
 #include "platform/movie/MovieLimits.h"
 #include "platform/movie/MovieValidator.h"
@@ -14,6 +15,7 @@ namespace platform {
 namespace {
 
 using json = nlohmann::json;
+using Value = JsonTree::Value;
 using L = MovieLimits;
 
 const char* const kKinds[] = {"clip", "shape", "text", "bitmap", "sound", "font", nullptr};
@@ -29,7 +31,7 @@ class Reader {
 public:
     std::size_t placements = 0;
 
-    void movie(const json& top, MovieData& m) {
+    void movie(Value top, MovieData& m) {
         JsonFields f(top, "");
         std::string format = f.requiredString("format", 64);
         if (format != MovieParser::kFormat)
@@ -38,31 +40,32 @@ public:
         m.width = f.requiredNumber("width", 1, L::kMaxStageSide);
         m.height = f.requiredNumber("height", 1, L::kMaxStageSide);
         m.frameRate = f.number("frameRate", 24, 1, L::kMaxFrameRate);
-        const json& syms = f.array("symbols", L::kMaxSymbols);
+        Value syms = f.array("symbols", L::kMaxSymbols);
         m.symbols.reserve(syms.size());
-        for (std::size_t i = 0; i < syms.size(); ++i) {
+        std::size_t i = 0;
+        for (Value sym : syms) {
             SymbolDef s;
-            std::string at = JsonFields::item("symbols", i);
             // The id first, so that every later error can name the symbol.
-            if (syms[i].is_object() && syms[i].contains("id") && syms[i]["id"].is_string())
-                s.id = syms[i]["id"].get<std::string>().substr(0, L::kMaxNameLength);
+            if (Value id = sym.isObject() ? sym.find("id") : Value(); id.isString())
+                s.id = std::string(id.string().substr(0, L::kMaxNameLength));
             try {
-                symbol(syms[i], at, s);
+                symbol(sym, f, i, s);
             } catch (MovieError& e) {
                 e.setSymbol(s.id);
                 throw;
             }
             if (!m.byId.emplace(s.id, m.symbols.size()).second) {
-                MovieError e(at + ".id", "duplicate symbol id");
+                MovieError e(JsonFields::item("symbols", i) + ".id", "duplicate symbol id");
                 e.setSymbol(s.id);
                 throw e;
             }
             m.symbols.push_back(std::move(s));
+            ++i;
         }
-        const json* root = f.object("root");
+        Value root = f.object("root");
         if (!root) f.fail("root", "missing");
         try {
-            JsonFields rf(*root, "root");
+            JsonFields rf(root, f, "root");
             timeline(rf, m.root);
             rf.finish();
         } catch (MovieError& e) {
@@ -73,8 +76,8 @@ public:
     }
 
 private:
-    void symbol(const json& v, const std::string& at, SymbolDef& s) {
-        JsonFields f(v, at);
+    void symbol(Value v, const JsonFields& parent, std::size_t i, SymbolDef& s) {
+        JsonFields f(v, parent, "symbols", i);
         s.id = f.requiredString("id", L::kMaxNameLength);
         if (s.id.empty()) f.fail("id", "empty");
         s.className = f.string("class", "", L::kMaxNameLength);
@@ -125,9 +128,11 @@ private:
     void timeline(JsonFields& f, TimelineDef& t) {
         t.totalFrames = f.integer("frames", 1, 1, L::kMaxFrames);
         t.button = f.boolean("button", false);
-        const json& labels = f.array("labels", L::kMaxListEntries);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            JsonFields lf(labels[i], JsonFields::item(f.path("labels"), i));
+        Value labels = f.array("labels", L::kMaxListEntries);
+        t.labels.reserve(labels.size());
+        std::size_t i = 0;
+        for (Value label : labels) {
+            JsonFields lf(label, f, "labels", i++);
             LabelDef l;
             l.frame = lf.requiredInteger("frame", 1, L::kMaxFrames);
             l.name = lf.requiredString("name", L::kMaxNameLength);
@@ -135,21 +140,27 @@ private:
             lf.finish();
             t.labels.push_back(std::move(l));
         }
-        const json& layers = f.array("layers", L::kMaxLayers);
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            JsonFields lf(layers[i], JsonFields::item(f.path("layers"), i));
+        Value layers = f.array("layers", L::kMaxLayers);
+        t.layers.reserve(layers.size());
+        i = 0;
+        for (Value layerValue : layers) {
+            JsonFields lf(layerValue, f, "layers", i++);
             LayerDef layer;
             layer.name = lf.string("name", "", L::kMaxNameLength);
-            const json& kfs = lf.array("keyframes", L::kMaxKeyframes);
-            for (std::size_t k = 0; k < kfs.size(); ++k) {
-                JsonFields kf(kfs[k], JsonFields::item(lf.path("keyframes"), k));
+            Value kfs = lf.array("keyframes", L::kMaxKeyframes);
+            layer.keyframes.reserve(kfs.size());
+            std::size_t k = 0;
+            for (Value kfValue : kfs) {
+                JsonFields kf(kfValue, lf, "keyframes", k++);
                 KeyframeDef key;
                 key.frame = kf.requiredInteger("frame", 1, L::kMaxFrames);
-                const json& places = kf.array("place", L::kMaxPlacementsPerKeyframe);
-                for (std::size_t p = 0; p < places.size(); ++p) {
+                Value places = kf.array("place", L::kMaxPlacementsPerKeyframe);
+                key.placements.reserve(places.size());
+                std::size_t p = 0;
+                for (Value place : places) {
                     if (++placements > L::kMaxPlacements)
                         kf.fail("place", "more than " + std::to_string(L::kMaxPlacements) + " placements in the movie");
-                    key.placements.push_back(placement(places[p], JsonFields::item(kf.path("place"), p)));
+                    key.placements.push_back(placement(place, kf, p++));
                 }
                 kf.finish();
                 layer.keyframes.push_back(std::move(key));
@@ -157,17 +168,19 @@ private:
             lf.finish();
             t.layers.push_back(std::move(layer));
         }
-        const json& actions = f.array("actions", L::kMaxListEntries);
-        for (std::size_t i = 0; i < actions.size(); ++i) {
-            JsonFields af(actions[i], JsonFields::item(f.path("actions"), i));
+        Value actions = f.array("actions", L::kMaxListEntries);
+        t.actions.reserve(actions.size());
+        i = 0;
+        for (Value action : actions) {
+            JsonFields af(action, f, "actions", i++);
             ActionDef a;
             a.frame = af.requiredInteger("frame", 1, L::kMaxFrames);
             a.kind = ActionKind(af.requiredChoice("do", kActions));
             bool isGoto = a.kind == ActionKind::GotoAndPlay || a.kind == ActionKind::GotoAndStop;
             if (isGoto) {
-                const json* to = af.value("to");
+                Value to = af.value("to");
                 if (!to) af.fail("to", "missing");
-                if (to->is_string()) {
+                if (to.isString()) {
                     a.targetLabel = af.string("to", "", L::kMaxNameLength);
                     if (a.targetLabel.empty()) af.fail("to", "empty");
                 } else {
@@ -177,9 +190,11 @@ private:
             af.finish();
             t.actions.push_back(std::move(a));
         }
-        const json& sounds = f.array("sounds", L::kMaxListEntries);
-        for (std::size_t i = 0; i < sounds.size(); ++i) {
-            JsonFields sf(sounds[i], JsonFields::item(f.path("sounds"), i));
+        Value sounds = f.array("sounds", L::kMaxListEntries);
+        t.sounds.reserve(sounds.size());
+        i = 0;
+        for (Value sound : sounds) {
+            JsonFields sf(sound, f, "sounds", i++);
             FrameSoundDef s;
             s.frame = sf.requiredInteger("frame", 1, L::kMaxFrames);
             s.frames = sf.integer("frames", 1, 1, L::kMaxFrames);
@@ -189,8 +204,8 @@ private:
         }
     }
 
-    PlacementDef placement(const json& v, const std::string& at) {
-        JsonFields f(v, at);
+    PlacementDef placement(Value v, const JsonFields& keyframe, std::size_t index) {
+        JsonFields f(v, keyframe, "place", index);
         PlacementDef p;
         p.symbol = f.requiredString("symbol", L::kMaxNameLength);
         p.name = f.string("name", "", L::kMaxNameLength);
@@ -201,16 +216,16 @@ private:
         p.rotation = f.number("rotation", 0, -3600, 3600);
         p.alpha = f.number("alpha", 1, 0, 1);
         p.visible = f.boolean("visible", true);
-        if (const json* ct = f.object("colorTransform")) p.color = colorTransform(*ct, f.path("colorTransform"));
-        const json& filters = f.array("filters", L::kMaxFilters);
-        for (std::size_t i = 0; i < filters.size(); ++i)
-            p.filters.push_back(filter(filters[i], JsonFields::item(f.path("filters"), i)));
+        if (Value ct = f.object("colorTransform")) p.color = colorTransform(ct, f);
+        Value filters = f.array("filters", L::kMaxFilters);
+        std::size_t i = 0;
+        for (Value fv : filters) p.filters.push_back(filter(fv, f, i++));
         f.finish();
         return p;
     }
 
-    ColorTransform colorTransform(const json& v, const std::string& at) {
-        JsonFields f(v, at);
+    ColorTransform colorTransform(Value v, const JsonFields& placement) {
+        JsonFields f(v, placement, "colorTransform");
         ColorTransform c;
         c.redMultiplier = f.number("redMultiplier", 1, -C, C);
         c.greenMultiplier = f.number("greenMultiplier", 1, -C, C);
@@ -224,8 +239,8 @@ private:
         return c;
     }
 
-    BitmapFilter filter(const json& v, const std::string& at) {
-        JsonFields f(v, at);
+    BitmapFilter filter(Value v, const JsonFields& placement, std::size_t index) {
+        JsonFields f(v, placement, "filters", index);
         int type = f.requiredChoice("type", kFilters);
         auto blur = [&](const char* k, double d) { return f.number(k, d, 0, 255); };
         // The fields a drop shadow and a glow share, read in one order for both.
@@ -273,15 +288,15 @@ private:
             }
             default: {
                 ColorMatrixFilter m;
-                const json& mat = f.array("matrix", 20);
+                Value mat = f.array("matrix", 20);
                 if (mat.size() != 20) f.fail("matrix", "expected 20 numbers");
-                for (std::size_t i = 0; i < 20; ++i) {
-                    if (!mat[i].is_number())
-                        throw MovieError(JsonFields::item(f.path("matrix"), i), "expected a number");
-                    double d = mat[i].get<double>();
+                std::size_t i = 0;
+                for (Value n : mat) {
+                    if (!n.isNumber()) throw MovieError(JsonFields::item(f.path("matrix"), i), "expected a number");
+                    double d = n.number();
                     if (!(d >= -C && d <= C))
                         throw MovieError(JsonFields::item(f.path("matrix"), i), "number out of range");
-                    m.matrix[i] = d;
+                    m.matrix[i++] = d;
                 }
                 out = m;
                 break;
@@ -292,13 +307,14 @@ private:
     }
 
     void shape(JsonFields& f, ShapeDef& s) {
-        const json& figs = f.array("figures", L::kMaxFigures);
-        for (std::size_t i = 0; i < figs.size(); ++i)
-            s.figures.push_back(figure(figs[i], JsonFields::item(f.path("figures"), i)));
+        Value figs = f.array("figures", L::kMaxFigures);
+        s.figures.reserve(figs.size());
+        std::size_t i = 0;
+        for (Value fig : figs) s.figures.push_back(figure(fig, f, i++));
     }
 
-    Figure figure(const json& v, const std::string& at) {
-        JsonFields f(v, at);
+    Figure figure(Value v, const JsonFields& shape, std::size_t index) {
+        JsonFields f(v, shape, "figures", index);
         Figure g;
         int type = f.requiredChoice("type", kFigures);
         switch (type) {
@@ -322,21 +338,22 @@ private:
             }
             default: {
                 g.kind = FigureKind::Path;
-                const json& cmds = f.array("commands", L::kMaxPathCommands);
-                for (std::size_t i = 0; i < cmds.size(); ++i)
-                    g.path.push_back(pathCommand(cmds[i], JsonFields::item(f.path("commands"), i)));
+                Value cmds = f.array("commands", L::kMaxPathCommands);
+                g.path.reserve(cmds.size());
+                std::size_t i = 0;
+                for (Value cmd : cmds) g.path.push_back(pathCommand(cmd, f, i++));
                 if (!g.path.empty() && g.path.front().op != PathOp::MoveTo)
                     throw MovieError(JsonFields::item(f.path("commands"), 0), "a path starts with \"M\"");
                 break;
             }
         }
-        if (const json* fill = f.object("fill")) {
-            JsonFields ff(*fill, f.path("fill"));
+        if (Value fill = f.object("fill")) {
+            JsonFields ff(fill, f, "fill");
             g.fill = FillStyle{ff.color("color", 0), ff.number("alpha", 1, 0, 1)};
             ff.finish();
         }
-        if (const json* line = f.object("line")) {
-            JsonFields lf(*line, f.path("line"));
+        if (Value line = f.object("line")) {
+            JsonFields lf(line, f, "line");
             LineStyle ls;
             ls.thickness = lf.number("thickness", 1, 0, 255);
             ls.color = lf.color("color", 0);
@@ -348,18 +365,25 @@ private:
         return g;
     }
 
-    PathSegment pathCommand(const json& v, const std::string& at) {
-        if (!v.is_array() || v.empty() || !v[0].is_string())
-            throw MovieError(at, "expected a command such as [\"M\", x, y]");
-        const std::string& op = v[0].get_ref<const std::string&>();
+    PathSegment pathCommand(Value v, const JsonFields& figure, std::size_t index) {
+        auto at = [&] { return JsonFields::item(figure.path("commands"), index); };
+        Value first = v.isArray() && v.size() ? *v.begin() : Value();
+        if (!first.isString()) throw MovieError(at(), "expected a command such as [\"M\", x, y]");
+        const std::string_view op = first.string();
         std::size_t want = op == "M" || op == "L" ? 3 : op == "Q" ? 5 : op == "Z" ? 1 : 0;
-        if (!want) throw MovieError(at, "unknown path command \"" + op.substr(0, 16) + "\" (expected M, L, Q or Z)");
-        if (v.size() != want) throw MovieError(at, "\"" + op + "\" takes " + std::to_string(want - 1) + " numbers");
+        if (!want)
+            throw MovieError(at(),
+                             "unknown path command \"" + std::string(op.substr(0, 16)) + "\" (expected M, L, Q or Z)");
+        if (v.size() != want)
+            throw MovieError(at(), "\"" + std::string(op) + "\" takes " + std::to_string(want - 1) + " numbers");
         double n[4] = {0, 0, 0, 0};
-        for (std::size_t i = 1; i < want; ++i) {
-            if (!v[i].is_number()) throw MovieError(JsonFields::item(at, i), "expected a number");
-            n[i - 1] = v[i].get<double>();
-            if (!(n[i - 1] >= -C && n[i - 1] <= C)) throw MovieError(JsonFields::item(at, i), "number out of range");
+        std::size_t i = 0;
+        for (Value x : v) {
+            if (i++ == 0) continue;
+            if (!x.isNumber()) throw MovieError(JsonFields::item(at(), i - 1), "expected a number");
+            n[i - 2] = x.number();
+            if (!(n[i - 2] >= -C && n[i - 2] <= C))
+                throw MovieError(JsonFields::item(at(), i - 1), "number out of range");
         }
         PathSegment s{};
         if (op == "M")
@@ -386,22 +410,14 @@ private:
         t.wordWrap = f.boolean("wordWrap", false);
         t.selectable = f.boolean("selectable", false);
         t.leading = f.number("leading", 0, -1000, 1000);
-        if (const json* b = f.object("bounds")) {
-            JsonFields bf(*b, f.path("bounds"));
+        if (Value b = f.object("bounds")) {
+            JsonFields bf(b, f, "bounds");
             t.x = bf.requiredNumber("x", -C, C);
             t.y = bf.requiredNumber("y", -C, C);
             t.width = bf.requiredNumber("width", 0, C);
             t.height = bf.requiredNumber("height", 0, C);
             bf.finish();
         }
-    }
-};
-
-struct DepthLimit {
-    int max;
-    bool operator()(int depth, json::parse_event_t, json&) const {
-        if (depth > max) throw MovieError("", "nested deeper than " + std::to_string(max) + " levels");
-        return true;
     }
 };
 
@@ -420,11 +436,10 @@ MovieParseResult MovieParser::parse(std::string_view bytes, const std::string& n
         return r;
     }
     try {
-        json top;
+        JsonTree tree;
         try {
-            top = json::parse(bytes.begin(), bytes.end(), DepthLimit{MovieLimits::kMaxJsonDepth});
+            tree = JsonTree::parse(bytes, MovieLimits::kMaxJsonDepth);
         } catch (const json::parse_error& e) {
-            std::string what = e.what();
             r.error = name + ": not valid JSON at byte " + std::to_string(e.byte) +
                       (e.byte >= bytes.size() ? " (the file ends early)" : "");
             return r;
@@ -432,7 +447,7 @@ MovieParseResult MovieParser::parse(std::string_view bytes, const std::string& n
         auto m = std::make_shared<MovieData>();
         m->name = name;
         Reader reader;
-        reader.movie(top, *m);
+        reader.movie(tree.root(), *m);
         MovieValidator::check(*m);
         r.movie = std::move(m);
     } catch (const MovieError& e) {

@@ -1,6 +1,7 @@
 #include "platform/movie/MovieValidator.h"
 
 #include <set>
+#include <string_view>
 
 #include "platform/movie/JsonFields.h"
 #include "platform/movie/MovieError.h"
@@ -27,13 +28,13 @@ public:
     explicit Checker(const MovieData& m) : m_(m) {}
 
     void run() {
-        std::set<std::string> classes;
+        std::set<std::string_view> classes;
         for (std::size_t i = 0; i < m_.symbols.size(); ++i) {
             const SymbolDef& s = m_.symbols[i];
-            std::string base = item("symbols", i);
             if (!s.className.empty() && !classes.insert(s.className).second)
-                fail(s.id, base + ".class", "class name \"" + s.className + "\" given twice in this movie");
-            if (s.kind == SymbolKind::Clip) timeline(s.clip, s.id, base);
+                fail(s.id, item("symbols", i) + ".class",
+                     "class name \"" + s.className + "\" given twice in this movie");
+            if (s.kind == SymbolKind::Clip) timeline(s.clip, s.id, item("symbols", i));
         }
         timeline(m_.root, "(root)", "root");
         weights_.assign(m_.symbols.size(), -1);
@@ -49,58 +50,59 @@ public:
     }
 
 private:
+    // Paths are made only for a message.
     void timeline(const TimelineDef& t, const std::string& sym, const std::string& base) {
-        std::string b = base == "root" ? "root" : base;
-        auto inRange = [&](int frame, const std::string& field) {
+        auto at = [&](const char* list, std::size_t i, const char* field) {
+            return item(base + "." + list, i) + "." + field;
+        };
+        auto inRange = [&](int frame, auto field) {
             if (frame > t.totalFrames)
-                fail(sym, field,
+                fail(sym, field(),
                      "frame " + std::to_string(frame) + " beyond the last frame " + std::to_string(t.totalFrames));
         };
-        std::set<std::string> labels;
+        std::set<std::string_view> labels;
         for (std::size_t i = 0; i < t.labels.size(); ++i) {
-            inRange(t.labels[i].frame, item(b + ".labels", i) + ".frame");
+            inRange(t.labels[i].frame, [&] { return at("labels", i, "frame"); });
             if (!labels.insert(t.labels[i].name).second)
-                fail(sym, item(b + ".labels", i) + ".name", "label \"" + t.labels[i].name + "\" given twice");
+                fail(sym, at("labels", i, "name"), "label \"" + t.labels[i].name + "\" given twice");
         }
         for (std::size_t l = 0; l < t.layers.size(); ++l) {
-            std::string lp = item(b + ".layers", l);
+            auto kp = [&](std::size_t k) { return item(item(base + ".layers", l) + ".keyframes", k); };
             int last = 0;
             for (std::size_t k = 0; k < t.layers[l].keyframes.size(); ++k) {
                 const KeyframeDef& kf = t.layers[l].keyframes[k];
-                std::string kp = item(lp + ".keyframes", k);
-                inRange(kf.frame, kp + ".frame");
-                if (kf.frame <= last) fail(sym, kp + ".frame", "keyframes must come in increasing frame order");
+                inRange(kf.frame, [&] { return kp(k) + ".frame"; });
+                if (kf.frame <= last) fail(sym, kp(k) + ".frame", "keyframes must come in increasing frame order");
                 last = kf.frame;
                 for (std::size_t p = 0; p < kf.placements.size(); ++p) {
                     const std::string& ref = kf.placements[p].symbol;
                     const SymbolDef* target = m_.find(ref);
-                    std::string pp = item(kp + ".place", p) + ".symbol";
-                    if (!target) fail(sym, pp, "unknown symbol \"" + ref + "\"");
+                    auto pp = [&] { return item(kp(k) + ".place", p) + ".symbol"; };
+                    if (!target) fail(sym, pp(), "unknown symbol \"" + ref + "\"");
                     if (!displayable(target->kind))
-                        fail(sym, pp,
+                        fail(sym, pp(),
                              "symbol \"" + ref + "\" is a " + symbolKindName(target->kind) + " and cannot be placed");
                 }
             }
         }
         for (std::size_t i = 0; i < t.actions.size(); ++i) {
             const ActionDef& a = t.actions[i];
-            std::string ap = item(b + ".actions", i);
-            inRange(a.frame, ap + ".frame");
+            inRange(a.frame, [&] { return at("actions", i, "frame"); });
             if (a.kind == ActionKind::GotoAndPlay || a.kind == ActionKind::GotoAndStop) {
                 if (!a.targetLabel.empty() && !labels.count(a.targetLabel))
-                    fail(sym, ap + ".to", "unknown label \"" + a.targetLabel + "\"");
-                if (a.targetLabel.empty()) inRange(a.targetFrame, ap + ".to");
+                    fail(sym, at("actions", i, "to"), "unknown label \"" + a.targetLabel + "\"");
+                if (a.targetLabel.empty()) inRange(a.targetFrame, [&] { return at("actions", i, "to"); });
             }
         }
         for (std::size_t i = 0; i < t.sounds.size(); ++i) {
             const FrameSoundDef& s = t.sounds[i];
-            std::string sp = item(b + ".sounds", i);
-            inRange(s.frame, sp + ".frame");
-            if (s.frame + s.frames - 1 > t.totalFrames) fail(sym, sp + ".frames", "runs beyond the last frame");
+            inRange(s.frame, [&] { return at("sounds", i, "frame"); });
+            if (s.frame + s.frames - 1 > t.totalFrames)
+                fail(sym, at("sounds", i, "frames"), "runs beyond the last frame");
             const SymbolDef* target = m_.find(s.sound);
-            if (!target) fail(sym, sp + ".sound", "unknown symbol \"" + s.sound + "\"");
+            if (!target) fail(sym, at("sounds", i, "sound"), "unknown symbol \"" + s.sound + "\"");
             if (target->kind != SymbolKind::Sound)
-                fail(sym, sp + ".sound",
+                fail(sym, at("sounds", i, "sound"),
                      "symbol \"" + s.sound + "\" is a " + symbolKindName(target->kind) + ", not a sound");
         }
     }
