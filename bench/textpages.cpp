@@ -65,6 +65,9 @@ void buildBook(benchmark::State& state, const std::string& xml) {
         state.SkipWithError("book does not load");
         return;
     }
+    // One untimed pass first: the first layout loads fonts and shaping caches, a one-time cost
+    // that would otherwise land on the largest page's single timed run.
+    for (const app::BookPage& page : book->pages) benchmark::DoNotOptimize(app::BuildPage(page).getPageMC().get());
     std::size_t words = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -82,14 +85,26 @@ void buildBook(benchmark::State& state, const std::string& xml) {
     platform::TraceSink::setWriter(quiet);
 }
 
+std::string onePage(const std::string& text) {
+    return "<name><pages rateVal=\"FNbench\" fontFace=\"Georgia\" fontSize=\"30\"><page><paragraph xPos=\"20\" "
+           "yPos=\"20\" txtBoxWidth=\"980\">" +
+           text + "</paragraph></page></pages></name>";
+}
+
 // One page of n tokens, a word or a punctuation mark in turn: layout must stay linear in the
 // tokens whatever the mix ("us_per_token" flat from 500 to 32,000).
 std::string onePageOf(int tokens) {
     std::string text;
     for (int i = 0; i < tokens / 2; ++i) text += i % 3 ? "word, " : "word! ";
-    return "<name><pages rateVal=\"FNbench\" fontFace=\"Georgia\" fontSize=\"30\"><page><paragraph xPos=\"20\" "
-           "yPos=\"20\" txtBoxWidth=\"980\">" +
-           text + "</paragraph></page></pages></name>";
+    return onePage(text);
+}
+
+// The same with the markup a storybook mixes in: line breaks, highlighted spans and italics
+// around words and punctuation (each tag drops the spaces next to it). Ten tokens a round.
+std::string onePageWithMarkup(int tokens) {
+    std::string text;
+    for (int i = 0; i < tokens / 10; ++i) text += "_i word, /_i word! _br _hl word \"word.\" /_hl ";
+    return onePage(text);
 }
 
 void BM_TokensOnOnePage(benchmark::State& state) {
@@ -97,6 +112,12 @@ void BM_TokensOnOnePage(benchmark::State& state) {
     state.counters["us_per_token"] = state.counters["ms_per_page"] * 1000.0 / double(state.range(0));
 }
 BENCHMARK(BM_TokensOnOnePage)->Arg(500)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+void BM_MarkupTokensOnOnePage(benchmark::State& state) {
+    buildBook(state, onePageWithMarkup(int(state.range(0))));
+    state.counters["us_per_token"] = state.counters["ms_per_page"] * 1000.0 / double(state.range(0));
+}
+BENCHMARK(BM_MarkupTokensOnOnePage)->Arg(500)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 void BM_LargestDemoBook(benchmark::State& state) { buildBook(state, largestDemoBook()); }
 void BM_Synthetic15Pages60Paragraphs(benchmark::State& state) { buildBook(state, syntheticBook()); }

@@ -29,18 +29,25 @@ std::string_view pieceTo(const std::string& s, std::size_t end) {
 }
 
 // Replaces every occurrence of `from`, left to right without overlap, where `allow` agrees
-// (given the position of the occurrence).
+// (given the position of the occurrence in the original). Copies into a new string in one pass:
+// replacing in place would shift the rest of the text at every tag.
 void replaceWhere(std::string& s, const std::string& from, const std::string& to,
                   const std::function<bool(std::size_t)>& allow) {
-    std::size_t pos = 0;
+    std::string out;
+    std::size_t copied = 0, pos = 0;
     while ((pos = s.find(from, pos)) != std::string::npos) {
-        if (allow(pos)) {
-            s.replace(pos, from.size(), to);
-            pos += to.size();
-        } else {
+        if (!allow(pos)) {
             ++pos;
+            continue;
         }
+        if (out.empty()) out.reserve(s.size());
+        out.append(s, copied, pos - copied).append(to);
+        pos += from.size();
+        copied = pos;
     }
+    if (copied == 0) return;
+    out.append(s, copied, std::string::npos);
+    s = std::move(out);
 }
 
 // " &nbsp; T": the space token before T, where the piece starting with T is a tag.
