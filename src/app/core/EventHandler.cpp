@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "platform/core/Trace.h"
@@ -21,7 +22,7 @@ struct Entry {
     BoundMethod listener;
     bool capture;
 };
-using Ledger = std::list<Entry>;
+using Ledger = std::pmr::list<Entry>;
 
 // Entries by (object, type), so finding one costs the same however long the ledger is.
 struct Key {
@@ -34,16 +35,23 @@ struct KeyHash {
         return std::hash<const void*>()(k.dispatcher) ^ (std::hash<std::string>()(k.type) * 31);
     }
 };
-using Index = std::unordered_map<Key, std::vector<Ledger::iterator>, KeyHash>;
+// One node per entry: a key has more than one entry only while a dead object's is still listed.
+using Index = std::pmr::unordered_multimap<Key, Ledger::iterator, KeyHash>;
 
 // Never destroyed: entries still listed at exit would otherwise outlive the tween and event
 // statics they point into.
+// The ledger's nodes come from a pool of their own: a page enables and disables thousands of
+// buttons, and a pool hands back a freed node at once where malloc would sort and merge chunks.
+std::pmr::memory_resource* pool() {
+    static auto* p = new std::pmr::unsynchronized_pool_resource;
+    return p;
+}
 Ledger& ledger() {
-    static auto* l = new Ledger;
+    static auto* l = new Ledger(pool());
     return *l;
 }
 Index& index() {
-    static auto* i = new Index;
+    static auto* i = new Index(pool());
     return *i;
 }
 std::vector<Ref<TweenTimeline>>& timelines() {
@@ -58,11 +66,12 @@ std::string nameOf(EventDispatcher* d) {
 
 void unindex(Ledger::iterator it) {
     auto& idx = index();
-    auto found = idx.find(Key{it->key, it->type});
-    if (found == idx.end()) return;
-    auto& v = found->second;
-    v.erase(std::remove(v.begin(), v.end(), it), v.end());
-    if (v.empty()) idx.erase(found);
+    auto [from, to] = idx.equal_range(Key{it->key, it->type});
+    for (auto i = from; i != to; ++i)
+        if (i->second == it) {
+            idx.erase(i);
+            return;
+        }
 }
 }  // namespace
 
@@ -75,7 +84,7 @@ void EventHandler::addEvent(EventDispatcher* dispatcher, const std::string& type
     }
     auto& l = ledger();
     l.push_back({WeakRef<EventDispatcher>(dispatcher), dispatcher, nameOf(dispatcher), type, listener, useCapture});
-    index()[Key{dispatcher, type}].push_back(std::prev(l.end()));
+    index().emplace(Key{dispatcher, type}, std::prev(l.end()));
     dispatcher->addEventListener(type, listener, useCapture, priority);
 }
 
@@ -88,12 +97,12 @@ void EventHandler::removeEvent(EventDispatcher* dispatcher, const std::string& t
                                bool useCapture) {
     if (!dispatcher) return;
     auto& idx = index();
-    auto found = idx.find(Key{dispatcher, type});
-    if (found == idx.end()) return;
-    for (Ledger::iterator it : found->second) {
+    auto [from, to] = idx.equal_range(Key{dispatcher, type});
+    for (auto i = from; i != to; ++i) {
+        Ledger::iterator it = i->second;
         // An entry left by a dead object at a reused address is not this object's.
         if (it->dispatcher.get() == dispatcher && it->listener == listener && it->capture == useCapture) {
-            unindex(it);
+            idx.erase(i);
             ledger().erase(it);
             dispatcher->removeEventListener(type, listener, useCapture);
             return;
@@ -103,7 +112,7 @@ void EventHandler::removeEvent(EventDispatcher* dispatcher, const std::string& t
 
 void EventHandler::removeAllEvents() {
     // Listeners may add new entries while being detached; take the list first.
-    Ledger all;
+    Ledger all(pool());
     all.swap(ledger());
     index().clear();
     for (auto& e : all)

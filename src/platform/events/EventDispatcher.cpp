@@ -1,32 +1,38 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace platform {
 namespace {
 // Type -> dispatchers with a listener of that type, so the frame tick reaches objects off the stage.
 // The value is the order of first listening, so the tick reaches listeners in a stable order.
-using Listening = std::unordered_map<EventDispatcher*, unsigned long>;
+using Listening = std::pmr::unordered_map<EventDispatcher*, unsigned long>;
 // Never destroyed: objects held by other statics (the app's registry) are released after this
 // file's statics would be, and still take themselves out of it.
 std::unordered_map<std::string, Listening>& registry() {
     static auto* r = new std::unordered_map<std::string, Listening>;
     return *r;
 }
+// Its nodes come from a pool: pages add and drop thousands of listeners at a time.
+Listening& listening(const std::string& type) {
+    static auto* pool = new std::pmr::unsynchronized_pool_resource;
+    return registry().try_emplace(type, pool).first->second;
+}
 unsigned long nextListening = 0;
 }  // namespace
 
 EventDispatcher::~EventDispatcher() {
     for (auto& [type, list] : listeners_)
-        if (!list.empty()) registry()[type].erase(this);
+        if (!list.empty()) listening(type).erase(this);
 }
 
 void EventDispatcher::noteType(const std::string& type, bool add) {
     if (add)
-        registry()[type].emplace(this, nextListening++);
+        listening(type).emplace(this, nextListening++);
     else
-        registry()[type].erase(this);
+        listening(type).erase(this);
 }
 
 void EventDispatcher::addEventListener(const std::string& type, const BoundMethod& listener, bool useCapture,
