@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "support/Recorder.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -30,10 +31,7 @@ std::vector<std::string> names(const DisplayObjectContainer& c) {
     return out;
 }
 
-struct Log : Object {
-    std::vector<std::string> lines;
-    void on(Event& e) { lines.push_back(e.type() + ":" + static_cast<DisplayObject*>(e.currentTarget())->name()); }
-};
+using testing_support::Recorder;
 
 using Display = testing_support::TestRuntime;
 
@@ -103,12 +101,12 @@ TEST_F(Display, AddingMovesRaisesAndInserts) {
 }
 
 TEST_F(Display, StageEventsFollowTheTree) {
-    auto log = make<Log>();
+    auto log = make<Recorder>();
     auto holder = box("holder", 0, 0, 1, 1), kid = box("kid", 0, 0, 1, 1);
     holder->addChild(kid);
     for (auto* o : {holder.get(), kid.get()}) {
-        o->addEventListener(Event::ADDED_TO_STAGE, log.get(), &Log::on);
-        o->addEventListener(Event::REMOVED_FROM_STAGE, log.get(), &Log::on);
+        o->addEventListener(Event::ADDED_TO_STAGE, log.get(), &Recorder::typeAt);
+        o->addEventListener(Event::REMOVED_FROM_STAGE, log.get(), &Recorder::typeAt);
     }
     EXPECT_EQ(kid->stage(), nullptr);
     stage().addChild(holder);
@@ -236,13 +234,13 @@ TEST_F(Display, PointerTargetingRules) {
 }
 
 TEST_F(Display, PressAndClickGoToTheTargetAndBubble) {
-    auto log = make<Log>();
+    auto log = make<Recorder>();
     auto back = box("back", 0, 0, 200, 200);
     auto btn = box("btn", 10, 10, 50, 50);
     back->addChild(btn);
     stage().addChild(back);
     for (const char* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
-        back->addEventListener(t, log.get(), &Log::on);
+        back->addEventListener(t, log.get(), &Recorder::typeAt);
     stage().pointerDown(20, 20);
     stage().pointerUp(20, 20);
     stage().pointerDown(20, 20);

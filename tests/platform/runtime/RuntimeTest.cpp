@@ -10,28 +10,23 @@
 #include "platform/timer/Timer.h"
 #include "platform/timer/TimerScheduler.h"
 #include "platform/tween/Tween.h"
+#include "support/Recorder.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
 
 namespace {
 
-struct Log : Object {
-    std::vector<std::string> lines;
-    void add(std::string s) { lines.push_back(std::move(s)); }
-    void tick(Event&) { lines.push_back("tick"); }
-    void onTimer(Event& e) { lines.push_back(e.type()); }
-    void note(std::string s) { lines.push_back(std::move(s)); }
-};
+using testing_support::Recorder;
 
 class RuntimeFrames : public testing_support::TestRuntime {
 protected:
     void SetUp() override {
         TestRuntime::SetUp();
-        log = make<Log>();
+        log = make<Recorder>();
     }
-    BoundMethod say(const char* s) { return bind(log.get(), &Log::note, std::string(s)); }
-    Ref<Log> log;
+    BoundMethod say(const char* s) { return bind(log.get(), &Recorder::note, std::string(s)); }
+    Ref<Recorder> log;
 };
 
 }  // namespace
@@ -44,14 +39,14 @@ TEST_F(RuntimeFrames, OneFrameRunsItsPhasesInTheWrittenOrder) {
     rt().runFrames(1);  // frame 1 shown
     mc->addFrameScript(2, say("actions"));
     rt().addFrameHook(FramePhase::Playheads,
-                      [&] { log->add("playheads: frame " + std::to_string(mc->currentFrame())); });
-    rt().addFrameHook(FramePhase::Draw, [&] { log->add("draw"); });
+                      [&] { log->note("playheads: frame " + std::to_string(mc->currentFrame())); });
+    rt().addFrameHook(FramePhase::Draw, [&] { log->note("draw"); });
     auto offStage = make<Sprite>();  // the tick reaches listeners off the stage too
-    offStage->addEventListener(Event::ENTER_FRAME, log.get(), &Log::tick);
-    rt().postInput([&] { log->add("input"); });
+    offStage->addEventListener(Event::ENTER_FRAME, say("tick"));
+    rt().postInput([&] { log->note("input"); });
     rt().setTimeout(0, say("timer"));
     Tween::delayedCall(0, say("tween"));
-    rt().post([&] { log->add("completion"); });
+    rt().post([&] { log->note("completion"); });
     rt().runFrames(1);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"input", "playheads: frame 2", "tick", "actions", "timer", "tween",
                                                     "completion", "draw"}));
@@ -87,15 +82,15 @@ TEST_F(RuntimeFrames, ATimerFiresOncePerDueTimeEvenInOneLongFrame) {
     for (const auto& c : cases) {
         log->lines.clear();
         auto timer = make<Timer>(c.delay, c.repeat);
-        timer->addEventListener(TimerEvent::TIMER, log.get(), &Log::onTimer);
-        timer->addEventListener(TimerEvent::TIMER_COMPLETE, log.get(), &Log::onTimer);
+        timer->addEventListener(TimerEvent::TIMER, log.get(), &Recorder::type);
+        timer->addEventListener(TimerEvent::TIMER_COMPLETE, log.get(), &Recorder::type);
         timer->start();
         rt().manualClock()->advance(c.frameMs);
         rt().runFrame();
-        int fires = static_cast<int>(std::count(log->lines.begin(), log->lines.end(), "timer"));
+        int fires = static_cast<int>(log->count("timer"));
         EXPECT_EQ(fires, c.fires) << c.delay << " ms x" << c.repeat;
         EXPECT_EQ(timer->currentCount(), c.fires);
-        bool complete = std::count(log->lines.begin(), log->lines.end(), "timerComplete") == 1;
+        bool complete = log->count("timerComplete") == 1;
         EXPECT_EQ(complete, c.complete);
         EXPECT_EQ(timer->running(), !c.complete);
         if (c.complete) {
@@ -108,7 +103,7 @@ TEST_F(RuntimeFrames, ATimerFiresOncePerDueTimeEvenInOneLongFrame) {
 TEST_F(RuntimeFrames, TimerStartStopResetAndDelayChange) {
     rt().setFrameRate(20);  // timers are checked once a frame: 50 ms frames keep times on frames
     auto timer = make<Timer>(400);
-    timer->addEventListener(TimerEvent::TIMER, log.get(), &Log::onTimer);
+    timer->addEventListener(TimerEvent::TIMER, log.get(), &Recorder::type);
     timer->start();
     timer->start();  // no second schedule
     rt().advance(400);

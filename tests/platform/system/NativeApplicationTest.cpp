@@ -10,6 +10,7 @@
 #include "platform/system/NativeApplication.h"
 #include "platform/system/StageOrientation.h"
 #include "platform/system/SystemIdleMode.h"
+#include "support/Recorder.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -24,39 +25,34 @@ protected:
     }
 };
 
-// Records focus events as the document class would, listening on the application.
-struct FocusLog : Object {
-    std::vector<std::string> seen;
-    void onActivate(Event& e) { seen.push_back(e.type()); }
-    void onDeactivate(Event& e) { seen.push_back(e.type()); }
-};
+using testing_support::Recorder;
 
 }  // namespace
 
 TEST_F(NativeApplicationTest, InjectedFocusArrivesAsInputOfTheNextFrame) {
     auto& app = NativeApplication::nativeApplication();
     EXPECT_EQ(&app, &NativeApplication::nativeApplication());
-    auto log = make<FocusLog>();
-    app.addEventListener(Event::ACTIVATE, log.get(), &FocusLog::onActivate);
-    app.addEventListener(Event::DEACTIVATE, log.get(), &FocusLog::onDeactivate);
+    auto log = make<Recorder>();  // listening on the application, as the document class does
+    app.addEventListener(Event::ACTIVATE, log.get(), &Recorder::type);
+    app.addEventListener(Event::DEACTIVATE, log.get(), &Recorder::type);
     // An object off the stage hears it too, as with a real focus change.
     auto offStage = make<Sprite>();
     int heard = 0;
     offStage->addEventListener(Event::DEACTIVATE, BoundMethod::fromFunction([&] { ++heard; }));
 
     NativeApplication::injectFocus(false);
-    EXPECT_TRUE(log->seen.empty()) << "queued, not delivered inside the call";
+    EXPECT_TRUE(log->lines.empty()) << "queued, not delivered inside the call";
     rt().runFrame();
     NativeApplication::injectFocus(true);
     rt().runFrame();
-    EXPECT_EQ(log->seen, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"deactivate", "activate"}));
     EXPECT_EQ(heard, 1);
 
-    app.removeEventListener(Event::ACTIVATE, log.get(), &FocusLog::onActivate);
-    app.removeEventListener(Event::DEACTIVATE, log.get(), &FocusLog::onDeactivate);
+    app.removeEventListener(Event::ACTIVATE, log.get(), &Recorder::type);
+    app.removeEventListener(Event::DEACTIVATE, log.get(), &Recorder::type);
     NativeApplication::injectFocus(true);
     rt().runFrame();
-    EXPECT_EQ(log->seen.size(), 2u);
+    EXPECT_EQ(log->lines.size(), 2u);
     EXPECT_FALSE(app.hasEventListener(Event::ACTIVATE));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/events/Event.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/TimelineSoundHook.h"
+#include "support/Recorder.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -35,12 +36,7 @@ protected:
     }
 };
 
-struct Recorder : Object {
-    std::vector<std::string> log;
-    void note(std::string s) { log.push_back(std::move(s)); }
-    void onFrame3() { log.push_back("script3"); }
-    void onTick(Event&) { log.push_back("tick"); }
-};
+using testing_support::Recorder;
 
 }  // namespace
 
@@ -218,23 +214,23 @@ TEST_F(Timeline_, NestedClipsHaveTheirChildrenWhenTheSeekReturns) {
 TEST_F(Timeline_, FrameScriptsRunOnEntryInTheActionsPhaseAndOnSeeks) {
     auto mc = onStage(std::make_shared<Timeline>(Timeline{}.frames(4)));
     auto rec = make<Recorder>();
-    mc->addFrameScript(3, bind(rec.get(), &Recorder::onFrame3));
+    mc->addFrameScript(3, bind(rec.get(), &Recorder::note, std::string("script3")));
     rt().runFrames(1);  // frame 1 shown
-    mc->addEventListener(Event::ENTER_FRAME, rec.get(), &Recorder::onTick);
+    mc->addEventListener(Event::ENTER_FRAME, bind(rec.get(), &Recorder::note, std::string("tick")));
     rt().runFrames(1);  // frame 2
     rt().runFrames(1);  // frame 3: the tick sees the new frame before its script runs
-    EXPECT_EQ(rec->log, (std::vector<std::string>{"tick", "tick", "script3"}));
-    rec->log.clear();
+    EXPECT_EQ(rec->lines, (std::vector<std::string>{"tick", "tick", "script3"}));
+    rec->lines.clear();
     mc->gotoAndStop(1);
     mc->gotoAndStop(3);
-    EXPECT_EQ(rec->log, (std::vector<std::string>{"script3"})) << "a seek runs it at once";
+    EXPECT_EQ(rec->lines, (std::vector<std::string>{"script3"})) << "a seek runs it at once";
     mc->gotoAndStop(3);
-    EXPECT_EQ(rec->log.size(), 1u) << "staying on the frame is no entry";
+    EXPECT_EQ(rec->lines.size(), 1u) << "staying on the frame is no entry";
     mc->addFrameScript(3, BoundMethod());
     EXPECT_FALSE(mc->hasFrameScript(3));
     mc->gotoAndStop(1);
     mc->gotoAndStop(3);
-    EXPECT_EQ(rec->log.size(), 1u);
+    EXPECT_EQ(rec->lines.size(), 1u);
 }
 
 TEST_F(Timeline_, AuthoredActionsStopPlayAndJump) {

@@ -8,22 +8,14 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenTimeline.h"
+#include "support/Recorder.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
 
 namespace {
 
-struct Log : Object {
-    std::vector<std::string> lines;
-    DisplayObject* watch = nullptr;
-    void done() { lines.push_back(watch ? "done x=" + std::to_string(int(watch->x())) : "done"); }
-    void labelDone(int id, std::string name, std::string sound) {
-        lines.push_back("label " + std::to_string(id) + " " + name + " " + sound);
-    }
-    void clearSparkles() { lines.push_back("clear"); }
-    void step(int n) { lines.push_back("step " + std::to_string(n)); }
-};
+using testing_support::Recorder;
 
 // 20 frames a second: 50 ms a frame, so times in tests fall on frames.
 class Tweens : public testing_support::TestRuntime {
@@ -33,11 +25,11 @@ protected:
         rt().setFrameRate(20);
         box = make<Sprite>();
         stage().addChild(box);
-        log = make<Log>();
+        log = make<Recorder>();
     }
     void seconds(double s) { rt().runFrames(static_cast<int>(std::lround(s * 20))); }
     Ref<Sprite> box;
-    Ref<Log> log;
+    Ref<Recorder> log;
 };
 
 }  // namespace
@@ -101,8 +93,9 @@ TEST_F(Tweens, StartValuesAreReadWhenTheDelayEnds) {
 }
 
 TEST_F(Tweens, OneLongFrameJumpsStraightToTheEnd) {
-    log->watch = box.get();
-    Tween::to(box, 1, {.x = 80, .onComplete = bind(log.get(), &Log::done)});
+    Tween::to(box, 1, {.x = 80, .onComplete = BoundMethod::fromFunction([&] {
+                                    log->note("done x=" + std::to_string(static_cast<int>(box->x())));
+                                })});
     rt().runFrames(0);
     rt().manualClock()->advance(5000);
     rt().runFrame();
@@ -111,11 +104,17 @@ TEST_F(Tweens, OneLongFrameJumpsStraightToTheEnd) {
 }
 
 TEST_F(Tweens, OnCompleteCarriesItsParameters) {
-    Tween::to(
-        box, 0.5,
-        {.alpha = 0, .onComplete = bind(log.get(), &Log::labelDone, 3, std::string("half"), std::string("bell"))});
+    struct Labels : Recorder {
+        void labelDone(int id, std::string name, std::string sound) {
+            note("label " + std::to_string(id) + " " + name + " " + sound);
+        }
+    };
+    auto labels = make<Labels>();
+    Tween::to(box, 0.5,
+              {.alpha = 0,
+               .onComplete = bind(labels.get(), &Labels::labelDone, 3, std::string("half"), std::string("bell"))});
     seconds(0.5);
-    EXPECT_EQ(log->lines, (std::vector<std::string>{"label 3 half bell"}));
+    EXPECT_EQ(labels->lines, (std::vector<std::string>{"label 3 half bell"}));
     EXPECT_EQ(box->alpha(), 0);
 }
 
@@ -144,7 +143,7 @@ TEST_F(Tweens, FromToFromFramesCounts) {
 TEST_F(Tweens, RepeatAndYoyo) {
     auto t = Tween::to(
         box, 1,
-        {.y = 100, .ease = Ease::linear(), .repeat = 1, .yoyo = true, .onComplete = bind(log.get(), &Log::done)});
+        {.y = 100, .ease = Ease::linear(), .repeat = 1, .yoyo = true, .onComplete = bind(log.get(), &Recorder::done)});
     struct Step {
         double at;
         double y;
@@ -161,9 +160,12 @@ TEST_F(Tweens, RepeatAndYoyo) {
 }
 
 TEST_F(Tweens, RepeatForeverNeverCompletes) {
-    auto t = Tween::to(
-        box, 4,
-        {.y = 300, .ease = Ease::cubicInOut(), .repeat = -1, .yoyo = true, .onComplete = bind(log.get(), &Log::done)});
+    auto t = Tween::to(box, 4,
+                       {.y = 300,
+                        .ease = Ease::cubicInOut(),
+                        .repeat = -1,
+                        .yoyo = true,
+                        .onComplete = bind(log.get(), &Recorder::done)});
     seconds(4);
     EXPECT_NEAR(box->y(), 300, 1e-9);
     seconds(2);
@@ -237,8 +239,8 @@ TEST_F(Tweens, ANewTweenTakesOverItsPropertiesFromAnOlderOne) {
 }
 
 TEST_F(Tweens, DelayedCallsInSecondsAndFrames) {
-    Tween::delayedCall(0.5, bind(log.get(), &Log::step, 1));
-    Tween::delayedCallFrames(3, bind(log.get(), &Log::step, 2));
+    Tween::delayedCall(0.5, bind(log.get(), &Recorder::step, 1));
+    Tween::delayedCallFrames(3, bind(log.get(), &Recorder::step, 2));
     rt().runFrames(2);
     EXPECT_TRUE(log->lines.empty());
     rt().runFrames(1);
@@ -264,16 +266,16 @@ TEST_F(Tweens, FrameCountedCallsMadeInsideAFrameCountFromThatFrame) {
 }
 
 TEST_F(Tweens, KillDelayedCallsToFindsEveryCallOfThatMethodOnThatObject) {
-    auto other = make<Log>();
-    Tween::delayedCall(1, bind(log.get(), &Log::clearSparkles));
-    Tween::delayedCall(2, bind(log.get(), &Log::clearSparkles));
-    Tween::delayedCall(1, bind(log.get(), &Log::step, 7));
-    Tween::delayedCall(1, bind(other.get(), &Log::clearSparkles));
-    Tween::killDelayedCallsTo(bind(log.get(), &Log::clearSparkles));
+    auto other = make<Recorder>();
+    Tween::delayedCall(1, bind(log.get(), &Recorder::note, std::string("clear")));
+    Tween::delayedCall(2, bind(log.get(), &Recorder::note, std::string("clear")));
+    Tween::delayedCall(1, bind(log.get(), &Recorder::step, 7));
+    Tween::delayedCall(1, bind(other.get(), &Recorder::note, std::string("clear")));
+    Tween::killDelayedCallsTo(bind(log.get(), &Recorder::note, std::string("clear")));
     auto tl = TweenTimeline::create();
-    tl->appendCall(bind(log.get(), &Log::step, 1), 0.5);
-    tl->appendCall(bind(log.get(), &Log::step, 2));
-    Tween::killDelayedCallsTo(bind(log.get(), &Log::step, 0));  // bound parameters do not matter
+    tl->appendCall(bind(log.get(), &Recorder::step, 1), 0.5);
+    tl->appendCall(bind(log.get(), &Recorder::step, 2));
+    Tween::killDelayedCallsTo(bind(log.get(), &Recorder::step, 0));  // bound parameters do not matter
     seconds(3);
     EXPECT_TRUE(log->lines.empty());
     EXPECT_EQ(other->lines, (std::vector<std::string>{"clear"}));
@@ -281,9 +283,9 @@ TEST_F(Tweens, KillDelayedCallsToFindsEveryCallOfThatMethodOnThatObject) {
 
 TEST_F(Tweens, KillByHandleAndKillTweensOfLeaveValuesWhereTheyStood) {
     auto other = make<Sprite>();
-    auto h = Tween::to(box, 1, {.x = 100, .ease = Ease::linear(), .onComplete = bind(log.get(), &Log::done)});
+    auto h = Tween::to(box, 1, {.x = 100, .ease = Ease::linear(), .onComplete = bind(log.get(), &Recorder::done)});
     Tween::to(other, 1, {.x = 100, .ease = Ease::linear()});
-    Tween::delayedCall(0.5, bind(log.get(), &Log::clearSparkles));
+    Tween::delayedCall(0.5, bind(log.get(), &Recorder::note, std::string("clear")));
     seconds(0.5);
     EXPECT_TRUE(Tween::isTweening(box.get()));
     Tween::killTweensOf(box.get());
@@ -292,18 +294,18 @@ TEST_F(Tweens, KillByHandleAndKillTweensOfLeaveValuesWhereTheyStood) {
     EXPECT_NEAR(box->x(), 50, 1e-9);
     EXPECT_EQ(other->x(), 100);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"clear"})) << "a delayed call is no tween of the box";
-    auto h2 = Tween::delayedCall(0.5, bind(log.get(), &Log::done));
+    auto h2 = Tween::delayedCall(0.5, bind(log.get(), &Recorder::done));
     h2->kill();
     seconds(1);
     EXPECT_EQ(log->lines.size(), 1u);
 }
 
 TEST_F(Tweens, KillAllNeverCompletesAnything) {
-    auto tl = TweenTimeline::create({.onComplete = bind(log.get(), &Log::done)});
-    tl->append(Tween::to(box, 1, {.y = 50, .ease = Ease::linear(), .onComplete = bind(log.get(), &Log::done)}));
-    Tween::to(box, 1, {.x = 100, .ease = Ease::linear(), .onComplete = bind(log.get(), &Log::done)});
-    Tween::delayedCall(0.5, bind(log.get(), &Log::done));
-    Tween::delayedCallFrames(2, bind(log.get(), &Log::done));
+    auto tl = TweenTimeline::create({.onComplete = bind(log.get(), &Recorder::done)});
+    tl->append(Tween::to(box, 1, {.y = 50, .ease = Ease::linear(), .onComplete = bind(log.get(), &Recorder::done)}));
+    Tween::to(box, 1, {.x = 100, .ease = Ease::linear(), .onComplete = bind(log.get(), &Recorder::done)});
+    Tween::delayedCall(0.5, bind(log.get(), &Recorder::done));
+    Tween::delayedCallFrames(2, bind(log.get(), &Recorder::done));
     rt().runFrames(1);
     Tween::killAll();
     seconds(3);
@@ -316,9 +318,9 @@ TEST_F(Tweens, KillAllNeverCompletesAnything) {
 TEST_F(Tweens, WeakTargetsAndBadInput) {
     {
         auto gone = make<Sprite>();
-        Tween::to(gone, 1, {.x = 10, .onComplete = bind(log.get(), &Log::done)});
+        Tween::to(gone, 1, {.x = 10, .onComplete = bind(log.get(), &Recorder::done)});
     }
-    Tween::delayedCall(0.2, bind(make<Log>().get(), &Log::done));  // its object dies at once
+    Tween::delayedCall(0.2, bind(make<Recorder>().get(), &Recorder::done));  // its object dies at once
     auto none = Tween::to(static_cast<DisplayObject*>(nullptr), 1, {.x = 1});
     EXPECT_TRUE(traced("Tween: no target"));
     EXPECT_FALSE(none->active());
@@ -329,11 +331,11 @@ TEST_F(Tweens, WeakTargetsAndBadInput) {
 }
 
 TEST_F(Tweens, ATimelineRunsItsItemsInSequence) {
-    auto tl = TweenTimeline::create({.onComplete = bind(log.get(), &Log::done)});
+    auto tl = TweenTimeline::create({.onComplete = bind(log.get(), &Recorder::done)});
     tl->append(Tween::to(box, 0.5, {.x = 100, .ease = Ease::linear()}))
         .append(Tween::to(box, 0.5, {.x = 0, .ease = Ease::linear()}), 0.25)
-        .appendCall(bind(log.get(), &Log::step, 1))
-        .insertCall(bind(log.get(), &Log::step, 0), 0.1)
+        .appendCall(bind(log.get(), &Recorder::step, 1))
+        .insertCall(bind(log.get(), &Recorder::step, 0), 0.1)
         .insert(Tween::to(box, 0.5, {.y = 10, .ease = Ease::linear()}), 0.5);
     EXPECT_NEAR(tl->duration(), 1.25, 1e-9);
     seconds(0.25);
@@ -357,7 +359,7 @@ TEST_F(Tweens, ClearingATimelineLeavesNothingToRun) {
     auto tl = TweenTimeline::create({.repeat = -1});
     tl->append(Tween::to(box, 0.3, {.scale = 1.2, .ease = Ease::linear()}))
         .append(Tween::to(box, 0.3, {.scale = 1, .ease = Ease::linear()}))
-        .appendCall(bind(log.get(), &Log::step, 1));
+        .appendCall(bind(log.get(), &Recorder::step, 1));
     seconds(1.25);  // two cycles and a bit: the call ran twice
     EXPECT_EQ(log->lines.size(), 2u);
     tl->stop();
@@ -373,7 +375,7 @@ TEST_F(Tweens, ClearingATimelineLeavesNothingToRun) {
 TEST_F(Tweens, KillTweensOfReachesIntoTimelines) {
     auto tl = TweenTimeline::create();
     tl->append(Tween::to(box, 1, {.x = 100, .ease = Ease::linear()}));
-    tl->appendCall(bind(log.get(), &Log::step, 1));
+    tl->appendCall(bind(log.get(), &Recorder::step, 1));
     seconds(0.5);
     Tween::killTweensOf(box.get());
     seconds(1);
@@ -382,7 +384,7 @@ TEST_F(Tweens, KillTweensOfReachesIntoTimelines) {
 }
 
 TEST_F(Tweens, ATimelineMadePausedWaitsAndPlayAfterTheEndStartsOver) {
-    auto tl = TweenTimeline::create({.delay = 0.5, .paused = true, .onComplete = bind(log.get(), &Log::done)});
+    auto tl = TweenTimeline::create({.delay = 0.5, .paused = true, .onComplete = bind(log.get(), &Recorder::done)});
     tl->appendMultiple({Tween::to(box, 0.5, {.x = 100, .ease = Ease::linear()}),
                         Tween::to(box, 0.5, {.y = 100, .ease = Ease::linear()})},
                        0, 0.25);
