@@ -2,6 +2,7 @@
 // Library classes for tests: a movie text added to the class space, and a movie of sound
 // classes made from MP3 bytes.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,12 +16,18 @@
 
 namespace testing_support {
 
+// The library of a movie text; null, failing the test and naming the movie, when it does not
+// parse.
+inline std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
+    auto r = platform::MovieParser::parse(json, name);
+    EXPECT_TRUE(r) << name << ": " << r.error;
+    return r ? platform::MovieLibrary::create(r.movie) : nullptr;
+}
+
 // Parses the movie text and adds its class-named symbols; a movie that does not parse fails
 // the test, naming it.
 inline void addLibrary(const std::string& json, const std::string& name) {
-    auto r = platform::MovieParser::parse(json, name);
-    ASSERT_TRUE(r) << name << ": " << r.error;
-    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
+    if (auto lib = libraryFrom(json, name)) platform::ClassSpace::get().add(lib);
 }
 
 // A movie whose symbols are sounds: each class name plays the MP3 bytes given with it.

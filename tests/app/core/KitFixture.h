@@ -14,6 +14,7 @@
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
 #include "platform/system/Capabilities.h"
+#include "support/TestLibrary.h"
 #include "support/TestRuntime.h"
 
 namespace testing_support {
@@ -42,11 +43,6 @@ protected:
     // A movie source of the demo content (comment lines dropped), parsed; null with a failure.
     static std::shared_ptr<platform::MovieLibrary> contentLibrary(const std::string& name) {
         return libraryFrom(app_test::commonLibrarySource(name), name);
-    }
-    static std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
-        auto r = platform::MovieParser::parse(json, name);
-        EXPECT_TRUE(r) << r.error;
-        return r ? platform::MovieLibrary::create(r.movie) : nullptr;
     }
     void loadKit() {
         for (const char* n : {"navbars", "hints"})

@@ -189,7 +189,7 @@ TEST_F(NavBarTest, BgColorTintsEveryColourPart) {
 TEST_F(NavBarTest, MissingPartsAndLibrariesAreTraceLines) {
     ClassSpace::get().clear();
     // A bar drawn without its next button, and a tintable bar without its control panel.
-    auto lib = libraryFrom(R"({"format": "zmovie", "version": 1, "width": 1024, "height": 768,
+    auto lib = testing_support::libraryFrom(R"({"format": "zmovie", "version": 1, "width": 1024, "height": 768,
       "symbols": [
         {"id": "b", "kind": "clip", "frames": 2},
         {"id": "felt", "kind": "clip", "class": "NavFelt", "layers": [{"keyframes": [{"frame": 1, "place": [
@@ -198,7 +198,7 @@ TEST_F(NavBarTest, MissingPartsAndLibrariesAreTraceLines) {
           {"symbol": "b", "name": "close_btn"}, {"symbol": "b", "name": "back_btn"}, {"symbol": "b", "name": "next_btn"}]}]}]}
       ],
       "root": {"frames": 1}})",
-                           "broken.zmv");
+                                            "broken.zmv");
     ClassSpace::get().add(lib);
     Ref<MovieClip> felt = AppClassSpace::createClip("NavFelt");
     ASSERT_TRUE(felt);

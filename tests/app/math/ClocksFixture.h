@@ -22,35 +22,22 @@
 #include "platform/text/TextField.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/Clips.h"
 #include "support/Pointer.h"
 
 namespace clocks_test {
 
 using namespace platform;
 
-inline Ref<MovieClip> clip(int frames, const std::string& name = "",
-                           std::vector<std::pair<std::string, int>> labels = {}) {
-    auto t = std::make_shared<Timeline>();
-    t->frames(frames);
-    for (auto& [l, f] : labels) t->label(l, f);
-    Ref<MovieClip> c = make<MovieClip>();
-    c->setTimeline(t);
-    c->setName(name);
-    c->gotoAndStop(1);
-    return c;
-}
+using testing_support::child;
+using testing_support::clip;
+using testing_support::press;
 
 inline Ref<TextField> field(const std::string& name) {
     auto t = make<TextField>();
     t->setName(name);
     return t;
 }
-
-inline MovieClip* child(DisplayObjectContainer* parent, const std::string& name) {
-    return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
-}
-
-using testing_support::press;
 
 // The match-clocks movie. A strip's sounds are 3 frames each, then an "end" label.
 inline Ref<MovieClip> actMovie() {
@@ -123,11 +110,7 @@ protected:
     void SetUp() override {
         LoadFixture::SetUp();
         app::AppFuncs::moreURL = SITE;
-        for (const char* n : {"navbars", "loader"}) {
-            auto r = MovieParser::parse(app_test::commonLibrarySource(n), n);
-            ASSERT_TRUE(r) << n << ": " << r.error;
-            ClassSpace::get().add(MovieLibrary::create(r.movie));
-        }
+        for (const char* n : {"navbars", "loader"}) ASSERT_TRUE(app_test::addCommonGroup(n));
         // The viewer's own movies are not served: the tests hand the game theirs.
         Random::seed(11);
     }

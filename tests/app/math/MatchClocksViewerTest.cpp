@@ -21,11 +21,6 @@
 namespace {
 
 using FakeHost = testing_support::TestSampleHost;
-FakeHost markingHost() {
-    FakeHost h;
-    h.markShifts = true;
-    return h;
-}
 
 using namespace platform;
 using app::GlobalVars;
@@ -40,11 +35,7 @@ protected:
         LoadFixture::SetUp();
         initCache();
         app::AppFuncs::moreURL = SITE;
-        for (const char* n : {"navbars", "loader"}) {
-            auto r = MovieParser::parse(app_test::commonLibrarySource(n), n);
-            ASSERT_TRUE(r) << n << ": " << r.error;
-            ClassSpace::get().add(MovieLibrary::create(r.movie));
-        }
+        for (const char* n : {"navbars", "loader"}) ASSERT_TRUE(app_test::addCommonGroup(n));
         Random::seed(3);
     }
     void TearDown() override {
@@ -76,7 +67,7 @@ protected:
         closeBtn()->dispatchEvent(press);
     }
 
-    FakeHost host = markingHost();
+    FakeHost host = FakeHost::marking();
     Ref<MatchClocksViewer> viewer;
 };
 

@@ -57,11 +57,7 @@ protected:
         LoadFixture::SetUp();
         initCache();
         app::AppFuncs::moreURL = SITE;
-        for (const char* n : {"navbars", "loader", "hints"}) {
-            auto r = MovieParser::parse(app_test::commonLibrarySource(n), n);
-            ASSERT_TRUE(r) << n << ": " << r.error;
-            ClassSpace::get().add(MovieLibrary::create(r.movie));
-        }
+        for (const char* n : {"navbars", "loader", "hints"}) ASSERT_TRUE(app_test::addCommonGroup(n));
         memory->serve(SITE + std::string(DividePizza::MOVIE_PATH) + app::LoadFile::movieExtension(), silentMovie());
     }
     void TearDown() override {

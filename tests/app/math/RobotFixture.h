@@ -13,6 +13,7 @@
 #include "platform/text/TextField.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/Clips.h"
 #include "support/Pointer.h"
 #include "support/TestRuntime.h"
 
@@ -20,22 +21,8 @@ namespace robot_test {
 
 using namespace platform;
 
-inline Ref<MovieClip> clip(int frames, const std::string& name = "",
-                           std::vector<std::pair<std::string, int>> labels = {}) {
-    auto t = std::make_shared<Timeline>();
-    t->frames(frames);
-    for (auto& [l, f] : labels) t->label(l, f);
-    Ref<MovieClip> c = make<MovieClip>();
-    c->setTimeline(t);
-    c->setName(name);
-    c->gotoAndStop(1);
-    return c;
-}
-
-inline MovieClip* child(DisplayObjectContainer* parent, const std::string& name) {
-    return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
-}
-
+using testing_support::child;
+using testing_support::clip;
 using testing_support::press;
 
 // The host side the controllers see: a sprite (the star hints go on top of it) that records calls.

@@ -25,11 +25,6 @@ using testing_support::press;
 namespace {
 
 using FakeHost = testing_support::TestSampleHost;
-FakeHost markingHost() {
-    FakeHost h;
-    h.markShifts = true;
-    return h;
-}
 
 using namespace platform;
 using app::RobotViewer;
@@ -40,11 +35,7 @@ protected:
         LoadFixture::SetUp();
         initCache();
         app::AppFuncs::moreURL = SITE;
-        for (const char* n : {"navbars", "loader"}) {
-            auto r = MovieParser::parse(app_test::commonLibrarySource(n), n);
-            ASSERT_TRUE(r) << n << ": " << r.error;
-            ClassSpace::get().add(MovieLibrary::create(r.movie));
-        }
+        for (const char* n : {"navbars", "loader"}) ASSERT_TRUE(app_test::addCommonGroup(n));
         Random::setSource([] { return 0.5; });  // main 2
         for (const char* m : {"intro", "main1", "main2", "main3", "reward-purple", "reward-blue"})
             memory->serve(url(m), movieText(m[0] == 'i' ? 220 : 990));
@@ -97,7 +88,7 @@ protected:
             120);
     }
 
-    FakeHost host = markingHost();
+    FakeHost host = FakeHost::marking();
     Ref<RobotViewer> viewer;
 };
 

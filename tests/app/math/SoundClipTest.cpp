@@ -7,6 +7,7 @@
 #include "app/math/SoundStrip.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timeline/Timeline.h"
+#include "support/Clips.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -15,15 +16,7 @@ using app::SoundStrip;
 
 namespace {
 
-Ref<MovieClip> clipWith(int frames, std::vector<std::pair<std::string, int>> labels = {}) {
-    auto t = std::make_shared<Timeline>();
-    t->frames(frames);
-    for (auto& [name, frame] : labels) t->label(name, frame);
-    Ref<MovieClip> c = make<MovieClip>();
-    c->setTimeline(t);
-    c->gotoAndStop(1);
-    return c;
-}
+using testing_support::clip;
 
 class SoundClipTest : public testing_support::TestRuntime {
 protected:
@@ -36,7 +29,7 @@ protected:
 }  // namespace
 
 TEST_F(SoundClipTest, RunsToItsLastFrameThenRestsOnFrameOneAndEndsOnce) {
-    Ref<MovieClip> c = clipWith(6);
+    Ref<MovieClip> c = clip(6);
     stage().addChild(c);
     auto snd = make<SoundClip>(c.get());
     int ends = 0;
@@ -63,7 +56,7 @@ TEST_F(SoundClipTest, RunsToItsLastFrameThenRestsOnFrameOneAndEndsOnce) {
 }
 
 TEST_F(SoundClipTest, StopEarlyRestsWithoutAnEnd) {
-    Ref<MovieClip> c = clipWith(6);
+    Ref<MovieClip> c = clip(6);
     auto snd = make<SoundClip>(c.get());
     int ends = 0;
     snd->onEnd = [&] { ++ends; };
@@ -77,7 +70,7 @@ TEST_F(SoundClipTest, StopEarlyRestsWithoutAnEnd) {
 }
 
 TEST_F(SoundClipTest, AClipThatIsGoneIsNoFault) {
-    auto snd = make<SoundClip>(clipWith(4).get());
+    auto snd = make<SoundClip>(clip(4).get());
     snd->play();
     snd->stop();
     rt().runFrames(3);
@@ -85,7 +78,7 @@ TEST_F(SoundClipTest, AClipThatIsGoneIsNoFault) {
 }
 
 TEST_F(SoundClipTest, NamedStripStopsOnItsEndLabelAndASecondPlayCutsTheFirst) {
-    Ref<MovieClip> strip = clipWith(30, {{"one", 2}, {"end_one", 6}, {"two", 10}, {"end_two", 14}});
+    Ref<MovieClip> strip = clip(30, "", {{"one", 2}, {"end_one", 6}, {"two", 10}, {"end_two", 14}});
     stage().addChild(strip);
     auto s = make<SoundStrip>(strip.get(), SoundStrip::EndLabel::Named);
     std::vector<std::string> ended;
@@ -100,7 +93,7 @@ TEST_F(SoundClipTest, NamedStripStopsOnItsEndLabelAndASecondPlayCutsTheFirst) {
 }
 
 TEST_F(SoundClipTest, AnyEndStripGoesBackToFrameOne) {
-    Ref<MovieClip> strip = clipWith(30, {{"kudos1", 2}, {"endK1", 5}, {"kudos2", 8}, {"endK2", 12}});
+    Ref<MovieClip> strip = clip(30, "", {{"kudos1", 2}, {"endK1", 5}, {"kudos2", 8}, {"endK2", 12}});
     stage().addChild(strip);
     auto s = make<SoundStrip>(strip.get(), SoundStrip::EndLabel::AnyEnd);
     std::vector<std::string> ended;

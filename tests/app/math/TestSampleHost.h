@@ -11,6 +11,13 @@ namespace testing_support {
 
 class TestSampleHost : public app::SampleHost {
 public:
+    // A host with markShifts on.
+    static TestSampleHost marking() {
+        TestSampleHost h;
+        h.markShifts = true;
+        return h;
+    }
+
     void setIndex() override {
         ++indexCalls;
         if (viewer && viewer->parent()) viewer->parent()->removeChild(viewer);

@@ -30,6 +30,7 @@
 #include "platform/tween/Tween.h"
 #include "support/Pointer.h"
 #include "support/RunUntil.h"
+#include "support/TestLibrary.h"
 
 using testing_support::press;
 
@@ -129,13 +130,8 @@ protected:
         platform::ClassSpace::get().clear();
         platform::Capabilities::reset();
         platform::Random::seed(7);
-        for (const char* n : {"navbars", "hints", "loader"}) addLibrary(app_test::commonLibrarySource(n), n);
-        std::string click = fixture("click.mp3");
-        addLibrary(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[
-            {"id":"s","kind":"sound","class":"switchToggle","mp3":")" +
-                       platform::Base64::encode(std::vector<std::uint8_t>(click.begin(), click.end())) +
-                       R"("}],"root":{"frames":1}})",
-                   "sounds");
+        for (const char* n : {"navbars", "hints", "loader"}) ASSERT_TRUE(app_test::addCommonGroup(n));
+        testing_support::addLibrary(testing_support::soundLibrary({{"switchToggle", fixture("click.mp3")}}), "sounds");
     }
     void TearDown() override {
         if (book && !book->closed()) book->close();
@@ -144,12 +140,6 @@ protected:
         app::Basic::killAll();
         platform::ClassSpace::get().clear();
         TextEngineFixture::TearDown();
-    }
-
-    static void addLibrary(const std::string& json, const std::string& name) {
-        auto r = platform::MovieParser::parse(json, name);
-        ASSERT_TRUE(r) << name << ": " << r.error;
-        platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
     }
 
     // Serves the test book (movie, text, narration, word sounds) at its content paths.

@@ -27,6 +27,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "support/Pointer.h"
 #include "support/RunUntil.h"
+#include "support/TestLibrary.h"
 
 using testing_support::press;
 
@@ -96,15 +97,9 @@ protected:
         platform::ClassSpace::get().clear();
         platform::Capabilities::reset();
         platform::Random::seed(7);
-        for (const char* n : {"navbars", "hints", "loader"}) addLibrary(app_test::commonLibrarySource(n), n);
+        for (const char* n : {"navbars", "hints", "loader"}) ASSERT_TRUE(app_test::addCommonGroup(n));
         std::string click = fixture("click.mp3");
-        std::string b64 = platform::Base64::encode(std::vector<std::uint8_t>(click.begin(), click.end()));
-        addLibrary(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[
-            {"id":"d","kind":"sound","class":"Ding","mp3":")" +
-                       b64 + R"("},
-            {"id":"b","kind":"sound","class":"Beep","mp3":")" +
-                       b64 + R"("}],"root":{"frames":1}})",
-                   "sounds");
+        testing_support::addLibrary(testing_support::soundLibrary({{"Ding", click}, {"Beep", click}}), "sounds");
         host.nav = app::AppClassSpace::createClip("NavVC");
         ASSERT_TRUE(host.nav);
         stage().addChild(host.nav);
@@ -115,12 +110,6 @@ protected:
         app::Basic::killAll();
         platform::ClassSpace::get().clear();
         TextEngineFixture::TearDown();
-    }
-
-    static void addLibrary(const std::string& json, const std::string& name) {
-        auto r = platform::MovieParser::parse(json, name);
-        ASSERT_TRUE(r) << name << ": " << r.error;
-        platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
     }
 
     void serveBook(int pages = 3, const std::string& rateVal = "m_vocarium_test", bool movie = true) {

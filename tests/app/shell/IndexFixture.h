@@ -34,6 +34,7 @@
 #include "platform/tween/Tween.h"
 #include "support/Pointer.h"
 #include "support/RunUntil.h"
+#include "support/TestLibrary.h"
 #include "support/TestRuntime.h"
 
 using testing_support::press;
@@ -108,12 +109,6 @@ protected:
     }
 
     static std::string readFile(const std::filesystem::path& p) { return app_test::readFile(p.string()); }
-
-    static std::shared_ptr<platform::MovieLibrary> libraryFrom(const std::string& json, const std::string& name) {
-        auto r = platform::MovieParser::parse(json, name);
-        EXPECT_TRUE(r) << r.error;
-        return r ? platform::MovieLibrary::create(r.movie) : nullptr;
-    }
 
     // The symbols the host and the index take from the common library; the close sound only
     // when asked.

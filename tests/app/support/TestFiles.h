@@ -4,9 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/movie/ClassSpace.h"
-#include "platform/movie/MovieLibrary.h"
-#include "platform/movie/MovieParser.h"
+#include "support/TestLibrary.h"
 
 namespace app_test {
 
@@ -26,12 +24,12 @@ inline std::string commonLibrarySource(const std::string& name) {
     return text;
 }
 
-// Adds a group of the demo common library to the class space; false when it does not parse.
+// Adds a group of the demo common library to the class space; false, failing the test and
+// naming the group, when it does not parse.
 inline bool addCommonGroup(const std::string& name) {
-    auto r = platform::MovieParser::parse(commonLibrarySource(name), name);
-    if (!r) return false;
-    platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
-    return true;
+    auto lib = testing_support::libraryFrom(commonLibrarySource(name), name);
+    if (lib) platform::ClassSpace::get().add(lib);
+    return lib != nullptr;
 }
 
 }  // namespace app_test
