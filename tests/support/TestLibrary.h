@@ -1,7 +1,6 @@
 #pragma once
 // Library classes for tests: a movie text added to the class space, and a movie of sound
 // classes made from MP3 bytes.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
+#include "support/MovieText.h"
 
 namespace testing_support {
 
@@ -32,15 +31,10 @@ inline void addLibrary(const std::string& json, const std::string& name) {
 
 // A movie whose symbols are sounds: each class name plays the MP3 bytes given with it.
 inline std::string soundLibrary(const std::vector<std::pair<std::string, std::string>>& classAndMp3) {
-    std::string symbols;
+    movie_text::MovieText m(10, 10);
     int id = 0;
-    for (const auto& [cls, mp3] : classAndMp3) {
-        if (!symbols.empty()) symbols += ",";
-        symbols += R"({"id":"s)" + std::to_string(id++) + R"(","kind":"sound","class":")" + cls + R"(","mp3":")" +
-                   platform::Base64::encode(std::vector<std::uint8_t>(mp3.begin(), mp3.end())) + "\"}";
-    }
-    return R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[)" + symbols +
-           R"(],"root":{"frames":1}})";
+    for (const auto& [cls, mp3] : classAndMp3) m.sound("s" + std::to_string(id++), cls, mp3);
+    return m.text();
 }
 
 }  // namespace testing_support

@@ -13,10 +13,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Today.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
+#include "support/TestLibrary.h"
 
 namespace {
 
@@ -200,13 +200,7 @@ TEST_F(MatchClocksViewerTest, AnEarlierVisitsMoviesAreForgotten) {
 #ifdef ZB_CLOCK_FIXTURES
 TEST_F(MatchClocksViewerTest, CloseKeepsTheBarUntilGoodbyeHasBeenSaid) {
     const std::string tone = app_test::readFile(std::string(ZB_CLOCK_FIXTURES) + "/tone.mp3");
-    const std::string b64 = platform::Base64::encode(reinterpret_cast<const std::uint8_t*>(tone.data()), tone.size());
-    auto lib = MovieParser::parse(R"({"format":"zmovie","version":1,"width":10,"height":10,"symbols":[)"
-                                  R"({"id":"g","kind":"sound","class":"goodbye","mp3":")" +
-                                      b64 + R"("}],"root":{}})",
-                                  "sounds");
-    ASSERT_TRUE(lib) << lib.error;
-    ClassSpace::get().add(MovieLibrary::create(lib.movie));
+    testing_support::addLibrary(testing_support::soundLibrary({{"goodbye", tone}}), "sounds");
     memory->setHeld(true);
     open(3, 3);
     pressClose();

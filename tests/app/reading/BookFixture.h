@@ -20,7 +20,6 @@
 #include "platform/core/Random.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/media/SoundChannel.h"
-#include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
@@ -28,6 +27,7 @@
 #include "platform/timeline/MovieClip.h"
 #include "platform/timer/Timer.h"
 #include "platform/tween/Tween.h"
+#include "support/MovieText.h"
 #include "support/Pointer.h"
 #include "support/RunUntil.h"
 #include "support/TestLibrary.h"
@@ -52,55 +52,48 @@ public:
     }
 };
 
+// A book movie's root: the cover clip `title` on frame 1, the book clip `book` from frame 2.
+inline void coverThenBook(testing_support::movie_text::MovieText& m) {
+    using namespace testing_support::movie_text;
+    auto& root = m.root(2);
+    keyframe(root, 1, {place("title", "title")});
+    keyframe(root, 2, {place("book", "book")});
+}
+
 // The test book: a cover with two title buttons and an animation button, and a book clip of
 // four frames: page 1 with animation buttons and a "_loop" clip, page 2 with the counting button
 // and a mini-game, page 3 with a sound-carrying animation, page 4 the closing animation.
 inline std::string bookMovie(int bookFrames = 4) {
-    std::string clickless = R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[
- {"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
- {"id":"t6","kind":"clip","button":true,"frames":6,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"t3","kind":"clip","button":true,"frames":3,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"abtn","kind":"clip","button":true,"frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"anim","kind":"clip","frames":5,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"loopy","kind":"clip","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"counter","kind":"clip","frames":6,"labels":[{"frame":6,"name":"Stop"}],
-  "layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"game","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"theend","kind":"clip","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"title","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[
-   {"symbol":"t6","name":"BTNtitle_sound_step400_100","x":100,"y":100},
-   {"symbol":"t3","name":"BTNtheend_vq","x":200,"y":100},
-   {"symbol":"anim","name":"animation_1","x":300,"y":300},
-   {"symbol":"abtn","name":"animate_btn_1_s3","x":300,"y":400}]}]}]},
- {"id":"book","kind":"clip","frames":BOOKFRAMES,"layers":[{"keyframes":[KEYFRAMES]}]}
- ],
- "root":{"frames":2,"layers":[{"keyframes":[
-   {"frame":1,"place":[{"symbol":"title","name":"title"}]},
-   {"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]}})";
-    const char* keyframes[] = {
-        R"({"frame":1,"place":[
-     {"symbol":"anim","name":"animation_2","x":600,"y":100},
-     {"symbol":"abtn","name":"animate_btn_2_s4","x":600,"y":200},
-     {"symbol":"anim","name":"animation_3","x":700,"y":100},
-     {"symbol":"abtn","name":"animate_btn_3_l","x":700,"y":200},
-     {"symbol":"loopy","name":"bird_loop","x":800,"y":100}]})",
-        R"({"frame":2,"place":[
-     {"symbol":"counter","name":"animation_4","x":600,"y":100},
-     {"symbol":"abtn","name":"counting_btn","x":600,"y":200},
-     {"symbol":"game","name":"minigame_ZBTestGame","x":900,"y":100},
-     {"symbol":"anim","name":"shown_later","x":900,"y":300,"visible":false}]})",
-        R"({"frame":3,"place":[
-     {"symbol":"anim","name":"animation_5","x":600,"y":100},
-     {"symbol":"abtn","name":"animate_btn_5_ms4","x":600,"y":200},
-     {"symbol":"anim","name":"shown_later","x":900,"y":300,"visible":false}]})",
-        R"({"frame":4,"place":[{"symbol":"theend","name":"theend","x":640,"y":400}]})",
+    using namespace testing_support::movie_text;
+    MovieText m(1280, 800);
+    m.rect("dot", 40, 40, "#336699");
+    const std::vector<MovieJson> dot = {place("dot")};
+    m.clip("t6", 6, dot)["button"] = true;
+    m.clip("t3", 3, dot)["button"] = true;
+    m.clip("abtn", 1, dot)["button"] = true;
+    m.clip("anim", 5, dot);
+    m.clip("loopy", 4, dot);
+    m.clip("counter", 6, dot)["labels"] = {{{"frame", 6}, {"name", "Stop"}}};
+    m.clip("game", 1, dot);
+    m.clip("theend", 4, dot);
+    m.clip("title", 1,
+           {place("t6", "BTNtitle_sound_step400_100", 100, 100), place("t3", "BTNtheend_vq", 200, 100),
+            place("anim", "animation_1", 300, 300), place("abtn", "animate_btn_1_s3", 300, 400)});
+    MovieJson shownLater = place("anim", "shown_later", 900, 300);
+    shownLater["visible"] = false;
+    const std::vector<MovieJson> pages[] = {
+        {place("anim", "animation_2", 600, 100), place("abtn", "animate_btn_2_s4", 600, 200),
+         place("anim", "animation_3", 700, 100), place("abtn", "animate_btn_3_l", 700, 200),
+         place("loopy", "bird_loop", 800, 100)},
+        {place("counter", "animation_4", 600, 100), place("abtn", "counting_btn", 600, 200),
+         place("game", "minigame_ZBTestGame", 900, 100), shownLater},
+        {place("anim", "animation_5", 600, 100), place("abtn", "animate_btn_5_ms4", 600, 200), shownLater},
+        {place("theend", "theend", 640, 400)},
     };
-    std::string kf;
-    for (int f = 1; f <= bookFrames && f <= 4; ++f) kf += std::string(f > 1 ? "," : "") + keyframes[f - 1];
-    std::string s = clickless;
-    s.replace(s.find("BOOKFRAMES"), 10, std::to_string(bookFrames));
-    s.replace(s.find("KEYFRAMES"), 9, kf);
-    return s;
+    MovieJson& book = m.clip("book", bookFrames);
+    for (int f = 1; f <= bookFrames && f <= 4; ++f) keyframe(book, f, pages[f - 1]);
+    coverThenBook(m);
+    return m.text();
 }
 
 // Three pages in the test face: page 1 with two narrated paragraphs, page 2 with one, page 3

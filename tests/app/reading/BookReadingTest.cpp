@@ -391,18 +391,17 @@ namespace {
 class RaceBookTest : public BookFixture {
 protected:
     void serveRaceBook() {
-        const char* movie = R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[
- {"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
- {"id":"game","kind":"clip","frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"title","kind":"clip","frames":1},
- {"id":"book","kind":"clip","frames":11,"layers":[{"keyframes":[
-   {"frame":1,"place":[]},
-   {"frame":9,"place":[{"symbol":"game","name":"minigame_ZBTestGame"}]},
-   {"frame":10,"place":[]}]}]}],
- "root":{"frames":2,"layers":[{"keyframes":[
-   {"frame":1,"place":[{"symbol":"title","name":"title"}]},
-   {"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]}})";
-        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), movie);
+        using namespace testing_support::movie_text;
+        MovieText m(1280, 800);
+        m.rect("dot", 40, 40, "#336699");
+        m.clip("game", 1, {place("dot")});
+        m.clip("title", 1);
+        auto& pagesClip = m.clip("book", 11);
+        keyframe(pagesClip, 1, {});
+        keyframe(pagesClip, 9, {place("game", "minigame_ZBTestGame")});
+        keyframe(pagesClip, 10, {});
+        coverThenBook(m);
+        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), m.text());
         std::string pages;
         for (int p = 1; p <= 10; ++p) {
             pages += "<page>";

@@ -7,6 +7,7 @@
 #include "app/core/LoadFile.h"
 #include "app/reading/ZBIntro.h"
 #include "platform/display/ColorTransform.h"
+#include "support/MovieText.h"
 
 namespace {
 
@@ -16,18 +17,21 @@ using platform::MovieClip;
 // Root frame 1: `title` (3 frames); root frame 2: `mc` (5 frames) and `btn` (2 frames). Without
 // a title the root has one frame with `mc` and `btn`.
 std::string introMovie(bool withTitle) {
-    std::string symbols =
-        R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
- {"id":"title","kind":"clip","frames":3,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"mc","kind":"clip","frames":5,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"btn","kind":"clip","frames":2,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]})";
-    std::string root = withTitle ? R"({"frames":2,"layers":[{"keyframes":[
-   {"frame":1,"place":[{"symbol":"title","name":"title"}]},
-   {"frame":2,"place":[{"symbol":"mc","name":"mc"},{"symbol":"btn","name":"btn","x":600,"y":600}]}]}]})"
-                                 : R"({"frames":1,"layers":[{"keyframes":[
-   {"frame":1,"place":[{"symbol":"mc","name":"mc"},{"symbol":"btn","name":"btn","x":600,"y":600}]}]}]})";
-    return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + symbols + R"(],"root":)" + root +
-           "}";
+    using namespace testing_support::movie_text;
+    MovieText m(1280, 800);
+    m.rect("dot", 40, 40, "#336699");
+    m.clip("title", 3, {place("dot")});
+    m.clip("mc", 5, {place("dot")});
+    m.clip("btn", 2, {place("dot")});
+    const std::vector<MovieJson> mainFrame = {place("mc", "mc"), place("btn", "btn", 600, 600)};
+    if (withTitle) {
+        auto& root = m.root(2);
+        keyframe(root, 1, {place("title", "title")});
+        keyframe(root, 2, mainFrame);
+    } else {
+        keyframe(m.root(1), 1, mainFrame);
+    }
+    return m.text();
 }
 
 class IntroTest : public BookFixture {

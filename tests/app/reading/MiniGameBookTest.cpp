@@ -8,6 +8,7 @@
 #include "app/reading/ZBChinese.h"
 #include "app/reading/ZBMaze.h"
 #include "app/reading/ZBRace.h"
+#include "support/MovieText.h"
 
 using platform::MovieClip;
 
@@ -16,16 +17,22 @@ namespace book_test {
 namespace {
 // Page 1 the race, page 2 the page its winner changes, page 3 the number game and a maze.
 std::string gameBookMovie() {
-    return minigame_test::movie(minigame_test::raceSymbols() + "," + minigame_test::clipSymbol("anim", 5) + "," +
-                                minigame_test::clipSymbol("abtn", 1) + "," + minigame_test::clipSymbol("title", 1) +
-                                "," +
-                                R"({"id":"book","kind":"clip","frames":3,"layers":[{"keyframes":[
-          {"frame":1,"place":[{"symbol":"race","name":"minigame_ZBRace","x":100,"y":100}]},
-          {"frame":2,"place":[
-            {"symbol":"abtn","name":"animate_btn_10_s35t32"},{"symbol":"anim","name":"animation_10"},
-            {"symbol":"abtn","name":"animate_btn_11_s50t47"},{"symbol":"anim","name":"animation_11"}]},
-          {"frame":3,"place":[{"symbol":"title","name":"minigame_ZBMaze"},{"symbol":"title","name":"minigame_ZBMorning"}]}
-        ]}]})");
+    using namespace testing_support::movie_text;
+    MovieText m(800, 800);
+    // The race's symbols as the mini-game fixtures write them.
+    for (auto& s : MovieJson::parse("[" + std::string(minigame_test::DOT) + "," + minigame_test::raceSymbols() + "]"))
+        m.symbol(s);
+    m.clip("anim", 5, {place("dot")});
+    m.clip("abtn", 1, {place("dot")});
+    m.clip("title", 1, {place("dot")});
+    auto& book = m.clip("book", 3);
+    keyframe(book, 1, {place("race", "minigame_ZBRace", 100, 100)});
+    keyframe(book, 2,
+             {place("abtn", "animate_btn_10_s35t32"), place("anim", "animation_10"),
+              place("abtn", "animate_btn_11_s50t47"), place("anim", "animation_11")});
+    keyframe(book, 3, {place("title", "minigame_ZBMaze"), place("title", "minigame_ZBMorning")});
+    coverThenBook(m);
+    return m.text();
 }
 }  // namespace
 
@@ -37,12 +44,7 @@ protected:
         app::ZBMaze::registerClass();
         app::ZBChinese::registerClass();
         serveBook(3);
-        std::string m = gameBookMovie();
-        // The book movie's root: the cover on frame 1, the book clip from frame 2.
-        m.replace(
-            m.find(R"("root":{"frames":1})"), 19,
-            R"("root":{"frames":2,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"title","name":"title"}]},{"frame":2,"place":[{"symbol":"book","name":"book"}]}]}]})");
-        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), m);
+        memory->serve(std::string("/mi/tovel/demo/testbook_v") + app::LoadFile::movieExtension(), gameBookMovie());
         ASSERT_TRUE(open());
         next();
         settle();

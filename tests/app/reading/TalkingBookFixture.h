@@ -19,12 +19,12 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/media/SoundMixer.h"
-#include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
 #include "platform/system/Capabilities.h"
 #include "platform/timeline/MovieClip.h"
+#include "support/MovieText.h"
 #include "support/Pointer.h"
 #include "support/RunUntil.h"
 #include "support/TestLibrary.h"
@@ -62,18 +62,15 @@ public:
 // Root frame per page; `ani_mc` (6 frames) on every page and a caption clip `dog_btn`
 // (4 frames) on page 1.
 inline std::string bookMovie(int pages = 3) {
-    std::string s = R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[
- {"id":"dot","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":40,"height":40,"fill":{"color":"#336699"}}]},
- {"id":"ani","kind":"clip","frames":6,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]},
- {"id":"cap","kind":"clip","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"dot"}]}]}]}
- ],
- "root":{"frames":PAGES,"layers":[{"keyframes":[
-   {"frame":1,"place":[{"symbol":"ani","name":"ani_mc","x":600,"y":100},{"symbol":"cap","name":"dog_btn","x":100,"y":100}]}
-   PAGE2]}]}})";
-    s.replace(s.find("PAGES"), 5, std::to_string(pages));
-    s.replace(s.find("PAGE2"), 5,
-              pages > 1 ? R"(,{"frame":2,"place":[{"symbol":"ani","name":"ani_mc","x":600,"y":100}]})" : "");
-    return s;
+    using namespace testing_support::movie_text;
+    MovieText m(1280, 800);
+    m.rect("dot", 40, 40, "#336699");
+    m.clip("ani", 6, {place("dot")});
+    m.clip("cap", 4, {place("dot")});
+    auto& root = m.root(pages);
+    keyframe(root, 1, {place("ani", "ani_mc", 600, 100), place("cap", "dog_btn", 100, 100)});
+    if (pages > 1) keyframe(root, 2, {place("ani", "ani_mc", 600, 100)});
+    return m.text();
 }
 
 inline std::string bookText(int pages = 3, const std::string& rateVal = "m_vocarium_test") {

@@ -21,7 +21,6 @@
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/media/SoundMixer.h"
-#include "platform/movie/Base64.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
@@ -32,6 +31,7 @@
 #include "platform/system/Capabilities.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/tween/Tween.h"
+#include "support/MovieText.h"
 #include "support/Pointer.h"
 #include "support/RunUntil.h"
 #include "support/TestLibrary.h"
@@ -114,18 +114,16 @@ protected:
     // when asked.
     void loadLibrary(bool withCloseSound) {
         std::string mp3 = readFile(std::string(ZB_SOURCE_DIR) + "/tests/app/shell/fixtures/tick.mp3");
-        std::string b64 = platform::Base64::encode(reinterpret_cast<const std::uint8_t*>(mp3.data()), mp3.size());
-        std::string json = R"({"format":"zmovie","version":1,"width":1024,"height":768,"symbols":[
-          {"id":"box","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":60,"height":60,"fill":{"color":"#FFFFFF"}}]},
-          {"id":"home","kind":"clip","class":"MainIndexBtn","button":true,"frames":1,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
-          {"id":"glim","kind":"clip","class":"GlimLoader","frames":4,"layers":[{"keyframes":[{"frame":1,"place":[{"symbol":"box"}]}]}]},
-          {"id":"beep","kind":"sound","class":"Beep","mp3":")" +
-                           b64 + R"("})";
-        if (withCloseSound) json += R"(,{"id":"tog","kind":"sound","class":"switchToggle","mp3":")" + b64 + R"("})";
-        json += R"(],"root":{"frames":1}})";
-        if (auto lib = libraryFrom(json, "common")) platform::ClassSpace::get().add(lib);
-        if (auto lib = libraryFrom(app_test::commonLibrarySource("navbars"), "navbars"))
-            platform::ClassSpace::get().add(lib);
+        movie_text::MovieText m(1024, 768);
+        m.rect("box", 60, 60, "#FFFFFF");
+        auto& home = m.clip("home", 1, {movie_text::place("box")});
+        home["class"] = "MainIndexBtn";
+        home["button"] = true;
+        m.clip("glim", 4, {movie_text::place("box")})["class"] = "GlimLoader";
+        m.sound("beep", "Beep", mp3);
+        if (withCloseSound) m.sound("tog", "switchToggle", mp3);
+        addLibrary(m.text(), "common");
+        app_test::addCommonGroup("navbars");
     }
 
     // A movie's root clip, made straight from its text.
