@@ -9,11 +9,11 @@ namespace platform {
 double JsonTree::Value::number() const {
     switch (type()) {
         case Type::Integer:
-            return double(node().number.i);
+            return double(node().v.i);
         case Type::Unsigned:
-            return double(node().number.u);
+            return double(node().v.u);
         default:
-            return node().number.d;
+            return node().v.d;
     }
 }
 
@@ -35,23 +35,23 @@ public:
         return true;
     }
     bool boolean(bool v) {
-        add(Type::Boolean).number.b = v;
+        add(Type::Boolean).v.b = v;
         return true;
     }
     bool number_integer(json::number_integer_t v) {
-        add(Type::Integer).number.i = v;
+        add(Type::Integer).v.i = v;
         return true;
     }
     bool number_unsigned(json::number_unsigned_t v) {
-        add(Type::Unsigned).number.u = v;
+        add(Type::Unsigned).v.u = v;
         return true;
     }
     bool number_float(json::number_float_t v, const json::string_t&) {
-        add(Type::Float).number.d = v;
+        add(Type::Float).v.d = v;
         return true;
     }
     bool string(json::string_t& v) {
-        add(Type::String).text = keep(v);
+        add(Type::String).v.text = keep(v);
         return true;
     }
     bool binary(json::binary_t&) { return false; }  // never produced from JSON text
@@ -82,13 +82,13 @@ private:
         n.type = type;
         n.end = std::uint32_t(t_.nodes_.size());
         if (!open_.empty()) {
-            ++t_.nodes_[open_.back()].count;
+            ++t_.nodes_[open_.back()].v.count;
             if (t_.nodes_[open_.back()].type == Type::Object) n.key = key_;
         }
         return n;
     }
     bool open(Type type) {
-        add(type);
+        add(type).v.count = 0;
         open_.push_back(std::uint32_t(t_.nodes_.size() - 1));
         return true;
     }

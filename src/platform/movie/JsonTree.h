@@ -18,19 +18,21 @@ private:
     struct Span {
         std::uint32_t offset = 0, length = 0;
     };
+    // 24 bytes: what a value holds shares one field with what a container counts.
     struct Node {
         Type type = Type::Null;
-        std::uint32_t end = 0;    // one past the last node inside this one
-        std::uint32_t count = 0;  // items or members
-        Span key;                 // when inside an object
-        Span text;                // a string's characters
+        std::uint32_t end = 0;  // one past the last node inside this one
+        Span key;               // when inside an object
         union {
             bool b;
             std::int64_t i;
             std::uint64_t u;
             double d;
-        } number{};
+            Span text;            // a string's characters
+            std::uint32_t count;  // an array's items or an object's members
+        } v{};
     };
+    static_assert(sizeof(Node) == 24);
 
 public:
     // A handle to one value of a tree; an empty handle stands for "absent" and reads as an
@@ -51,16 +53,16 @@ public:
         bool isArray() const { return tree_ && type() == Type::Array; }
         bool isObject() const { return tree_ && type() == Type::Object; }
 
-        bool boolean() const { return node().number.b; }
+        bool boolean() const { return node().v.b; }
         double number() const;
-        std::int64_t integer() const { return node().number.i; }
-        std::uint64_t unsignedInteger() const { return node().number.u; }
-        std::string_view string() const { return tree_->text(node().text); }
+        std::int64_t integer() const { return node().v.i; }
+        std::uint64_t unsignedInteger() const { return node().v.u; }
+        std::string_view string() const { return tree_->text(node().v.text); }
         // The member name of a value inside an object.
         std::string_view key() const { return tree_->text(node().key); }
 
         // Items of an array or members of an object.
-        std::size_t size() const { return tree_ ? node().count : 0; }
+        std::size_t size() const { return isArray() || isObject() ? node().v.count : 0; }
         class Iterator {
         public:
             Iterator(const JsonTree* t, std::uint32_t i) : tree_(t), i_(i) {}
