@@ -15,14 +15,14 @@ class Event;
 
 namespace app {
 
-class Zabrel;
+class ScreensHost;
 
 class InfoScreen : public platform::Object {
 public:
     // The first year of the span shown in date_txt.
     static int firstYear;
 
-    explicit InfoScreen(Zabrel& host);
+    explicit InfoScreen(ScreensHost& host);
 
     // Opens the screen while registry infoBtnPress is true; pressed: from the info_btn.
     void open(bool pressed);
@@ -39,8 +39,9 @@ private:
     void setSwitchFaces(platform::MovieClip& screen, bool on);
     void switchHandler(platform::Event& e);
     void leaveHandler(platform::Event& e);
+    void gateHandler(platform::Event& e);
 
-    Zabrel* host_;  // the host owns this object
+    ScreensHost* host_;  // the host owns this object
 };
 
 }  // namespace app

@@ -12,9 +12,9 @@
 #include "app/core/SampleHost.h"
 #include "app/shell/AppSystem.h"
 #include "app/shell/InfoScreen.h"
-#include "app/shell/OnlineMonitor.h"
+#include "app/shell/ScreenSlots.h"
+#include "app/shell/ScreensHost.h"
 #include "app/shell/StoreLinks.h"
-#include "app/shell/Zabrel.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Trace.h"
 #include "platform/events/MouseEvent.h"
@@ -30,7 +30,7 @@ MovieClip* clipChild(DisplayObjectContainer* c, const char* name) { return c ? c
 
 }  // namespace
 
-SampleScreens::SampleScreens(Zabrel& host) : host_(&host) {}
+SampleScreens::SampleScreens(ScreensHost& host, InfoScreen& info) : host_(&host), info_(&info) {}
 
 void SampleScreens::press(DisplayObject* btn, void (SampleScreens::*handler)(Event&)) {
     if (!btn) return;
@@ -40,18 +40,16 @@ void SampleScreens::press(DisplayObject* btn, void (SampleScreens::*handler)(Eve
 }
 
 int SampleScreens::screen() const {
-    MovieClip* idx = host_->main_index.get();
+    MovieClip* idx = host_->mainIndex();
     int f = idx ? idx->currentFrame() : 0;
     return f >= 2 && f <= 4 ? f : 0;
 }
 
 void SampleScreens::checkRotation() {
-    MovieClip* idx = host_->main_index.get();
+    MovieClip* idx = host_->mainIndex();
     if (!idx) return;
     MovieClip* info = clipChild(idx, "info_btn");
-    if (info)
-        EventHandler::addEvent(info, MouseEvent::MOUSE_DOWN,
-                               bind(host_->infoScreen_.get(), &InfoScreen::infoPressHandler));
+    if (info) EventHandler::addEvent(info, MouseEvent::MOUSE_DOWN, bind(info_, &InfoScreen::infoPressHandler));
     if (info) info->setMouseChildren(false);
     MovieClip* lock = clipChild(idx, "lock_btn");
     DisplayObject* lockMc = lock ? lock->getChildByName("lock_mc") : nullptr;
@@ -62,7 +60,7 @@ void SampleScreens::checkRotation() {
             lock->setVisible(false);
         } else {
             lock->setVisible(true);
-            if (lockMc) lockMc->setVisible(host_->rotateLock_);
+            if (lockMc) lockMc->setVisible(host_->rotateLock());
             press(lock, &SampleScreens::lockHandler);
         }
     }
@@ -70,61 +68,52 @@ void SampleScreens::checkRotation() {
 }
 
 void SampleScreens::lockHandler(Event&) {
-    Zabrel& z = *host_;
     LibrarySound::play("Beep");
-    MovieClip* lock = clipChild(z.main_index.get(), "lock_btn");
+    MovieClip* lock = clipChild(host_->mainIndex(), "lock_btn");
     DisplayObject* lockMc = lock ? lock->getChildByName("lock_mc") : nullptr;
-    const bool wasOn = lockMc ? lockMc->visible() : z.rotateLock_;
+    const bool wasOn = lockMc ? lockMc->visible() : host_->rotateLock();
     if (lockMc) lockMc->setVisible(!wasOn);
-    // Unlocked: the screen follows the device; locked: it stays as it is now.
-    z.setStageOrientation(wasOn);
-    z.rotateLock_ = !wasOn;
-    if (SharedObject* store = z.store()) {
-        store->set("rotateLock", z.rotateLock_);
-        if (!store->flush()) trace("Zabrel: the rotation lock could not be stored");
-    }
+    host_->setRotateLock(!wasOn);
 }
 
 void SampleScreens::setDemoBtns() {
-    MovieClip* idx = host_->main_index.get();
+    MovieClip* idx = host_->mainIndex();
     for (const char* name : {"btn_VC", "btn_math2", "btn_math"})
         press(clipChild(idx, name), &SampleScreens::demoBtnHandler);
 }
 
 void SampleScreens::demoBtnHandler(Event& e) {
-    Zabrel& z = *host_;
+    ScreenSlots& slots = host_->slots();
     auto* btn = dynamic_cast<DisplayObject*>(e.currentTarget());
-    if (!btn || !z.main_index) return;
+    MovieClip* idx = host_->mainIndex();
+    if (!btn || !idx) return;
     const std::string name = btn->name();
     const int frame = name == "btn_math2" ? 2 : name == "btn_VC" ? 3 : 4;
     EventHandler::removeAllEvents();
     if (auto as = GlobalVars::obj["app_system"].objectAs<AppSystem>()) as->destroy();
-    if (z.content_mc) {
-        Ref<DisplayObject> c = std::move(z.content_mc);
-        z.removeIfChild(c.get(), "index controller");
-    }
+    host_->removeIndexController();
     LibrarySound::play("Beep");
     // Ending the activity host cancels every load, which takes the start movies off the screen.
-    z.showMainIndex();
-    z.main_index->gotoAndStop(frame);
-    MovieClip::stopAll(*z.main_index);
+    host_->showMainIndex();
+    idx->gotoAndStop(frame);
+    MovieClip::stopAll(*idx);
 
-    z.main_btn = ClassSpace::get().createClip("MainIndexBtn");
-    if (z.main_btn) {
-        z.main_btn->setName("MainIndexBtn");
-        z.main_btn->setX(21);
-        z.main_btn->setY(18);
-        z.main_index->addChild(z.main_btn);
-        AppFuncs::shiftObjX(*z.main_btn, "left");
+    slots.main_btn = ClassSpace::get().createClip("MainIndexBtn");
+    if (slots.main_btn) {
+        slots.main_btn->setName("MainIndexBtn");
+        slots.main_btn->setX(21);
+        slots.main_btn->setY(18);
+        idx->addChild(slots.main_btn);
+        AppFuncs::shiftObjX(*slots.main_btn, "left");
     } else {
         trace("Zabrel: no MainIndexBtn in the library");
     }
-    z.icon_get_app = ClassSpace::get().createClip("IconGetApp");
-    if (z.icon_get_app) {
-        z.icon_get_app->setX(860);
-        z.icon_get_app->setY(705);
-        StoreLinks::showBadge(*z.icon_get_app, GlobalVars::obj["deviceInfo"].text());
-        z.main_index->addChild(z.icon_get_app);
+    slots.icon_get_app = ClassSpace::get().createClip("IconGetApp");
+    if (slots.icon_get_app) {
+        slots.icon_get_app->setX(860);
+        slots.icon_get_app->setY(705);
+        StoreLinks::showBadge(*slots.icon_get_app, GlobalVars::obj["deviceInfo"].text());
+        idx->addChild(slots.icon_get_app);
     } else {
         trace("Zabrel: no IconGetApp in the library");
     }
@@ -132,15 +121,12 @@ void SampleScreens::demoBtnHandler(Event& e) {
 }
 
 void SampleScreens::setSampleBtns() {
-    Zabrel& z = *host_;
-    MovieClip* idx = z.main_index.get();
+    MovieClip* idx = host_->mainIndex();
     if (!idx) return;
     AppFuncs::moreURL = AppFuncs::siteBase;
-    if (z.main_btn) press(z.main_btn.get(), &SampleScreens::mainBtnHandler);
+    if (MovieClip* mainBtn = host_->slots().main_btn.get()) press(mainBtn, &SampleScreens::mainBtnHandler);
     if (MovieClip* support = clipChild(idx, "support_sample_btn")) {
-        support->setMouseChildren(false);
-        support->setButtonMode(true);
-        EventHandler::addEvent(support, MouseEvent::MOUSE_DOWN, bind(host_, &Zabrel::pgBtnHandler));
+        press(support, &SampleScreens::gateHandler);
         idx->setChildIndex(support, idx->numChildren() - 1);
     }
     press(clipChild(idx, "btn_sample1"), &SampleScreens::sampleBtnHandler);
@@ -149,34 +135,29 @@ void SampleScreens::setSampleBtns() {
 }
 
 void SampleScreens::mainBtnHandler(Event&) {
-    Zabrel& z = *host_;
+    ScreenSlots& slots = host_->slots();
     EventHandler::removeAllEvents();
-    if (z.main_btn) {
-        Ref<MovieClip> b = std::move(z.main_btn);
-        z.removeIfChild(b.get(), "MainIndexBtn");
-    }
-    if (z.icon_get_app) {
-        Ref<MovieClip> i = std::move(z.icon_get_app);
-        z.removeIfChild(i.get(), "IconGetApp");
-    }
+    ScreenSlots::takeDown(slots.main_btn);
+    ScreenSlots::takeDown(slots.icon_get_app);
     LibrarySound::play("Beep");
-    z.setIndex();
+    host_->setIndex();
 }
 
+void SampleScreens::gateHandler(Event& e) { host_->pgBtnHandler(e); }
+
 void SampleScreens::sampleBtnHandler(Event& e) {
-    Zabrel& z = *host_;
     auto* btn = dynamic_cast<DisplayObject*>(e.currentTarget());
     const int s = screen();
     if (!btn || btn->name().empty() || !s) return;
-    if (!z.preLoadComplete_) {
+    if (!host_->preLoadComplete()) {
         addOffline();
         return;
     }
     EventHandler::removeAllEvents();
-    z.main_index->setVisible(false);
+    host_->mainIndex()->setVisible(false);
     LibrarySound::play("Beep");
     shellChildren_.clear();
-    for (const auto& c : z.children()) shellChildren_.emplace_back(c.get());
+    for (const auto& c : host_->display().children()) shellChildren_.emplace_back(c.get());
     sampleRunning_ = true;
     startSample(s, btn->name().back());
 }
@@ -197,88 +178,86 @@ void SampleScreens::startSample(int s, char n) {
 }
 
 void SampleScreens::startViewer(const std::string& cls, bool noArgs) {
-    Zabrel& z = *host_;
-    SampleHost* host = host_;
+    SampleHost* host = &host_->sampleHost();
     ClassArgs args;
     if (!noArgs) args = {host, host};
     Ref<DisplayObject> viewer = refCast<DisplayObject>(ClassRegistry::instance().create(cls, args));
     if (!viewer) {
         trace("Zabrel: no sample class " + cls + "; the sample screen stays");
         GlobalVars::obj.set("viewer", false);
-        z.main_index->setVisible(true);
+        host_->mainIndex()->setVisible(true);
         setSampleBtns();
         return;
     }
-    z.geometry_mc = viewer;
-    z.addChild(viewer);
+    host_->slots().geometry_mc = viewer;
+    host_->display().addChild(viewer);
 }
 
 void SampleScreens::startTalkingBook(const std::string& movie, const std::string& text) {
-    Zabrel& z = *host_;
+    ScreenSlots& slots = host_->slots();
+    DisplayObjectContainer& display = host_->display();
     static constexpr const char* CLS = "viewer.reading.VCBook";
     if (!ClassRegistry::instance().has(CLS)) {
         trace(std::string("Zabrel: no sample class ") + CLS + "; the sample screen stays");
-        z.main_index->setVisible(true);
+        host_->mainIndex()->setVisible(true);
         setSampleBtns();
         return;
     }
-    z.nav_mc = AppClassSpace::createClip("NavVC");
-    if (z.nav_mc) {
+    slots.nav_mc = AppClassSpace::createClip("NavVC");
+    if (slots.nav_mc) {
         for (const char* hidden : {"back_btn", "next_btn"})
-            if (DisplayObject* b = z.nav_mc->getChildByName(hidden)) b->setVisible(false);
-        z.addChild(z.nav_mc);
-        if (DisplayObject* close = z.nav_mc->getChildByName("close_btn")) {
+            if (DisplayObject* b = slots.nav_mc->getChildByName(hidden)) b->setVisible(false);
+        display.addChild(slots.nav_mc);
+        if (DisplayObject* close = slots.nav_mc->getChildByName("close_btn")) {
             close->setUseHandCursor(false);
             AppFuncs::shiftObjX(*close, "right");
         }
-        if (DisplayObject* next = z.nav_mc->getChildByName("next_btn")) AppFuncs::shiftObjX(*next, "right");
-        if (DisplayObject* back = z.nav_mc->getChildByName("back_btn")) AppFuncs::shiftObjX(*back, "left");
+        if (DisplayObject* next = slots.nav_mc->getChildByName("next_btn")) AppFuncs::shiftObjX(*next, "right");
+        if (DisplayObject* back = slots.nav_mc->getChildByName("back_btn")) AppFuncs::shiftObjX(*back, "left");
     }
-    z.addChild(Basic::addGlimLoader(LOADER_COLOUR));
-    SampleHost* host = host_;
+    display.addChild(Basic::addGlimLoader(LOADER_COLOUR));
+    SampleHost* host = &host_->sampleHost();
     Ref<DisplayObject> book =
         refCast<DisplayObject>(ClassRegistry::instance().create(CLS, {host, movie, text, std::string()}));
     if (!book) {
         trace(std::string("Zabrel: the sample ") + CLS + " could not be made; the sample screen stays");
         Basic::rmvGlimLoader();
-        if (z.nav_mc) {
-            Ref<MovieClip> nav = std::move(z.nav_mc);
-            z.removeIfChild(nav.get(), "nav bar");
-        }
-        z.main_index->setVisible(true);
+        ScreenSlots::takeDown(slots.nav_mc);
+        host_->mainIndex()->setVisible(true);
         setSampleBtns();
         return;
     }
-    z.act_mc = book;
+    slots.act_mc = book;
     // The book goes to the bottom, with only the background below it.
-    z.addChildAt(book, 0);
-    if (z.main_bg && z.main_bg->parent() == &z) z.setChildIndex(z.main_bg.get(), 0);
+    display.addChildAt(book, 0);
+    if (MovieClip* bg = host_->mainBg(); bg && bg->parent() == &display) display.setChildIndex(bg, 0);
     AppFuncs::keepAppAwake(true);
 }
 
 void SampleScreens::startCoin() {
-    Zabrel& z = *host_;
-    z.nav_mc = AppClassSpace::createClip("NavGloss");
-    if (z.nav_mc) {
-        if (DisplayObject* back = z.nav_mc->getChildByName("back_btn")) {
+    ScreenSlots& slots = host_->slots();
+    DisplayObjectContainer& display = host_->display();
+    slots.nav_mc = AppClassSpace::createClip("NavGloss");
+    if (slots.nav_mc) {
+        if (DisplayObject* back = slots.nav_mc->getChildByName("back_btn")) {
             back->setX(59);
             back->setY(538);
         }
-        if (DisplayObject* ear = z.nav_mc->getChildByName("ear_btn")) {
+        if (DisplayObject* ear = slots.nav_mc->getChildByName("ear_btn")) {
             ear->setX(55);
             ear->setY(665);
         }
-        if (MovieClip* close = clipChild(z.nav_mc.get(), "close_btn")) {
+        if (MovieClip* close = clipChild(slots.nav_mc.get(), "close_btn")) {
             close->setUseHandCursor(false);
             close->setMouseChildren(false);
             EventHandler::addEvent(close, MouseEvent::MOUSE_DOWN, bind(this, &SampleScreens::coinCloseHandler));
             AppFuncs::shiftObjX(*close, "right");
         }
-        if (DisplayObject* next = z.nav_mc->getChildByName("next_btn")) AppFuncs::shiftObjX(*next, "right");
-        if (DisplayObject* back = z.nav_mc->getChildByName("back_btn")) AppFuncs::shiftObjX(*back, "left");
-        z.addChild(z.nav_mc);
+        if (DisplayObject* next = slots.nav_mc->getChildByName("next_btn")) AppFuncs::shiftObjX(*next, "right");
+        if (DisplayObject* back = slots.nav_mc->getChildByName("back_btn")) AppFuncs::shiftObjX(*back, "left");
+        display.addChild(slots.nav_mc);
     }
-    z.addChild(Basic::addGlimLoader(LOADER_COLOUR));
+    display.addChild(Basic::addGlimLoader(LOADER_COLOUR));
     LoadRequest req;
     req.writeFile = true;
     WeakRef<SampleScreens> self(this);
@@ -298,88 +277,83 @@ void SampleScreens::coinInit(LoadEvent& e) {
 }
 
 void SampleScreens::coinArrived(LoadEvent& e) {
-    Zabrel& z = *host_;
+    ScreenSlots& slots = host_->slots();
+    DisplayObjectContainer& display = host_->display();
     MovieClip* root = e.content();
     if (!root) return;
     Ref<MovieClip> movie(root);
-    z.act_mc = movie;
-    z.addChild(movie);
-    if (z.nav_mc && z.nav_mc->parent() == &z) z.setChildIndex(z.nav_mc.get(), z.numChildren() - 1);
+    slots.act_mc = movie;
+    display.addChild(movie);
+    if (slots.nav_mc && slots.nav_mc->parent() == &display)
+        display.setChildIndex(slots.nav_mc.get(), display.numChildren() - 1);
     static constexpr const char* CLS = "math.money.CoinMonkeyAct";
-    Ref<MovieClip> next = z.nav_mc ? Ref<MovieClip>(clipChild(z.nav_mc.get(), "next_btn")) : Ref<MovieClip>();
-    SampleHost* host = host_;
-    z.numbers_core = ClassRegistry::instance().create(CLS, {host, movie, next, CalDate::getHolidaySet()});
-    if (!z.numbers_core) trace(std::string("Zabrel: no sample class ") + CLS + "; only the bar's close works");
+    Ref<MovieClip> next = slots.nav_mc ? Ref<MovieClip>(clipChild(slots.nav_mc.get(), "next_btn")) : Ref<MovieClip>();
+    SampleHost* host = &host_->sampleHost();
+    slots.numbers_core = ClassRegistry::instance().create(CLS, {host, movie, next, CalDate::getHolidaySet()});
+    if (!slots.numbers_core) trace(std::string("Zabrel: no sample class ") + CLS + "; only the bar's close works");
     Basic::rmvGlimLoader();
 }
 
 void SampleScreens::coinCloseHandler(Event&) {
-    Zabrel& z = *host_;
+    ScreenSlots& slots = host_->slots();
     ++coinSerial_;  // a movie still on its way is not shown
     LoadFile::killAll();
     EventHandler::removeAllEvents();
     SoundMixer::stopAll();
-    if (z.act_mc)
-        if (auto* root = dynamic_cast<MovieClip*>(z.act_mc.get())) MovieClip::stopAll(*root);
-    if (z.nav_mc) {
-        if (MovieClip* close = clipChild(z.nav_mc.get(), "close_btn")) close->gotoAndStop(2);
-        if (DisplayObject* next = z.nav_mc->getChildByName("next_btn")) next->setVisible(false);
-        z.nav_mc->setVisible(false);
+    if (slots.act_mc)
+        if (auto* root = dynamic_cast<MovieClip*>(slots.act_mc.get())) MovieClip::stopAll(*root);
+    if (slots.nav_mc) {
+        if (MovieClip* close = clipChild(slots.nav_mc.get(), "close_btn")) close->gotoAndStop(2);
+        if (DisplayObject* next = slots.nav_mc->getChildByName("next_btn")) next->setVisible(false);
+        slots.nav_mc->setVisible(false);
     }
     LibrarySound::play("switchToggle");
     Basic::rmvGlimLoader();
-    if (!z.act_mc) {
+    if (!slots.act_mc) {
         // Nothing arrived yet: only the bar is to go.
-        if (z.nav_mc) {
-            Ref<MovieClip> nav = std::move(z.nav_mc);
-            z.removeIfChild(nav.get(), "nav bar");
-        }
+        ScreenSlots::takeDown(slots.nav_mc);
         GlobalVars::obj.set("infoBtnPress", true);
         GlobalVars::obj.set("viewer", false);
         removeSampleLeftovers();
         setSampleBtns();
-        z.showMainIndex();
+        host_->showMainIndex();
         return;
     }
-    z.setIndex();
+    host_->setIndex();
 }
 
 void SampleScreens::removeSampleLeftovers() {
     if (!sampleRunning_) return;
     sampleRunning_ = false;
-    Zabrel& z = *host_;
+    DisplayObjectContainer& display = host_->display();
     auto wasThere = [&](const DisplayObject* o) {
         for (const auto& w : shellChildren_)
             if (w.get() == o) return true;
         return false;
     };
-    for (const auto& c : std::vector<Ref<DisplayObject>>(z.children()))
-        if (!wasThere(c.get())) z.removeChild(c.get());
+    for (const auto& c : std::vector<Ref<DisplayObject>>(display.children()))
+        if (!wasThere(c.get())) display.removeChild(c.get());
     shellChildren_.clear();
 }
 
 void SampleScreens::addOffline() {
-    Zabrel& z = *host_;
-    if (z.offline_mc) return;  // one window is enough
-    z.offline_mc = ClassSpace::get().createClip("mc_window_offline");
-    if (!z.offline_mc) {
+    ScreenSlots& slots = host_->slots();
+    if (slots.offline_mc) return;  // one window is enough
+    slots.offline_mc = ClassSpace::get().createClip("mc_window_offline");
+    if (!slots.offline_mc) {
         trace("Zabrel: no mc_window_offline in the library");
         return;
     }
-    z.addChild(z.offline_mc);
-    press(clipChild(z.offline_mc.get(), "btn_retry"), &SampleScreens::retryHandler);
+    host_->display().addChild(slots.offline_mc);
+    press(clipChild(slots.offline_mc.get(), "btn_retry"), &SampleScreens::retryHandler);
 }
 
 void SampleScreens::retryHandler(Event& e) {
-    Zabrel& z = *host_;
     if (auto* btn = dynamic_cast<EventDispatcher*>(e.currentTarget()))
         EventHandler::removeEvent(btn, MouseEvent::MOUSE_DOWN, bind(this, &SampleScreens::retryHandler));
     LibrarySound::play("Beep");
-    if (z.offline_mc) {
-        Ref<MovieClip> w = std::move(z.offline_mc);
-        z.removeIfChild(w.get(), "offline window");
-    }
-    z.restartOnlineMonitor();
+    ScreenSlots::takeDown(host_->slots().offline_mc);
+    host_->restartOnlineMonitor();
 }
 
 }  // namespace app

@@ -16,14 +16,16 @@ class Event;
 
 namespace app {
 
+class InfoScreen;
 class LoadEvent;
-class Zabrel;
+class ScreensHost;
 
 class SampleScreens : public platform::Object {
 public:
     static constexpr std::uint32_t LOADER_COLOUR = 0xFFFFE5;
 
-    explicit SampleScreens(Zabrel& host);
+    // The info screen opens from the main index's info_btn, which checkRotation() wires.
+    SampleScreens(ScreensHost& host, InfoScreen& info);
 
     void checkRotation();
     void setDemoBtns();
@@ -40,6 +42,7 @@ private:
     void mainBtnHandler(platform::Event& e);
     void sampleBtnHandler(platform::Event& e);
     void retryHandler(platform::Event& e);
+    void gateHandler(platform::Event& e);
     void startSample(int screen, char n);
     void startViewer(const std::string& cls, bool noArgs);
     void startTalkingBook(const std::string& movie, const std::string& text);
@@ -50,7 +53,8 @@ private:
     void addOffline();
     void press(platform::DisplayObject* btn, void (SampleScreens::*handler)(platform::Event&));
 
-    Zabrel* host_;                                                           // the host owns this object
+    ScreensHost* host_;                                                      // the host owns this object
+    InfoScreen* info_;                                                       // owned by the host too
     std::vector<platform::WeakRef<platform::DisplayObject>> shellChildren_;  // before the sample began
     bool sampleRunning_ = false;
     unsigned coinSerial_ = 0;  // a coin movie that arrives after its close is dropped

@@ -58,8 +58,8 @@ void guarded(const char* what, F&& f) {
 
 Zabrel::Zabrel() {
     ZabrelManifest::exportAll();
-    screens_ = make<SampleScreens>(*this);
     infoScreen_ = make<InfoScreen>(*this);
+    screens_ = make<SampleScreens>(*this, *infoScreen_);
 
     version_ = AppDescriptor::load().versionNumber();
     trace("app version: " + version_);
@@ -205,9 +205,8 @@ void Zabrel::indexArrived(LoadEvent& e) {
 void Zabrel::splashCheck(Event&) {
     if (!splash_mc || splash_mc->currentFrame() != splash_mc->totalFrames()) return;
     EventHandler::removeEvent(splash_mc.get(), Event::ENTER_FRAME, bind(this, &Zabrel::splashCheck));
-    Ref<MovieClip> splash = std::move(splash_mc);
-    splash->stop();
-    removeIfChild(splash.get(), "splash");
+    splash_mc->stop();
+    ScreenSlots::takeDown(splash_mc);
     addMainIndex();
 }
 
@@ -231,23 +230,19 @@ void Zabrel::setIndex() {
     reg.set("infoBtnPress", true);
     reg.set("viewer", false);
 
-    if (geometry_mc) {
-        Ref<DisplayObject> viewer = std::move(geometry_mc);
+    if (slots_.geometry_mc) {
+        Ref<DisplayObject> viewer = std::move(slots_.geometry_mc);
         if (auto* d = dynamic_cast<Destroyable*>(viewer.get())) guarded("destroy", [d] { d->destroy(); });
-        removeIfChild(viewer.get(), "sample viewer");
+        ScreenSlots::takeDown(viewer);
         screens_->removeSampleLeftovers();
         setSampleBtns();
         showMainIndex();
         return;
     }
-    if (act_mc) {
-        Ref<DisplayObject> act = std::move(act_mc);
-        removeIfChild(act.get(), "sample");
-        numbers_core.reset();
-        if (nav_mc) {
-            Ref<MovieClip> nav = std::move(nav_mc);
-            removeIfChild(nav.get(), "nav bar");
-        }
+    if (slots_.act_mc) {
+        ScreenSlots::takeDown(slots_.act_mc);
+        slots_.numbers_core.reset();
+        ScreenSlots::takeDown(slots_.nav_mc);
         screens_->removeSampleLeftovers();
         setSampleBtns();
         showMainIndex();
@@ -273,13 +268,12 @@ void Zabrel::buildMainIndex() {
     setDemoBtns();
 }
 
+void Zabrel::removeIndexController() { ScreenSlots::takeDown(content_mc); }
+
 void Zabrel::resetMainIndex() {
     EventHandler::removeAllEvents();
     LoadFile::killAll();
-    if (content_mc) {
-        Ref<DisplayObject> c = std::move(content_mc);
-        removeIfChild(c.get(), "index controller");
-    }
+    removeIndexController();
     setIndex();
     clearGlobalVars();
 }
@@ -324,6 +318,16 @@ void Zabrel::setStageOrientation(bool autoOrients) {
     AppFuncs::stage->setOrientation(noted);
 }
 
+void Zabrel::setRotateLock(bool locked) {
+    // Unlocked: the screen follows the device; locked: it stays as it is now.
+    setStageOrientation(!locked);
+    rotateLock_ = locked;
+    if (store_) {
+        store_->set("rotateLock", rotateLock_);
+        if (!store_->flush()) trace("Zabrel: the rotation lock could not be stored");
+    }
+}
+
 void Zabrel::checkRotation() { screens_->checkRotation(); }
 void Zabrel::setDemoBtns() { screens_->setDemoBtns(); }
 void Zabrel::setSampleBtns() { screens_->setSampleBtns(); }
@@ -333,7 +337,7 @@ void Zabrel::openInfo(bool pressed) { infoScreen_->open(pressed); }
 void Zabrel::pgBtnHandler(Event&) {
     // One gate at a time: a second press while it shows would stack another.
     if (gate_mc) return;
-    infoType = StoreLinks::formInfoType(infoType, info_mc ? 0 : screens_->screen());
+    slots_.infoType = StoreLinks::formInfoType(slots_.infoType, slots_.info_mc ? 0 : screens_->screen());
     Ref<ParentalGate> gate = make<ParentalGate>(this, "the App Store");
     if (!gate->window()) {
         // An empty gate would show nothing and, kept, would refuse every later press.
@@ -350,7 +354,7 @@ void Zabrel::removeGate() {
     if (!gate_mc) return;
     Ref<ParentalGate> gate = std::move(gate_mc);
     gate->destroy();
-    removeIfChild(gate.get(), "parental gate");
+    ScreenSlots::takeDown(gate);
 }
 
 void Zabrel::gotoStore() {
@@ -358,7 +362,9 @@ void Zabrel::gotoStore() {
     Tween::delayedCall(0.25, bind(this, &Zabrel::openStoreLink));
 }
 
-void Zabrel::openStoreLink() { StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj["deviceInfo"].text(), infoType); }
+void Zabrel::openStoreLink() {
+    StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj["deviceInfo"].text(), slots_.infoType);
+}
 
 void Zabrel::restartOnlineMonitor() {
     if (online_monitor) {
@@ -419,19 +425,12 @@ void Zabrel::infoBtnHandler() { openInfo(false); }
 
 WebLicenseWindow* Zabrel::webWindow() const { return dynamic_cast<WebLicenseWindow*>(privacy_mc.get()); }
 
-void Zabrel::privacyBtnHandler(Event*) { openWebWindow("privacy"); }
-
-void Zabrel::termsBtnHandler(Event*) { openWebWindow("terms"); }
-
 void Zabrel::openWebWindow(const std::string& type) {
     EventHandler::removeAllEvents();
     LibrarySound::play("Beep");
-    if (info_mc) {
-        Ref<DisplayObject> info = std::move(info_mc);
-        removeIfChild(info.get(), "info screen");
-    }
+    ScreenSlots::takeDown(slots_.info_mc);
     closeWebWindow();
-    infoType = type;
+    slots_.infoType = type;
     AppFuncs::moreURL = AppFuncs::siteBase;
     if (type == "privacy")
         privacy_mc = make<PrivacyPolicy>(*this);
@@ -442,8 +441,7 @@ void Zabrel::openWebWindow(const std::string& type) {
 
 bool Zabrel::closeWebWindow() {
     if (!privacy_mc) return false;
-    Ref<DisplayObject> w = std::move(privacy_mc);
-    removeIfChild(w.get(), "web window");
+    ScreenSlots::takeDown(privacy_mc);
     return true;
 }
 
@@ -453,13 +451,6 @@ void Zabrel::tint(MovieClip& clip, std::uint32_t colour) {
     ColorTransform c = clip.colorTransform();
     c.setColor(colour);
     clip.setColorTransform(c);
-}
-
-void Zabrel::removeIfChild(DisplayObject* child, const char*) {
-    // Already off the display is normal: the loaders' killAll of a close road unloads the movies
-    // it brought (the coin sample's among them).
-    if (!child) return;
-    if (auto* p = child->parent()) p->removeChild(child);
 }
 
 }  // namespace app

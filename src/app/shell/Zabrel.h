@@ -2,7 +2,8 @@
 // The document class: the root display container of the app. It starts the app (local store,
 // registry, request defaults, file loader, the two start movies, the splash), owns the one
 // return point setIndex(), clears the registry on the way back from the activity host, reacts
-// to the app losing and regaining focus, and is the host (SampleHost) of the sample activities.
+// to the app losing and regaining focus, and is the host (SampleHost) of the sample activities
+// and (ScreensHost) of its sample and info screens.
 //
 // Start-up: constructed off the stage, it runs init() once it is added to the stage. Only the
 // main index movie's arrival drives what follows: the splash plays to its last frame, then
@@ -16,6 +17,8 @@
 #include "app/core/PreLoadHost.h"
 #include "app/core/SampleHost.h"
 #include "app/core/WebWindowHost.h"
+#include "app/shell/ScreenSlots.h"
+#include "app/shell/ScreensHost.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/timeline/MovieClip.h"
@@ -40,7 +43,8 @@ class Zabrel : public platform::MovieClip,
                public AppHost,
                public PreLoadHost,
                public WebWindowHost,
-               public GateHost {
+               public GateHost,
+               public ScreensHost {
 public:
     static constexpr const char* STORE_NAME = "pelloway_common";
     static constexpr const char* COMMON_MOVIE = "mi/common/app-common";
@@ -62,7 +66,28 @@ public:
     void resizeObject(platform::DisplayObject& obj, double width, double height) override;
     void shiftObjX(platform::DisplayObject& obj, const std::string& side = "right", double offset = 0) override;
     platform::MovieClip* mainBg() const override { return main_bg.get(); }
-    platform::MovieClip* navMc() const override { return nav_mc.get(); }
+    platform::MovieClip* navMc() const override { return slots_.nav_mc.get(); }
+
+    // ScreensHost.
+    platform::DisplayObjectContainer& display() override { return *this; }
+    ScreenSlots& slots() override { return slots_; }
+    SampleHost& sampleHost() override { return *this; }
+    platform::MovieClip* mainIndex() const override { return main_index.get(); }
+    void showMainIndex() override;
+    bool indexControllerShown() const override { return content_mc != nullptr; }
+    void removeIndexController() override;
+    bool preLoadComplete() const override { return preLoadComplete_; }
+    bool rotateLock() const override { return rotateLock_; }
+    void setRotateLock(bool locked) override;
+    platform::SharedObject* store() const override { return store_.get(); }
+    const std::string& version() const override { return version_; }
+    // The parental gate before a store link, asked from a sample screen or the info screen.
+    void pgBtnHandler(platform::Event& e) override;
+    // The privacy and terms windows, opened from the info screen ("privacy" or "terms").
+    void openWebWindow(const std::string& type) override;
+    // Takes the open privacy or terms window off the screen; false when none was open.
+    bool closeWebWindow() override;
+    void restartOnlineMonitor() override;
 
     // For the activity host.
     void addMainIndex();
@@ -80,14 +105,10 @@ public:
     void checkRotation();
     void setDemoBtns();
     void setSampleBtns();
-    // The parental gate before a store link, asked from a sample screen or the info screen.
-    void pgBtnHandler(platform::Event& e);
     // Opens the info screen (pressed: from the main index's info_btn).
     void openInfo(bool pressed);
     void removeGate() override;
     void gotoStore() override;
-    // Ends the running online watch and starts a new one (the offline window's retry).
-    void restartOnlineMonitor();
 
     // The sample-content pre-loader, started and stopped by the online watch.
     void initPreLoader() override;
@@ -95,58 +116,26 @@ public:
     void clearPreLoader() override;
     ZBLPreLoader* preLoader() const { return pre_loader.get(); }
 
-    // The privacy and terms windows, opened from the info screen ("privacy" or "terms").
-    void privacyBtnHandler(platform::Event* press = nullptr);
-    void termsBtnHandler(platform::Event* press = nullptr);
-    void openWebWindow(const std::string& type);
-    // Takes the open privacy or terms window off the screen; false when none was open.
-    bool closeWebWindow();
     WebLicenseWindow* webWindow() const;
     // A window's page could not be loaded: a trace line; the window stays usable.
     void privacyLoadError() override;
     // A web window's way back: the info screen reopens (no press).
     void infoBtnHandler() override;
 
-    const std::string& version() const { return version_; }
-    bool rotateLock() const { return rotateLock_; }
-    bool preLoadComplete() const { return preLoadComplete_; }
-    platform::MovieClip* mainIndex() const { return main_index.get(); }
     platform::MovieClip* splash() const { return splash_mc.get(); }
     OnlineMonitor* onlineMonitor() const { return online_monitor.get(); }
-    platform::SharedObject* store() const { return store_.get(); }
-    platform::DisplayObject* infoMc() const { return info_mc.get(); }
+    platform::DisplayObject* infoMc() const { return slots_.info_mc.get(); }
     ParentalGate* gateMc() const { return gate_mc.get(); }
-    platform::MovieClip* iconGetApp() const { return icon_get_app.get(); }
-    platform::MovieClip* offlineMc() const { return offline_mc.get(); }
-
-    // The full-screen background that screens and viewers tint.
-    platform::Ref<platform::MovieClip> main_bg;
-    // The bar the host built for the running sample (NavVC or NavGloss).
-    platform::Ref<platform::MovieClip> nav_mc;
-    // The MainIndexBtn of a sample or info screen.
-    platform::Ref<platform::MovieClip> main_btn;
-    // The tail of the referral code: where the grown-up came from.
-    std::string infoType;
+    platform::MovieClip* mainBtn() const { return slots_.main_btn.get(); }
+    platform::MovieClip* iconGetApp() const { return slots_.icon_get_app.get(); }
+    platform::MovieClip* offlineMc() const { return slots_.offline_mc.get(); }
+    const std::string& infoType() const { return slots_.infoType; }
 
 protected:
-    // The running sample viewer, and the running talking book or coin sample.
-    platform::Ref<platform::DisplayObject> geometry_mc;
-    platform::Ref<platform::DisplayObject> act_mc;
-    platform::Ref<platform::Object> numbers_core;
     // The index controller while the main index is built.
     platform::Ref<platform::DisplayObject> content_mc;
-    // The info screen while it shows, and the open privacy or terms window.
-    platform::Ref<platform::DisplayObject> info_mc;
-    platform::Ref<platform::DisplayObject> privacy_mc;
-    // The open parental gate, the sample screen's store badge and the offline window.
-    platform::Ref<ParentalGate> gate_mc;
-    platform::Ref<platform::MovieClip> icon_get_app;
-    platform::Ref<platform::MovieClip> offline_mc;
 
 private:
-    friend class InfoScreen;
-    friend class SampleScreens;
-
     void openStore();
     void openStoreLink();
     void onAddedToStage(platform::Event& e);
@@ -159,11 +148,10 @@ private:
     void activateHandler(platform::Event& e);
     void deactivateHandler(platform::Event& e);
     void buildMainIndex();
-    void showMainIndex();
     void tint(platform::MovieClip& clip, std::uint32_t colour);
-    // Removes the child from its parent if it has one; `what` names it at the call.
-    void removeIfChild(platform::DisplayObject* child, const char* what);
 
+    // The full-screen background that screens and viewers tint.
+    platform::Ref<platform::MovieClip> main_bg;
     platform::Ref<platform::MovieClip> main_index;
     platform::Ref<platform::MovieClip> splash_mc;
     platform::Ref<OnlineMonitor> online_monitor;
@@ -171,6 +159,10 @@ private:
     platform::Ref<InfoScreen> infoScreen_;
     platform::Ref<ZBLPreLoader> pre_loader;
     platform::Ref<platform::SharedObject> store_;
+    // The open privacy or terms window, and the open parental gate.
+    platform::Ref<platform::DisplayObject> privacy_mc;
+    platform::Ref<ParentalGate> gate_mc;
+    ScreenSlots slots_;
     platform::BoundMethod onActivate_, onDeactivate_;
     std::string version_;
     bool rotateLock_ = false;

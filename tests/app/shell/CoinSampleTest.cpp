@@ -69,7 +69,7 @@ TEST_F(CoinSampleTest, ClosedMidSceneNothingOfItRunsOn) {
             rt().advance(100);
         }
 
-        Ref<MovieClip> bar = app->nav_mc;
+        Ref<MovieClip> bar = app->navMc();
         ASSERT_NE(bar, nullptr);
         press(find(bar.get(), "close_btn"));
         EXPECT_FALSE(weak.get()) << "the sample is let go";

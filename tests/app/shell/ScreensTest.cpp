@@ -64,7 +64,7 @@ TEST_F(ScreensTest, StoredLockShowsOnTheNextRunAndAndroidHasNoLock) {
 
     platform::Capabilities::setVersion("AND 30,0,0,0");
     press(idx("btn_VC"));
-    press(app->main_btn.get());  // back to a fresh main index
+    press(app->mainBtn());  // back to a fresh main index
     EXPECT_FALSE(idx("lock_btn")->visible());
     platform::Capabilities::reset();
 }
@@ -84,8 +84,8 @@ TEST_F(ScreensTest, EachWayLeadsToItsSampleScreenAndBack) {
         EXPECT_EQ(app->mainIndex()->currentFrame(), c.frame);
         EXPECT_EQ(app->mainIndex()->parent(), app.get());
         EXPECT_TRUE(app->mainIndex()->visible());
-        ASSERT_NE(app->main_btn, nullptr);
-        EXPECT_EQ(app->main_btn->parent(), app->mainIndex());
+        ASSERT_NE(app->mainBtn(), nullptr);
+        EXPECT_EQ(app->mainBtn()->parent(), app->mainIndex());
         ASSERT_NE(app->iconGetApp(), nullptr);
         EXPECT_EQ(app->iconGetApp()->x(), 860);
         EXPECT_TRUE(find(app->iconGetApp(), "btn_google")->visible());
@@ -101,9 +101,9 @@ TEST_F(ScreensTest, EachWayLeadsToItsSampleScreenAndBack) {
         EXPECT_EQ(app->mainIndex()->getChildIndex(idx("support_sample_btn")), app->mainIndex()->numChildren() - 1)
             << "raised to the top";
 
-        press(app->main_btn.get());
+        press(app->mainBtn());
         EXPECT_EQ(app->mainIndex()->currentFrame(), 1);
-        EXPECT_EQ(app->main_btn, nullptr);
+        EXPECT_EQ(app->mainBtn(), nullptr);
         EXPECT_EQ(app->iconGetApp(), nullptr);
         EXPECT_EQ(AppFuncs::moreURL, "");
         EXPECT_TRUE(listens(idx("btn_math2"))) << "the main index is wired again";
@@ -168,7 +168,7 @@ TEST_F(ScreensTest, SampleViewersStartByTheTableAndReturnToTheirScreen) {
         EXPECT_TRUE(app->mainIndex()->visible());
         EXPECT_EQ(app->mainIndex()->currentFrame(), frame) << "back on the sample screen";
         EXPECT_TRUE(listens(idx(c.sample))) << "wired again";
-        press(app->main_btn.get());
+        press(app->mainBtn());
     }
     for (const char* cls : {"math.selected_2nd.monkeymash.MonkeyMashViewer", "viewer.math.multiply_divide.DividePizza",
                             "viewer.math.selected_2nd.RobotViewer", "math.measure.MatchClocksViewer"})
@@ -183,7 +183,7 @@ TEST_F(ScreensTest, UnknownSampleClassLeavesTheScreenUsable) {
     EXPECT_TRUE(traced("no sample class viewer.math.selected_2nd.RobotViewer"));
     EXPECT_TRUE(app->mainIndex()->visible());
     EXPECT_TRUE(listens(idx("btn_sample3")));
-    EXPECT_TRUE(listens(app->main_btn.get()));
+    EXPECT_TRUE(listens(app->mainBtn()));
 }
 
 TEST_F(ScreensTest, TalkingBookGetsItsRequestAndTheBarBeforeIt) {
@@ -200,14 +200,14 @@ TEST_F(ScreensTest, TalkingBookGetsItsRequestAndTheBarBeforeIt) {
     press(idx("btn_VC"));
     press(idx("btn_sample2"));
     ASSERT_EQ(got, std::vector<std::string>{"/mi/vocarium/books/dinosaurs_v|/xml/vocarium/dinosaurs_v.xml||"});
-    ASSERT_NE(app->nav_mc, nullptr);
-    EXPECT_FALSE(find(app->nav_mc.get(), "back_btn")->visible());
-    EXPECT_FALSE(find(app->nav_mc.get(), "next_btn")->visible());
-    EXPECT_EQ(app->getChildIndex(app->main_bg.get()), 0);
+    ASSERT_NE(app->navMc(), nullptr);
+    EXPECT_FALSE(find(app->navMc(), "back_btn")->visible());
+    EXPECT_FALSE(find(app->navMc(), "next_btn")->visible());
+    EXPECT_EQ(app->getChildIndex(app->mainBg()), 0);
     EXPECT_NE(dynamic_cast<FakeViewer*>(app->getChildAt(1)), nullptr) << "the book sits on the background";
     EXPECT_NE(Basic::currentLoader(), nullptr);
     app->closeDownHandler();  // the book closes
-    EXPECT_EQ(app->nav_mc, nullptr);
+    EXPECT_EQ(app->navMc(), nullptr);
     EXPECT_EQ(Basic::currentLoader(), nullptr);
     EXPECT_EQ(app->mainIndex()->currentFrame(), 3);
     EXPECT_TRUE(listens(idx("btn_sample1")));
@@ -220,11 +220,11 @@ TEST_F(ScreensTest, CoinSampleClosedBeforeItsMovieArrives) {
     memory->serve("http://site/mi/math/money/coin-monkey_v.zmv", movieText(1, "CoinThing"));
     press(idx("btn_math"));
     press(idx("btn_sample1"));
-    ASSERT_NE(app->nav_mc, nullptr);
-    Ref<MovieClip> bar = app->nav_mc;
+    ASSERT_NE(app->navMc(), nullptr);
+    Ref<MovieClip> bar = app->navMc();
     EXPECT_NE(Basic::currentLoader(), nullptr);
     press(find(bar.get(), "close_btn"));
-    EXPECT_EQ(app->nav_mc, nullptr);
+    EXPECT_EQ(app->navMc(), nullptr);
     EXPECT_EQ(bar->parent(), nullptr);
     EXPECT_EQ(Basic::currentLoader(), nullptr);
     EXPECT_TRUE(app->mainIndex()->visible());
@@ -254,11 +254,11 @@ TEST_F(ScreensTest, CoinSampleGetsItsMovieBarAndNextButton) {
     press(idx("btn_sample1"));
     ASSERT_TRUE(runUntil([&] { return made == 1; }, 20));
     EXPECT_EQ(Basic::currentLoader(), nullptr);
-    ASSERT_NE(app->nav_mc, nullptr);
-    EXPECT_EQ(app->getChildIndex(app->nav_mc.get()), app->numChildren() - 1) << "the bar above the movie";
-    EXPECT_EQ(find(app->nav_mc.get(), "back_btn")->y(), 538);
+    ASSERT_NE(app->navMc(), nullptr);
+    EXPECT_EQ(app->getChildIndex(app->navMc()), app->numChildren() - 1) << "the bar above the movie";
+    EXPECT_EQ(find(app->navMc(), "back_btn")->y(), 538);
     app->closeBtnHandler();  // the coin sample's last Next
-    EXPECT_EQ(app->nav_mc, nullptr);
+    EXPECT_EQ(app->navMc(), nullptr);
     EXPECT_EQ(app->mainIndex()->currentFrame(), 4);
     EXPECT_TRUE(app->mainIndex()->visible());
     EXPECT_TRUE(listens(idx("btn_sample2")));
@@ -294,7 +294,7 @@ TEST_F(ScreensTest, ClosingASampleMidSceneLeavesNothingOfItBehind) {
         std::function<void()> close;
     };
     const Case cases[] = {
-        {"btn_math", "btn_sample1", [&] { press(find(app->nav_mc.get(), "close_btn")); }},
+        {"btn_math", "btn_sample1", [&] { press(find(app->navMc(), "close_btn")); }},
         {"btn_math2", "btn_sample3", [&] { app->setIndex(); }},
         {"btn_VC", "btn_sample1", [&] { app->closeDownHandler(); }},
     };
@@ -312,7 +312,7 @@ TEST_F(ScreensTest, ClosingASampleMidSceneLeavesNothingOfItBehind) {
         EXPECT_EQ(after, before);
         EXPECT_TRUE(left.get() == nullptr || left.get()->parent() == nullptr);
         EXPECT_TRUE(app->mainIndex()->visible());
-        press(app->main_btn.get());
+        press(app->mainBtn());
         left = {};
     }
     EXPECT_FALSE(traced("was not on the display list"));
@@ -330,12 +330,12 @@ TEST_F(ScreensTest, InfoScreenShowsVersionAndYearsAndLeavesToTheIndex) {
     auto* info = dynamic_cast<MovieClip*>(app->infoMc());
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(app->mainIndex()->visible());
-    EXPECT_EQ(app->infoType, "viai");
+    EXPECT_EQ(app->infoType(), "viai");
     EXPECT_EQ(info->currentFrame(), 2);
     EXPECT_EQ(textOf(info, "version_txt"), "version 1.34.05");
     EXPECT_EQ(textOf(info, "date_txt"), "2014-2031");
     EXPECT_FALSE(find(info, "info_txt")->visible());
-    EXPECT_EQ(app->main_btn->parent(), info) << "the button goes with the screen";
+    EXPECT_EQ(app->mainBtn()->parent(), info) << "the button goes with the screen";
     EXPECT_TRUE(find(info, "app_pp_info/icon_get_app/btn_google")->visible());
     EXPECT_FALSE(find(info, "app_pp_info/icon_get_app/btn_apple")->visible());
 
@@ -429,7 +429,7 @@ TEST_F(ScreensTest, GateTextsAndKeypad) {
     press(idx("btn_VC"));
     press(idx("support_sample_btn"));
     ASSERT_NE(gate(), nullptr);
-    EXPECT_EQ(app->infoType, "VC");
+    EXPECT_EQ(app->infoType(), "VC");
     auto* w = gateWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gate()->window()->currentFrame(), 2);
@@ -493,7 +493,7 @@ TEST_F(ScreensTest, WrongThenRightSumOpensTheStoreAfterThePing) {
     typeOnGate("25");
     press(find(w, "continue_btn"));
     EXPECT_EQ(gate(), nullptr);
-    EXPECT_EQ(app->infoType, "viai_INFO");
+    EXPECT_EQ(app->infoType(), "viai_INFO");
     EXPECT_TRUE(platform::BrowserLauncher::opened().empty()) << "the link waits a quarter second";
     rt().advance(300);
     rt().runFrames(2);
@@ -512,7 +512,7 @@ TEST_F(ScreensTest, WrongThenRightSumOpensTheStoreAfterThePing) {
 
     // A second visit keeps the same code.
     press(find(dynamic_cast<MovieClip*>(app->infoMc()), "app_pp_info/info_member_btn"));
-    EXPECT_EQ(app->infoType, "viai_INFO");
+    EXPECT_EQ(app->infoType(), "viai_INFO");
 }
 
 TEST(StoreLinksTest, StorePageByDeviceLetter) {

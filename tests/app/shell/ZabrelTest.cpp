@@ -174,16 +174,16 @@ TEST_F(ZabrelTest, UnusableCacheFolderStillStartsUncached) {
     EXPECT_TRUE(traced("file cache unavailable"));
 }
 
-// Reaches the fields the sample screens fill.
+// Fills the slots the sample screens fill, and the index controller's.
 class ProbeZabrel : public Zabrel {
 public:
     void runViewer(Ref<platform::DisplayObject> v) {
-        geometry_mc = v;
+        slots().geometry_mc = v;
         addChild(v);
     }
     void runActivity(Ref<platform::DisplayObject> act, Ref<MovieClip> nav) {
-        act_mc = act;
-        nav_mc = nav;
+        slots().act_mc = act;
+        slots().nav_mc = nav;
         addChild(act);
         addChild(nav);
     }
@@ -191,8 +191,8 @@ public:
         content_mc = c;
         addChild(c);
     }
-    platform::DisplayObject* viewer() const { return geometry_mc.get(); }
-    platform::DisplayObject* activity() const { return act_mc.get(); }
+    platform::DisplayObject* viewer() { return slots().geometry_mc.get(); }
+    platform::DisplayObject* activity() { return slots().act_mc.get(); }
     platform::DisplayObject* controller() const { return content_mc.get(); }
 };
 
