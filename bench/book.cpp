@@ -13,6 +13,7 @@
 #include "app/core/AppFuncs.h"
 #include "app/core/ContentHost.h"
 #include "app/core/EventHandler.h"
+#include "app/core/FileCache.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
 #include "app/core/LoadFileService.h"
@@ -89,8 +90,8 @@ struct Setup {
         app::GlobalVars::obj.set("hybridApp", true);
         app::GlobalVars::obj.set("loadFile", app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
         app::LoadFile::resetForTests();
-        app::LoadFile::init();
-        const fs::path cache = app::LoadFile::storageDir().nativePath();
+        app::FileCache::init();
+        const fs::path cache = app::FileCache::storageDir().nativePath();
         for (const auto& [from, to] : {std::pair{movie, cache / "mi/tovel" / SECTION / movie.filename()},
                                        std::pair{text, cache / "xml" / SECTION / text.filename()}}) {
             fs::create_directories(to.parent_path());

@@ -12,6 +12,7 @@
 
 #include "app/core/AppFuncs.h"
 #include "app/core/EventHandler.h"
+#include "app/core/FileCache.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFile.h"
@@ -121,7 +122,7 @@ void BM_CacheHitOneMegabyteMovie(benchmark::State& state) {
     NetSettings::get().packageFolder = scratch() / "package";
     app::GlobalVars::obj.set("hybridApp", true);
     app::GlobalVars::obj.set("clearStorageDir", true);
-    app::LoadFile::init();
+    app::FileCache::init();
     const std::string movie = bigMovie();
     fs::create_directories(scratch() / "cache/pelloway_v/mi/big");
     std::ofstream(scratch() / "cache/pelloway_v/mi/big/big_v.zmv", std::ios::binary) << movie;

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <ctime>
-#include <functional>
 #include <optional>
 
 #include <pugixml.hpp>
@@ -38,8 +33,6 @@ namespace {
 std::vector<Ref<LoadFile>>& gFiles = *new std::vector<Ref<LoadFile>>;
 // Killed movies whose late completion must still unload them.
 std::vector<Ref<LoadFile>>& gDeferred = *new std::vector<Ref<LoadFile>>;
-File gStorageDir;
-bool gCacheUsable = false;
 
 // "http:", "file:", "c:": a path that names another place than the content base.
 bool hasScheme(std::string_view p) {
@@ -81,8 +74,6 @@ std::optional<std::string> reserialised(const std::string& text) {
 
 const char* LoadFile::movieExtension() { return MovieParser::kExtension; }
 
-const File& LoadFile::storageDir() { return gStorageDir; }
-bool LoadFile::cacheUsable() { return gCacheUsable; }
 const std::vector<Ref<LoadFile>>& LoadFile::files() { return gFiles; }
 
 void LoadFile::resetForTests() {
@@ -90,20 +81,7 @@ void LoadFile::resetForTests() {
     for (auto& f : gDeferred) f->kill();
     gFiles.clear();
     gDeferred.clear();
-    gStorageDir = File();
-    gCacheUsable = false;
-}
-
-void LoadFile::init() {
-    gStorageDir = File::cacheDirectory().resolvePath(CACHE_FOLDER);
-    trace(gStorageDir.nativePath());
-    if (GlobalVars::obj["clearStorageDir"]) clearDirectory();
-    gCacheUsable = gStorageDir.valid() && gStorageDir.createDirectory() && gStorageDir.isDirectory();
-    if (!gCacheUsable) trace("file cache unavailable at " + gStorageDir.nativePath() + ": loading uncached");
-}
-
-void LoadFile::clearDirectory() {
-    if (gStorageDir.valid() && gStorageDir.exists()) gStorageDir.deleteDirectory(true);
+    FileCache::resetForTests();
 }
 
 LoadFile::Kind LoadFile::kindOf(const std::string& url, bool writeFile) {
@@ -146,8 +124,8 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
             });
             return f;
         }
-    } else if (gCacheUsable) {
-        cacheFile = gStorageDir.resolvePath(key);
+    } else if (FileCache::cacheUsable()) {
+        cacheFile = FileCache::storageDir().resolvePath(key);
     }
 
     const auto& reg = GlobalVars::obj;
@@ -236,64 +214,6 @@ std::uint64_t LoadFile::fullLoadedBytes() {
     std::uint64_t n = 0;
     for (const auto& f : gFiles) n += f->loaded_;
     return n;
-}
-
-std::string LoadFile::sizeText(std::uint64_t bytes) {
-    const double b = static_cast<double>(bytes);
-    char out[48];
-    if (bytes < 1050000) {
-        std::snprintf(out, sizeof out, "%.0f KB", std::round(b / 1024));
-    } else if (b / (1024.0 * 1024.0) < 1024) {
-        std::snprintf(out, sizeof out, "%.0f MB", std::round(b / (1024.0 * 1024.0)));
-    } else {
-        std::snprintf(out, sizeof out, "%.1f GB", std::round(b / (1024.0 * 1024.0 * 1024.0) * 10) / 10);
-    }
-    return out;
-}
-
-std::string LoadFile::checkStorageSize() { return sizeText(gStorageDir.valid() ? gStorageDir.size() : 0); }
-
-std::string LoadFile::checkStorageSpace() { return sizeText(gStorageDir.valid() ? gStorageDir.spaceAvailable() : 0); }
-
-void LoadFile::clearCache() {
-    clearDirectory();
-    if (gStorageDir.valid()) gCacheUsable = gStorageDir.createDirectory();
-}
-
-bool LoadFile::fileCheck(const File& file, const std::string& stamp) {
-    if (stamp != CANCEL_FILE_CHECK && file.exists()) {
-        long want = std::atol(stamp.c_str());
-        if (auto created = file.creationDate()) {
-            std::time_t t = std::chrono::system_clock::to_time_t(*created);
-            std::tm tm{};
-            localtime_r(&t, &tm);
-            long day = (tm.tm_year + 1900L) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-            if (day < want) file.deleteFile();
-        }
-    }
-    return file.exists();
-}
-
-void LoadFile::removeFiles(const std::vector<std::string>& names) {
-    if (!gStorageDir.valid()) return;
-    for (const File& f : gStorageDir.getDirectoryListing())
-        if (!f.isDirectory() && std::find(names.begin(), names.end(), f.name()) != names.end()) f.deleteFile();
-}
-
-void LoadFile::removeDirectory(const std::string& name) {
-    if (!gStorageDir.valid()) return;
-    std::function<bool(const File&)> visit = [&](const File& dir) {
-        for (const File& f : dir.getDirectoryListing()) {
-            if (!f.isDirectory()) continue;
-            if (f.name() == name) {
-                f.deleteDirectory(true);
-                return true;
-            }
-            if (visit(f)) return true;
-        }
-        return false;
-    };
-    visit(gStorageDir);
 }
 
 // ---- per loader --------------------------------------------------------------------------
@@ -500,7 +420,7 @@ void LoadFile::unloadMovie() {
 }
 
 void LoadFile::keep() {
-    if (!gCacheUsable || !cacheFile_.valid() || cacheFile_.exists()) return;
+    if (!FileCache::cacheUsable() || !cacheFile_.valid() || cacheFile_.exists()) return;
     std::string data;
     if (StringUtil::contains(url_, ".xml")) {
         auto xml = reserialised(toText(received_));

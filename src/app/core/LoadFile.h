@@ -1,8 +1,8 @@
 #pragma once
 // Fetches every content file: movies, text files (XML, JSON) and sounds (MP3). A request names
-// a content path and a LoadRequest. The loader looks in the file cache first ("pelloway_v" in
-// the platform's cache folder); otherwise it fetches from the content base (AppFuncs::moreURL),
-// or from the app package for a local request, and with writeFile keeps the download.
+// a content path and a LoadRequest. The loader looks in the file cache (FileCache) first;
+// otherwise it fetches from the content base (AppFuncs::moreURL), or from the app package for a
+// local request, and with writeFile keeps the download.
 //
 //   - A cached text or sound is answered inside load(), which then returns null.
 //   - A cached movie is built from its bytes; its callbacks come later, as for a download.
@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/FileCache.h"
 #include "app/core/LoadRequest.h"
 #include "platform/core/Object.h"
 #include "platform/storage/File.h"
@@ -45,42 +46,23 @@ public:
     using Bytes = LoadRequest::Bytes;
     enum class Kind { Text, BinarySound, StreamSound, Movie };
 
-    static constexpr const char* CANCEL_FILE_CHECK = "CancelFileCheck";
-    static constexpr const char* CACHE_FOLDER = "pelloway_v";
+    // As the third argument of load(): the cache is neither read nor written.
+    static constexpr const char* CANCEL_FILE_CHECK = FileCache::CANCEL_FILE_CHECK;
 
-    // Resolves the cache folder (trace line with its native path), empties it when the
-    // registry's clearStorageDir is true, then creates it.
-    static void init();
     // Starts a request; null when it was answered from the cache before returning.
     static platform::Ref<LoadFile> load(const std::string& path, LoadRequest& request, std::string_view check = {});
     static platform::Ref<LoadFile> load(const std::string& path, LoadRequest&& request, std::string_view check = {});
     // Cancels every listed loader and unloads their movies; empties the list.
     static void killAll();
-    // Deletes the cache folder with its contents.
-    static void clearDirectory();
-
-    // Operations the app itself does not call.
-    // Deletes a cached file created before the stamp (YYYYMMDD) and tells whether it is
-    // still there; the stamp "CancelFileCheck" only tells.
-    static bool fileCheck(const platform::File& file, const std::string& stamp);
-    static std::string checkStorageSize();
-    static std::string checkStorageSpace();
-    static void clearCache();
-    static void removeFiles(const std::vector<std::string>& names);
-    static void removeDirectory(const std::string& name);
+    // What the listed loaders have to fetch and have fetched, in bytes (the app does not ask).
     static std::uint64_t fullTotalBytes();
     static std::uint64_t fullLoadedBytes();
-    // "<n> KB" below 1,050,000 bytes, "<n> MB", and "<n.n> GB" from 1024 MB.
-    static std::string sizeText(std::uint64_t bytes);
 
-    // The cache folder (invalid before init()); false when the app runs uncached.
-    static const platform::File& storageDir();
-    static bool cacheUsable();
     // The loaders made since the last killAll().
     static const std::vector<platform::Ref<LoadFile>>& files();
     // The movie file's extension.
     static const char* movieExtension();
-    // Forgets the list and the cache folder (tests).
+    // Forgets the list, and the cache folder (FileCache::resetForTests), for tests.
     static void resetForTests();
 
     // A loader of the given kind that is not in this class's list (the pre-cache list keeps its

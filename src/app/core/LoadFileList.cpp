@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/core/FileCache.h"
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
 #include "platform/net/IOErrorEvent.h"
@@ -33,7 +34,7 @@ LoadFile::Kind kindOf(const std::string& url, bool writeFile) {
 
 void LoadFileList::init(const std::string& base) {
     gBase = base;
-    gStorageDir = File::cacheDirectory().resolvePath(LoadFile::CACHE_FOLDER);
+    gStorageDir = FileCache::folder();
 }
 
 const std::string& LoadFileList::base() { return gBase; }

@@ -8,6 +8,7 @@
 #include "app/core/Basic.h"
 #include "app/core/Destroyable.h"
 #include "app/core/EventHandler.h"
+#include "app/core/FileCache.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LibrarySound.h"
 #include "app/core/LoadEvent.h"
@@ -132,7 +133,7 @@ void Zabrel::init() {
     writeRegistry();
     setRequestDefaults();
     GlobalVars::obj.set("clearStorageDir", true);
-    LoadFile::init();
+    FileCache::init();
     loadStartMovies();
 }
 

@@ -61,15 +61,6 @@ protected:
     }
 };
 
-TEST_F(LoadFileTest, InitEmptiesTheCacheAndLogsItsFolder) {
-    writeFile(cachePath("mi/old_v.zmv"), "old");
-    initCache();
-    EXPECT_FALSE(std::filesystem::exists(cachePath("mi/old_v.zmv")));
-    EXPECT_TRUE(std::filesystem::is_directory(cachePath("")));
-    EXPECT_TRUE(traced(cachePath("").parent_path().string()));
-    EXPECT_TRUE(LoadFile::cacheUsable());
-}
-
 TEST_F(LoadFileTest, MovieIsFetchedAndKeptThenBuiltFromTheCacheLater) {
     memory->serve("http://site/mi/tovel/index/pfn-index1.34_v.zmv", movieText());
     Seen first;
@@ -450,7 +441,7 @@ TEST_F(LoadFileTest, CacheFolderThatCannotBeMadeLeavesTheAppUncached) {
     std::filesystem::remove_all(scratch() / "cache");
     writeFile(scratch() / "cache", "a file where the folder should be");
     initCache();
-    EXPECT_FALSE(LoadFile::cacheUsable());
+    EXPECT_FALSE(FileCache::cacheUsable());
     EXPECT_TRUE(traced("file cache unavailable"));
     memory->serve("http://site/xml/a.xml", "<a/>");
     Seen seen;
@@ -473,41 +464,6 @@ TEST_F(LoadFileTest, ProgressCountsOnlyRise) {
     EXPECT_EQ(f->bytesLoaded(), 13u);
     EXPECT_EQ(f->bytesTotal(), 13u);
     EXPECT_EQ(LoadFile::fullLoadedBytes(), 13u);
-}
-
-TEST_F(LoadFileTest, StorageSizeTexts) {
-    struct Case {
-        std::uint64_t bytes;
-        const char* text;
-    } cases[] = {
-        {0, "0 KB"},
-        {1536, "2 KB"},
-        {1049999, "1025 KB"},
-        {1050000, "1 MB"},
-        {5u * 1024 * 1024, "5 MB"},
-        {1024ull * 1024 * 1024, "1.0 GB"},
-        {1610612736ull, "1.5 GB"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(LoadFile::sizeText(c.bytes), c.text) << c.bytes;
-}
-
-TEST_F(LoadFileTest, HousekeepingOperations) {
-    writeFile(cachePath("a.xml"), "a");
-    writeFile(cachePath("b.xml"), "b");
-    writeFile(cachePath("mi/x/books/c_v.zmv"), "c");
-    writeFile(cachePath("ms/books/d.mp3"), "d");
-    LoadFile::removeFiles({"a.xml"});
-    EXPECT_FALSE(std::filesystem::exists(cachePath("a.xml")));
-    EXPECT_TRUE(std::filesystem::exists(cachePath("b.xml")));
-    LoadFile::removeDirectory("books");  // depth first: mi/x/books goes, ms/books stays
-    EXPECT_FALSE(std::filesystem::exists(cachePath("mi/x/books")));
-    EXPECT_TRUE(std::filesystem::exists(cachePath("ms/books/d.mp3")));
-    platform::File b = LoadFile::storageDir().resolvePath("b.xml");
-    EXPECT_TRUE(LoadFile::fileCheck(b, LoadFile::CANCEL_FILE_CHECK));
-    EXPECT_TRUE(LoadFile::fileCheck(b, "20000101"));
-    EXPECT_FALSE(LoadFile::fileCheck(b, "99990101"));
-    LoadFile::clearCache();
-    EXPECT_TRUE(std::filesystem::is_empty(cachePath("")));
 }
 
 TEST_F(LoadFileTest, TextOverLoopbackHttpIsKept) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/AppFuncs.h"
+#include "app/core/FileCache.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
 #include "app/support/TestFiles.h"
@@ -55,11 +56,11 @@ protected:
     void initCache() {
         app::GlobalVars::obj.set("hybridApp", true);
         app::GlobalVars::obj.set("clearStorageDir", true);
-        app::LoadFile::init();
+        app::FileCache::init();
     }
 
     std::filesystem::path cachePath(const std::string& key) const {
-        return scratch() / "cache" / app::LoadFile::CACHE_FOLDER / key;
+        return scratch() / "cache" / app::FileCache::CACHE_FOLDER / key;
     }
 
     static void writeFile(const std::filesystem::path& p, const std::string& text) {

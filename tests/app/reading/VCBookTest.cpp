@@ -123,9 +123,9 @@ TEST_F(VCBookTest, PagesOpenAndReadWithoutLedgerErrors) {
 // "CancelFileCheck" fetches past a cached copy, an empty stamp takes the copy.
 TEST_F(VCBookTest, TheDateStampGoesWithTheNarrationPreloads) {
     platform::StorageLocations::setCacheDirectory(scratch() / "cache");
-    app::LoadFile::init();
+    app::FileCache::init();
     app::GlobalVars::obj.set("contentCached", true);
-    std::filesystem::path cached = scratch() / "cache" / app::LoadFile::CACHE_FOLDER / "ms/vocarium/tb1.mp3";
+    std::filesystem::path cached = scratch() / "cache" / app::FileCache::CACHE_FOLDER / "ms/vocarium/tb1.mp3";
     std::filesystem::create_directories(cached.parent_path());
     std::ofstream(cached, std::ios::binary) << fixture("para2.mp3");
     serveBook();

@@ -11,6 +11,7 @@
 #include "app/core/AppHost.h"
 #include "app/core/Basic.h"
 #include "app/core/EventHandler.h"
+#include "app/core/FileCache.h"
 #include "app/core/GlobalVars.h"
 #include "app/core/LoadFile.h"
 #include "app/core/Tracking.h"
@@ -69,7 +70,7 @@ protected:
         app::AppFuncs::moreURL = SITE;
         app::GlobalVars::obj.set("hybridApp", true);
         app::GlobalVars::obj.set("clearStorageDir", true);
-        app::LoadFile::init();
+        app::FileCache::init();
         loadLibrary(true);
         host = platform::make<FakeHost>();
         stage().addChild(host);

@@ -79,14 +79,14 @@ TEST_F(ZabrelTest, StartUpWritesTheRegistryDefaultsAndRequestsTheStartMovies) {
     EXPECT_EQ(agent, platform::URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL 1.34.05-G");
 
     // The order of the start-up lines.
-    std::vector<std::string> wanted = {"app version: 1.34.05", agent, LoadFile::storageDir().nativePath(),
+    std::vector<std::string> wanted = {"app version: 1.34.05", agent, FileCache::storageDir().nativePath(),
                                        "load file url request mi/common/app-common",
                                        "load file url request mi/common/ZBL-index"};
     std::size_t at = 0;
     for (const std::string& line : traces())
         if (at < wanted.size() && line == wanted[at]) ++at;
     EXPECT_EQ(at, wanted.size()) << "missing or out of order: " << (at < wanted.size() ? wanted[at] : "");
-    EXPECT_TRUE(std::filesystem::is_directory(LoadFile::storageDir().path()));
+    EXPECT_TRUE(std::filesystem::is_directory(FileCache::storageDir().path()));
 }
 
 TEST_F(ZabrelTest, StartsOnceAddedToTheStageAndNotBefore) {
@@ -170,7 +170,7 @@ TEST_F(ZabrelTest, UnusableCacheFolderStillStartsUncached) {
     writeFile(scratch() / "cache", "a file where the cache folder should be");
     start();
     EXPECT_TRUE(untilMainIndex());
-    EXPECT_FALSE(LoadFile::cacheUsable());
+    EXPECT_FALSE(FileCache::cacheUsable());
     EXPECT_TRUE(traced("file cache unavailable"));
 }
 

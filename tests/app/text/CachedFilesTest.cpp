@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         platform::StorageLocations::setCacheDirectory(scratch() / "cache");
-        app::LoadFile::init();
+        app::FileCache::init();
         app::GlobalVars::obj.set("hybridApp", true);
     }
     void TearDown() override {
@@ -28,7 +28,7 @@ protected:
         EngineFixture::TearDown();
     }
     void cache(const std::string& path, const std::string& bytes) {
-        std::filesystem::path f = scratch() / "cache" / app::LoadFile::CACHE_FOLDER / path.substr(1);
+        std::filesystem::path f = scratch() / "cache" / app::FileCache::CACHE_FOLDER / path.substr(1);
         std::filesystem::create_directories(f.parent_path());
         std::ofstream(f, std::ios::binary) << bytes;
     }
