@@ -66,6 +66,15 @@ public:
                           {"height", height},
                           {"fill", {{"color", color}}}}}}});
     }
+    // An empty text field of `size` points in the box (x, y, width, height).
+    MovieJson& field(const std::string& id, int size, double x, double y, double width, double height) {
+        return symbol({{"id", id},
+                       {"kind", "text"},
+                       {"text", ""},
+                       {"size", size},
+                       {"color", "#000000"},
+                       {"bounds", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}}});
+    }
     // A clip of `frames` frames with `places` on its frame 1 (none: no layers); more keyframes
     // through keyframe().
     MovieJson& clip(const std::string& id, int frames, const std::vector<MovieJson>& places = {}) {

@@ -11,6 +11,7 @@
 #include "app/reading/ZBPuzzle.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "support/MovieText.h"
 
 namespace {
 
@@ -18,54 +19,48 @@ using namespace book_test;
 using app::ZBPuzzle;
 using platform::MovieClip;
 
-std::string clip(const std::string& id, int frames, const std::string& places, const std::string& extra = "") {
-    return R"({"id":")" + id + R"(","kind":"clip","frames":)" + std::to_string(frames) + extra +
-           R"(,"layers":[{"keyframes":[{"frame":1,"place":[)" + places + "]}]}]}";
-}
-std::string place(const std::string& symbol, const std::string& name, double x = 0, double y = 0) {
-    return R"({"symbol":")" + symbol + R"(","name":")" + name + R"(","x":)" + std::to_string(x) + R"(,"y":)" +
-           std::to_string(y) + "}";
-}
-
 // Three root frames sharing one set of clips; four pieces and slots; a two-colour clip.
 std::string puzzleMovie(bool variants) {
-    std::string s =
-        R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-30,"y":-20,"width":60,"height":40,"fill":{"color":"#336699"}}]},
- {"id":"bg","kind":"shape","figures":[{"type":"rect","x":0,"y":0,"width":1280,"height":800,"fill":{"color":"#EEDDCC"}}]},
- {"id":"field","kind":"text","text":"","size":20,"color":"#000000","bounds":{"x":-30,"y":-15,"width":60,"height":30}})";
-    s += "," + clip("f4", 4, place("dot", "d"));
-    s += "," + clip("f3", 3, place("dot", "d"));
-    s += "," + clip("f1", 1, place("dot", "d"));
-    s += "," +
-         clip("piece", 3,
-              place("f4", "pSet") + "," + place("f4", "pp") + "," + place("f1", "img") + "," + place("field", "txt"));
-    std::string pieces, bars, words;
+    using namespace testing_support::movie_text;
+    MovieText m(1280, 800);
+    m.rect("dot", 60, 40, "#336699", -30, -20);
+    m.rect("bg", 1280, 800, "#EEDDCC");
+    m.field("field", 20, -30, -15, 60, 30);
+    const std::vector<MovieJson> dot = {place("dot", "d")};
+    m.clip("f4", 4, dot);
+    m.clip("f3", 3, dot);
+    m.clip("f1", 1, dot);
+    m.clip("piece", 3, {place("f4", "pSet"), place("f4", "pp"), place("f1", "img"), place("field", "txt")});
+    std::vector<MovieJson> pieces, bars, words;
     for (int k = 1; k <= 4; ++k) {
-        std::string pc = place("piece", "piece" + std::to_string(k), 200.0 * k, 650);
-        pc.insert(pc.size() - 1, R"(,"rotation":)" + std::to_string(5 * k - 12));  // pieces lie askew
-        pieces += (k > 1 ? "," : "") + pc;
-        bars += (k > 1 ? "," : "") + place("f4", "pBar" + std::to_string(k), 200.0 * k, 300);
-        words += (k > 1 ? "," : "") + place("f3", "word" + std::to_string(k), 200.0 * k, 150);
+        pieces.push_back(place("piece", "piece" + std::to_string(k), 200.0 * k, 650));
+        pieces.back()["rotation"] = 5 * k - 12;  // pieces lie askew
+        bars.push_back(place("f4", "pBar" + std::to_string(k), 200.0 * k, 300));
+        words.push_back(place("f3", "word" + std::to_string(k), 200.0 * k, 150));
     }
-    s += "," + clip("pieces", 5, pieces);
-    s += "," + clip("bar", 3, bars);
-    s += "," + clip("sentence", 4, words);
-    s +=
-        "," + clip("stars", 1, place("f3", "star1") + "," + place("f3", "star2", 50) + "," + place("f3", "star3", 100));
-    s += "," + clip("curtains", 20, place("dot", "d"));
-    s += "," + clip("anim", 6, place("dot", "d"));
-    s += "," + clip("colours", 2, place("dot", "d"),
-                    R"(,"labels":[{"frame":1,"name":"#FF0000"},{"frame":2,"name":"#00FF00"}])");
-    std::string root = place("bg", "bg") + "," + place("pieces", "pieces") + "," + place("bar", "puzzlebar") + "," +
-                       place("f3", "puzzleBarAlpha") + "," + place("stars", "stars", 40, 40) + "," +
-                       place("curtains", "curtains") + "," + place("colours", "pieceColor", 5, 5);
+    m.clip("pieces", 5, pieces);
+    m.clip("bar", 3, bars);
+    m.clip("sentence", 4, words);
+    m.clip("stars", 1, {place("f3", "star1"), place("f3", "star2", 50), place("f3", "star3", 100)});
+    m.clip("curtains", 20, dot);
+    m.clip("anim", 6, dot);
+    m.clip("colours", 2, dot)["labels"] = {{{"frame", 1}, {"name", "#FF0000"}}, {{"frame", 2}, {"name", "#00FF00"}}};
+    std::vector<MovieJson> root = {place("bg", "bg"),
+                                   place("pieces", "pieces"),
+                                   place("bar", "puzzlebar"),
+                                   place("f3", "puzzleBarAlpha"),
+                                   place("stars", "stars", 40, 40),
+                                   place("curtains", "curtains"),
+                                   place("colours", "pieceColor", 5, 5)};
     if (variants)
-        root += "," + place("sentence", "sentence1") + "," + place("sentence", "sentence2") + "," +
-                place("anim", "animation1") + "," + place("anim", "animation2");
+        for (const auto& [symbol, name] : {std::pair{"sentence", "sentence1"}, std::pair{"sentence", "sentence2"},
+                                           std::pair{"anim", "animation1"}, std::pair{"anim", "animation2"}})
+            root.push_back(place(symbol, name));
     else
-        root += "," + place("sentence", "sentence") + "," + place("anim", "animation");
-    return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + s +
-           R"(],"root":{"frames":3,"layers":[{"keyframes":[{"frame":1,"place":[)" + root + "]}]}]}}";
+        for (const auto& [symbol, name] : {std::pair{"sentence", "sentence"}, std::pair{"anim", "animation"}})
+            root.push_back(place(symbol, name));
+    keyframe(m.root(3), 1, root);
+    return m.text();
 }
 
 std::string puzzleText(const std::string& name, const std::vector<std::string>& pages) {

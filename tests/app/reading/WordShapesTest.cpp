@@ -11,6 +11,7 @@
 #include "app/text/ReadBtn.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "support/MovieText.h"
 
 namespace {
 
@@ -20,47 +21,38 @@ using platform::MovieClip;
 
 const std::vector<std::string> kWords = {"Big", "dogs", "can", "run"};
 
-std::string clip(const std::string& id, int frames, const std::string& keyframes) {
-    return R"({"id":")" + id + R"(","kind":"clip","frames":)" + std::to_string(frames) +
-           R"(,"layers":[{"keyframes":[)" + keyframes + "]}]}";
-}
-std::string place(const std::string& symbol, const std::string& name, double x = 0, double y = 0) {
-    return R"({"symbol":")" + symbol + R"(","name":")" + name + R"(","x":)" + std::to_string(x) + R"(,"y":)" +
-           std::to_string(y) + "}";
-}
-std::string at(int frame, const std::string& places) {
-    return R"({"frame":)" + std::to_string(frame) + R"(,"place":[)" + places + "]}";
-}
-
 // One page: boxes w_<word> in mcSents frame 1, sent with words + 2 frames in sents frame 1 (and
 // nothing on their frame 2, where a page would be looked for one frame too far),
 // four tiles whose frame n + 1 holds n letter fields.
 std::string shapesMovie() {
-    std::string s =
-        R"({"id":"dot","kind":"shape","figures":[{"type":"rect","x":-35,"y":-20,"width":70,"height":40,"fill":{"color":"#336699"}}]},
- {"id":"field","kind":"text","text":"","size":20,"color":"#000000","bounds":{"x":-30,"y":-15,"width":60,"height":30}})";
-    s += "," + clip("box", 3, at(1, place("dot", "shape") + "," + place("field", "txt")));
-    s += "," + clip("btnclip", 1, at(1, place("dot", "face")));
-    std::string tileFrames = at(1, place("btnclip", "btn") + "," + place("field", "txt1"));
+    using namespace testing_support::movie_text;
+    MovieText m(1280, 800);
+    m.rect("dot", 70, 40, "#336699", -35, -20);
+    m.field("field", 20, -30, -15, 60, 30);
+    m.clip("box", 3, {place("dot", "shape"), place("field", "txt")});
+    m.clip("btnclip", 1, {place("dot", "face")});
+    auto& tile = m.clip("tile", 6, {place("btnclip", "btn"), place("field", "txt1")});
     for (int n = 1; n <= 5; ++n) {
-        std::string p = place("btnclip", "btn");
-        for (int i = 1; i <= n; ++i) p += "," + place("field", "txt" + std::to_string(i), i * 5.0);
-        tileFrames += "," + at(n + 1, p);
+        std::vector<MovieJson> p = {place("btnclip", "btn")};
+        for (int i = 1; i <= n; ++i) p.push_back(place("field", "txt" + std::to_string(i), i * 5.0));
+        keyframe(tile, n + 1, p);
     }
-    s += "," + clip("tile", 6, tileFrames);
-    s += "," + clip("sent", static_cast<int>(kWords.size()) + 2, at(1, place("dot", "d")));
-    std::string boxes;
-    for (const auto& w : kWords) boxes += (boxes.empty() ? "" : ",") + place("box", "w_" + w);
-    s += "," + clip("mcSents", 2, at(1, boxes) + "," + at(2, ""));
-    s += "," + clip("sents", 2, at(1, place("sent", "sent")) + "," + at(2, ""));
-    s += "," + clip("look", 4, at(1, place("dot", "d")));
-    s += "," + clip("stars", 5, at(1, place("dot", "d")));
-    std::string root = place("mcSents", "mcSents") + "," + place("sents", "sents") + "," + place("look", "boxUp") +
-                       "," + place("look", "boxDown") + "," + place("btnclip", "btnSent", 640, 700) + "," +
-                       place("stars", "stars", 100, 50);
-    for (int k = 1; k <= 4; ++k) root += "," + place("tile", "w" + std::to_string(k), 150.0 * k, 650);
-    return R"({"format":"zmovie","version":1,"width":1280,"height":800,"symbols":[)" + s +
-           R"(],"root":{"frames":1,"layers":[{"keyframes":[)" + at(1, root) + "]}]}}";
+    m.clip("sent", static_cast<int>(kWords.size()) + 2, {place("dot", "d")});
+    std::vector<MovieJson> boxes;
+    for (const auto& w : kWords) boxes.push_back(place("box", "w_" + w));
+    keyframe(m.clip("mcSents", 2, boxes), 2, {});
+    keyframe(m.clip("sents", 2, {place("sent", "sent")}), 2, {});
+    m.clip("look", 4, {place("dot", "d")});
+    m.clip("stars", 5, {place("dot", "d")});
+    std::vector<MovieJson> root = {place("mcSents", "mcSents"),
+                                   place("sents", "sents"),
+                                   place("look", "boxUp"),
+                                   place("look", "boxDown"),
+                                   place("btnclip", "btnSent", 640, 700),
+                                   place("stars", "stars", 100, 50)};
+    for (int k = 1; k <= 4; ++k) root.push_back(place("tile", "w" + std::to_string(k), 150.0 * k, 650));
+    keyframe(m.root(1), 1, root);
+    return m.text();
 }
 
 std::string shapesText() {
