@@ -11,6 +11,7 @@
 #include "app/math/MonkeyMashReward.h"
 #include "app/math/MonkeyMashViewer.h"
 #include "app/shell/IndexFixture.h"
+#include "support/DeliverUntil.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ protected:
     }
     // Lets one held response through at a time until the condition holds.
     bool deliverUntil(const std::function<bool()>& done) {
-        return runUntil(
-            [&] {
-                if (!done()) memory->release(1);
-                return done();
-            },
-            200);
+        return testing_support::deliverUntil(rt(), *memory, done, 200);
     }
     bool requested(const std::string& name) const { return requestsFor(MonkeyMashAct::moviePath(name) + ".") > 0; }
     void closeAndReturn() {

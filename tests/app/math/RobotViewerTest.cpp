@@ -18,6 +18,7 @@
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
+#include "support/DeliverUntil.h"
 #include "support/Pointer.h"
 
 using testing_support::press;
@@ -80,12 +81,7 @@ protected:
     }
     // Lets one held response through at a time until the condition holds.
     bool deliverUntil(const std::function<bool()>& done) {
-        return runUntil(
-            [&] {
-                if (!done()) memory->release(1);
-                return done();
-            },
-            120);
+        return testing_support::deliverUntil(rt(), *memory, done, 120);
     }
 
     FakeHost host = FakeHost::marking();

@@ -41,6 +41,16 @@ protected:
     std::string log;
 };
 
+// A sprite named "child" with a 100 x 100 fill, added to the parent.
+Sprite& filledChild(Sprite& parent) {
+    auto c = make<Sprite>();
+    c->setName("child");
+    c->graphics().beginFill(0);
+    c->graphics().drawRect(0, 0, 100, 100);
+    parent.addChild(c);
+    return *c;
+}
+
 struct Case {
     const char* what;
     std::function<void(Sprite& bottom, Sprite& top)> setup;
@@ -59,32 +69,16 @@ TEST_F(PointerTargetTest, TableOfCases) {
              t.setMouseEnabled(false);
          },
          "stage"},
-        {"a child of the top wins over it",
-         [](Sprite&, Sprite& t) {
-             auto c = make<Sprite>();
-             c->setName("child");
-             c->graphics().beginFill(0);
-             c->graphics().drawRect(0, 0, 100, 100);
-             t.addChild(c);
-         },
-         "child"},
+        {"a child of the top wins over it", [](Sprite&, Sprite& t) { filledChild(t); }, "child"},
         {"mouseChildren off: the container takes its child's press",
          [](Sprite&, Sprite& t) {
-             auto c = make<Sprite>();
-             c->setName("child");
-             c->graphics().beginFill(0);
-             c->graphics().drawRect(0, 0, 100, 100);
-             t.addChild(c);
+             filledChild(t);
              t.setMouseChildren(false);
          },
          "top"},
         {"mouse-disabled container: its child still catches",
          [](Sprite&, Sprite& t) {
-             auto c = make<Sprite>();
-             c->setName("child");
-             c->graphics().beginFill(0);
-             c->graphics().drawRect(0, 0, 100, 100);
-             t.addChild(c);
+             filledChild(t);
              t.setMouseEnabled(false);
          },
          "child"},
@@ -100,12 +94,7 @@ TEST_F(PointerTargetTest, TableOfCases) {
         {"a hidden child does not catch for its parent",
          [](Sprite&, Sprite& t) {
              t.graphics().clear();
-             auto c = make<Sprite>();
-             c->setName("child");
-             c->graphics().beginFill(0);
-             c->graphics().drawRect(0, 0, 100, 100);
-             c->setVisible(false);
-             t.addChild(c);
+             filledChild(t).setVisible(false);
          },
          "bottom"},
         {"a shape straight on the stage hides what is below it",
