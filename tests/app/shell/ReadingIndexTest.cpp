@@ -520,7 +520,8 @@ TEST_F(ReadingIndexTest, BadSectionIndexesLeadBackOrKeepAWayBack) {
     ASSERT_TRUE(runUntil([&] { return host->resets == 2; }));
 
     // A section index without buttons: a line, and the home button is there.
-    serveMovie("/mi/tovel/index/comics-index_v", testing_support::indexMovieText(R"({"symbol":"ani","name":"a_ani"})"));
+    serveMovie("/mi/tovel/index/comics-index_v",
+               testing_support::indexMovieText({testing_support::movie_text::place("ani", "a_ani")}));
     auto index3 = platform::make<ZBIndexApp>(host.get(), mainClip.get());
     host->addChild(index3);
     index2->btnEnable(false);

@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/movie/Base64.h"
 #include "platform/movie/PngDecoder.h"
+#include "support/MovieText.h"
 
 namespace movie_test {
 
@@ -41,11 +42,7 @@ inline ordered_json emptyMovie() {
             {"root", ordered_json::object()}};
 }
 
-inline ordered_json place(const std::string& symbol, const std::string& name = "") {
-    ordered_json p = {{"symbol", symbol}};
-    if (!name.empty()) p["name"] = name;
-    return p;
-}
+using testing_support::movie_text::place;
 
 // One symbol of every kind, a nested clip with labels, actions and a timeline sound, and a root.
 inline ordered_json everyKindMovie() {
