@@ -1,6 +1,6 @@
 // The monkey-mash sample from the Math 2 sample screen of the real document class: the close
 // button leads back to that screen from every stage, the registry reset, and the sample starts
-// again.
+// again; the bar shows only buttons that act.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -71,6 +71,36 @@ TEST_F(MonkeyMashScreensTest, CloseLeadsBackToTheSampleScreenFromEveryStage) {
             << "the registry was reset";
         EXPECT_TRUE(listens(idx("btn_sample1")));
     }
+}
+
+// A button that shows on the bar and does nothing leaves a child pressing in vain: every part of
+// the shipped content list's bar that can be seen takes presses, on the intro, the board and a ride.
+TEST_F(MonkeyMashScreensTest, EveryPartOfTheBarThatShowsActs) {
+    startToIndex(true);
+    press(idx("btn_math2"));
+    press(idx("btn_sample1"));
+    ASSERT_TRUE(runUntil([&] { return viewer() && viewer()->act() && viewer()->act()->introController(); }, 200));
+    MonkeyMashAct* act = viewer()->act();
+    auto as = app::GlobalVars::obj["app_system"].objectAs<app::AppSystem>();
+    ASSERT_TRUE(as && as->nav_mc);
+    auto checkBar = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(as->nav_mc->visible());
+        for (int i = 0; i < as->nav_mc->numChildren(); ++i) {
+            DisplayObject* part = as->nav_mc->getChildAt(i);
+            if (part->visible() && !part->name().empty()) {
+                EXPECT_TRUE(listens(part)) << part->name();
+            }
+        }
+    };
+    ASSERT_TRUE(runUntil([&] { return bar("next_btn")->visible(); }, 200));
+    checkBar("intro");
+    ASSERT_TRUE(runUntil([&] { return act->rewardMovie("Bumper") && act->rewardMovie("Roller"); }, 200));
+    press(bar("next_btn"));
+    ASSERT_TRUE(act->mainController());
+    checkBar("board");
+    act->playReward("Roller");
+    checkBar("ride");
 }
 
 }  // namespace
