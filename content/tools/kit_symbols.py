@@ -4,7 +4,7 @@ hints, and the text engine's load bar and rebus pictures) into the given folder:
 python3 content/tools/kit_symbols.py content/package/src/common"""
 import sys
 
-from zms import EDGE, WHITE, circle, clip, ellipse, layer, movie, path, pl, rect, rrect, shape, stop_at, track, write
+from zms import EDGE, WHITE, circle, clip, cross, ellipse, layer, movie, path, pl, rect, rrect, shape, stop_at, track, write
 
 
 def navbars():
@@ -12,12 +12,8 @@ def navbars():
     # Button faces: a tintable disc (clr_bg, hidden until a bar is tinted), the face, a gloss.
     S.append(shape("clr_disc", [circle(0, 0, 34, WHITE)]))
     S.append(shape("gloss", [ellipse(-22, -30, 44, 22, WHITE, 0.35)]))
-    S.append(shape("close_face", [circle(0, 0, 34, "#E53935", line=EDGE),
-        path([["M", -12, -16], ["L", 0, -4], ["L", 12, -16], ["L", 16, -12], ["L", 4, 0], ["L", 16, 12], ["L", 12, 16],
-              ["L", 0, 4], ["L", -12, 16], ["L", -16, 12], ["L", -4, 0], ["L", -16, -12], ["Z"]], WHITE)]))
-    S.append(shape("close_down", [circle(0, 0, 34, "#8E1B1B", line=EDGE),
-        path([["M", -12, -16], ["L", 0, -4], ["L", 12, -16], ["L", 16, -12], ["L", 4, 0], ["L", 16, 12], ["L", 12, 16],
-              ["L", 0, 4], ["L", -12, 16], ["L", -16, 12], ["L", -4, 0], ["L", -16, -12], ["Z"]], "#DDDDDD")]))
+    S.append(shape("close_face", [circle(0, 0, 34, "#E53935", line=EDGE), cross(WHITE)]))
+    S.append(shape("close_down", [circle(0, 0, 34, "#8E1B1B", line=EDGE), cross("#DDDDDD")]))
     arrow = [["M", -14, -8], ["L", 2, -8], ["L", 2, -20], ["L", 20, 0], ["L", 2, 20], ["L", 2, 8], ["L", -14, 8], ["Z"]]
     S.append(shape("next_face", [circle(0, 0, 34, "#43A047", line=EDGE), path(arrow, WHITE)]))
     S.append(shape("back_face", [circle(0, 0, 34, "#43A047", line=EDGE),

@@ -12,7 +12,7 @@ import math
 import os
 import sys
 
-from zms import (button, circle, clip, ellipse, layer, movie, pl, rect, rrect, shape, stop_at, text,
+from zms import (WHITE, button, circle, clip, cross, ellipse, layer, movie, pl, rect, rrect, shape, stop_at, text,
                  track, write)
 
 STOP1 = stop_at(1)
@@ -88,8 +88,10 @@ def screens():
     S.append(shape("gate_plate", [rect(-1024, -768, 3072, 2304, "#000000", 0.6), rrect(162, 60, 700, 660, "#FFFFFF", e=40)]))
     S.append(clip("gate_icon", [track("icon", [
         {"frame": f, "place": [pl("gate_icon_" + str(f))]} for f in range(1, 5)])], frames=4, actions=STOP1))
-    for f, color in zip(range(1, 5), ["#333333", "#1B8E3E", "#E47911", "#0066FF"]):
-        S.append(shape("gate_icon_" + str(f), [circle(0, 0, 26, color)]))
+    # Each frame is one host's close mark; frame 4, this app's, is the nav bars' white X on the red face.
+    for f, color in zip(range(1, 4), ["#333333", "#1B8E3E", "#E47911"]):
+        S.append(shape("gate_icon_" + str(f), [circle(0, 0, 26, color), cross(WHITE, 0.75)]))
+    S.append(shape("gate_icon_4", [cross(WHITE)]))
     S.append(shape("gate_close_face", [circle(0, 0, 34, "#E53935")]))
     S.append(clip("gate_close", [layer("face", [pl("gate_close_face")]), layer("icon", [pl("gate_icon", "icon_mc")])],
                   frames=2, button=True, actions=STOP1))

@@ -60,6 +60,13 @@ def path(cmds, color, alpha=1, line=None):
     return f
 
 
+def cross(color, s=1):
+    """A close button's X, 32 x 32 at scale 1, centred on the origin."""
+    pts = [(-12, -16), (0, -4), (12, -16), (16, -12), (4, 0), (16, 12), (12, 16), (0, 4), (-12, 16), (-16, 12),
+           (-4, 0), (-16, -12)]
+    return path([["M" if i == 0 else "L", x * s, y * s] for i, (x, y) in enumerate(pts)] + [["Z"]], color)
+
+
 # ---- symbols ------------------------------------------------------------------------------------
 
 def shape(id, figs, cls=None):

@@ -1,6 +1,7 @@
 // The demo app package as the build writes it: every class name and instance name the shell
 // drives is there. Skipped when the package has not been built.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -11,6 +12,8 @@
 #include "app/core/LoadEvent.h"
 #include "app/shell/IndexRules.h"
 #include "platform/movie/ClassSpace.h"
+#include "platform/render/FrameImage.h"
+#include "platform/render/StageView.h"
 #include "platform/timeline/MovieClip.h"
 
 using namespace app;
@@ -108,6 +111,14 @@ protected:
             from = slash + 1;
         }
         return at;
+    }
+
+    // The parental gate's window from the built library, on the frame the app shows.
+    Ref<MovieClip> gateWindow() {
+        if (!loadMovie("mi/common/app-common")) return nullptr;
+        Ref<MovieClip> gate = platform::ClassSpace::get().createClip("mc_window_parent_gate");
+        if (gate) gate->gotoAndStop(2);
+        return gate;
     }
 
     // What the activity buttons of a section index open, by the index's own rules.
@@ -247,10 +258,8 @@ TEST_F(PackageContentTest, EveryScreenOfTheMainIndexCoversWhatAWideOrTallScreenS
 }
 
 TEST_F(PackageContentTest, TheGatesErrorLineIsClearOfItsKeys) {
-    ASSERT_TRUE(loadMovie("mi/common/app-common"));
-    Ref<MovieClip> gate = platform::ClassSpace::get().createClip("mc_window_parent_gate");
+    Ref<MovieClip> gate = gateWindow();
     ASSERT_TRUE(gate);
-    gate->gotoAndStop(2);
     auto* error = find(gate.get(), "password_error");
     auto* keyboard = dynamic_cast<MovieClip*>(find(gate.get(), "keyboard_mc"));
     ASSERT_TRUE(error && keyboard);
@@ -266,6 +275,40 @@ TEST_F(PackageContentTest, TheGatesErrorLineIsClearOfItsKeys) {
         }
     }
     EXPECT_FALSE(e.intersects(find(gate.get(), "continue_btn")->getBounds(gate.get())));
+}
+
+// A grown-up knows a close button by its X: the gate's close shows this app's mark (icon frame 4)
+// as the nav bars' close does, a white X on the red face, not a plain disc.
+TEST_F(PackageContentTest, TheGatesCloseButtonShowsAnX) {
+    Ref<MovieClip> gate = gateWindow();
+    ASSERT_TRUE(gate);
+    auto* close = find(gate.get(), "close_btn");
+    auto* icon = dynamic_cast<MovieClip*>(find(gate.get(), "close_btn/icon_mc"));
+    ASSERT_TRUE(close && icon);
+    icon->gotoAndStop(4);
+    stage().addChild(gate);
+    platform::FrameImage img;
+    img.render(stage(), platform::StageView());
+    const platform::Point c = close->localToGlobal({0, 0});
+    auto rgb = [&](double dx, double dy) {
+        return img.pixel(static_cast<int>(c.x + dx), static_cast<int>(c.y + dy)) & 0xFFFFFF;
+    };
+    auto near = [](std::uint32_t got, std::uint32_t want) {
+        for (int sh = 0; sh < 24; sh += 8)
+            if (std::abs(static_cast<int>((got >> sh) & 0xFF) - static_cast<int>((want >> sh) & 0xFF)) > 8)
+                return false;
+        return true;
+    };
+    const struct {
+        double dx, dy;
+        std::uint32_t want;
+        const char* where;
+    } points[] = {{0, 0, 0xFFFFFF, "the crossing of the X"},
+                  {8, 8, 0xFFFFFF, "an arm of the X"},
+                  {0, -12, 0xE53935, "between two arms"},
+                  {0, -28, 0xE53935, "the face's rim"}};
+    for (const auto& p : points)
+        EXPECT_TRUE(near(rgb(p.dx, p.dy), p.want)) << p.where << ": 0x" << std::hex << rgb(p.dx, p.dy);
 }
 
 TEST_F(PackageContentTest, AppDescriptorCarriesTheVersion) {
