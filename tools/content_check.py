@@ -299,7 +299,9 @@ def require_clip(path, m, parent, name, frames=1, labels=(), sound=False):
     for label in labels:
         if label not in labels_of(sym):
             fail(path, "\"%s\" has no label \"%s\"" % (name, label))
-    if sound and not sym.get("sounds"):
+    # A sound clip rests silent on frame 1 and sounds from frame 2 on.
+    if sound and not any(s.get("frame", 1) >= 2 and m.symbols.get(s.get("sound"), {}).get("kind") == "sound"
+                         for s in sym.get("sounds", [])):
         fail(path, "the sound clip \"%s\" carries no sound" % name)
     return sym
 
@@ -378,7 +380,7 @@ def check_coin(site, classes):
     m = Movie(path)
     if m.root.get("frames", 1) < 4:
         fail(path, "fewer than 4 root frames")
-    require_clip(path, m, m.root, "snd_music")
+    require_clip(path, m, m.root, "snd_music", frames=2, sound=True)
     for stage, scenes in COIN_STAGES:
         sym = require_clip(path, m, m.root, stage)
         if not sym:

@@ -8,9 +8,11 @@ show a coin (frames below 165: <Coin>Spin, <Coin>H, <Coin>T) or an object (<Obje
 
     python3 content/tools/coin_movies.py content/site/src/math/money
 """
+import math
 import os
 import sys
 
+import tune
 from zms import circle, clip, layer, movie, pl, rect, rrect, shape, stop_at, text, track, write
 
 COINS = [("Penny", "#B87333", "1"), ("Nickel", "#A8A8A8", "5"), ("Dime", "#C8C8C8", "10"),
@@ -20,6 +22,20 @@ OBJECTS = ["Pants", "Shirt1", "Shirt2", "Shirt3", "Sheet1", "Dish", "RoofVent1",
 SCENES = {"Stage1": 5, "Stage2": 5, "Stage3": 3, "StageEnd": 1}
 # The common library's group sources (the coin sounds are a group of their own).
 LIBRARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "package", "src", "common")
+
+
+# The sample's music: a bouncy tune in eighth notes (120 beats a minute), four bars twice over a
+# bass on the beats, the second time ending home on C.
+_PHRASE = [("C5", 1), ("E5", 1), ("G5", 1), ("E5", 1), ("F5", 1), ("A5", 1), ("G5", 2),
+           ("E5", 1), ("G5", 1), ("C6", 1), ("G5", 1), ("A5", 1), ("G5", 1), ("E5", 2),
+           ("D5", 1), ("F5", 1), ("A5", 1), ("F5", 1), ("E5", 1), ("G5", 1), ("C6", 2)]
+_MELODY = (_PHRASE + [("B5", 1), ("G5", 1), ("D5", 1), ("F5", 1), ("E5", 2), ("D5", 2)] +
+           _PHRASE + [("B5", 1), ("D6", 1), ("B5", 1), ("G5", 1), ("C6", 2), (None, 2)])
+_BASS = [(n, 2) for bar in ["C3 G2 C3 G2", "F2 C3 C3 G2", "C3 G2 C3 G2", "D3 A2 G2 B2"] * 2 for n in bar.split()]
+# Soft enough that the counting voice stays clear over it.
+MUSIC = [(_MELODY, 0.09, (1, 3, 5), 3.0), (_BASS[:-4] + [("C3", 4), (None, 4)], 0.065, (1, 3), 2.0)]
+MUSIC_UNIT = 0.25
+MUSIC_SECONDS = 16.5
 
 
 # An object's "_play" animation: the app stops it after 12 frames; the frames after those belong
@@ -169,7 +185,12 @@ def main(out):
     reward_symbols(S)
     for name, scenes in SCENES.items():
         stage_symbol(S, name, scenes, name == "StageEnd")
-    S.append(clip("music_clip", [layer("none", [])], frames=2))
+    # The music: rests on frame 1, plays the tune from frame 2 to its end (the app starts it once).
+    tune.write_mp3(MUSIC, MUSIC_UNIT, MUSIC_SECONDS, os.path.join(out, "snd", "coin-music.mp3"))
+    S.append({"id": "coin_music", "kind": "sound", "mp3": {"file": "snd/coin-music.mp3"}})
+    music_frames = math.ceil(MUSIC_SECONDS * 24)
+    S.append(clip("music_clip", [layer("none", [])], frames=1 + music_frames,
+                  sounds=[{"frame": 2, "frames": music_frames, "sound": "coin_music"}]))
     root = [track("stages", [{"frame": k + 1, "place": [pl(n, n)]} for k, n in enumerate(SCENES)]),
             layer("music", [pl("music_clip", "snd_music")])]
     m = movie(S, root, frames=4, actions=stop_at(1, 2, 3, 4))

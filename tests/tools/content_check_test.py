@@ -4,6 +4,7 @@ is named with its file; the undamaged copy passes.
 
   content_check_test.py <build>/content <sound-check>
 """
+import json
 import os
 import shutil
 import subprocess
@@ -68,6 +69,8 @@ class ContentCheckTest(unittest.TestCase):
              ["coin-monkey_v.zmv", "\"monkey\"", "\"deposit\""]),
             ("site/mi/math/money/coin-monkey_v.zmv", lambda p: self.rename_instance(p, "HappyValentinesDay", "x"),
              ["coin-monkey_v.zmv", "\"reward_mc\"", "\"HappyValentinesDay\""]),
+            ("site/mi/math/money/coin-monkey_v.zmv", lambda p: self.drop_sounds(p, "music_clip"),
+             ["coin-monkey_v.zmv", "\"snd_music\"", "carries no sound"]),
             ("package/mi/common/app-common.zmv", lambda p: self.rename_class(p, "please25", "x"),
              ["common library", "\"please25\""]),
             ("site/ms/words/c/cat.mp3", lambda p: self.write(p, b"not a sound at all"), ["site/ms/words/c/cat.mp3"]),
@@ -86,6 +89,15 @@ class ContentCheckTest(unittest.TestCase):
             text = f.read()
         self.assertIn('"name":"%s"' % old, text)
         self.write(p, text.replace('"name":"%s"' % old, '"name":"%s"' % new).encode("utf-8"))
+
+    def drop_sounds(self, p, symbol):
+        """Takes the timeline sounds off one clip symbol: the clip stays, silent."""
+        with open(p, encoding="utf-8") as f:
+            m = json.load(f)
+        sym = next(s for s in m["symbols"] if s.get("id") == symbol)
+        self.assertIn("sounds", sym)
+        del sym["sounds"]
+        self.write(p, json.dumps(m).encode("utf-8"))
 
     def rename_class(self, p, old, new):
         with open(p, encoding="utf-8") as f:

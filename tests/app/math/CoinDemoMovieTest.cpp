@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/math/CoinPlan.h"
 #include "platform/core/Random.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/media/SoundMixer.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/MovieParser.h"
@@ -96,6 +98,28 @@ TEST_F(CoinDemoMovieTest, TheFirstStageOfTheDemoMoviePlaysThroughToNext) {
     EXPECT_TRUE(next->visible());
     EXPECT_EQ(act->total(), 5);
     EXPECT_FALSE(traced("no stage clip"));
+}
+
+// The sample opens to its music: the root's snd_music sounds through every second of its tune,
+// then comes to rest silent (only the music can sound here: the library is not loaded).
+TEST_F(CoinDemoMovieTest, TheMusicPlaysFromTheStartToItsEnd) {
+    if (!loadDemo()) GTEST_SKIP() << "the demo site is not built (target demo_content)";
+    act = make<app::CoinMonkeyAct>(&host, root, next, std::string("winter"));
+    auto* music = dynamic_cast<MovieClip*>(root->getChildByName("snd_music"));
+    ASSERT_NE(music, nullptr);
+    const double seconds = (music->totalFrames() - 1) / 24.0;
+    ASSERT_GE(seconds, 8) << "a tune, not a blip";
+    for (int second = 0; second + 1 < seconds; ++second) {
+        float loudest = 0;
+        for (int ms = 0; ms < 1000; ms += 42) {
+            rt().advance(42);
+            loudest = std::max(loudest, SoundMixer::lastMixPeak());
+        }
+        EXPECT_GT(loudest, 0.02f) << "second " << second;
+    }
+    for (int ms = 0; ms < 3000; ms += 42) rt().advance(42);
+    EXPECT_EQ(music->currentFrame(), 1);
+    EXPECT_EQ(SoundMixer::lastMixPeak(), 0.0f);
 }
 
 // Each of the four stage sequences plays from the first stage through the price stage to the
