@@ -87,8 +87,9 @@ struct Setup {
         StorageLocations::setCacheDirectory(scratch() / "cache");
         NetSettings::get().packageFolder = package;
         app::GlobalVars::obj.clear();
-        app::GlobalVars::obj.set("hybridApp", true);
-        app::GlobalVars::obj.set("loadFile", app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
+        app::GlobalVars::obj.set(app::RegKey::hybridApp, true);
+        app::GlobalVars::obj.set(app::RegKey::loadFile,
+                                 app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
         app::LoadFile::resetForTests();
         app::FileCache::init();
         const fs::path cache = app::FileCache::storageDir().nativePath();
@@ -114,7 +115,7 @@ struct Setup {
         fs::remove_all(scratch());
     }
     Ref<app::ZBBook> open(bool autoRead) {
-        app::GlobalVars::obj.set("auto_read", autoRead);
+        app::GlobalVars::obj.set(app::RegKey::auto_read, autoRead);
         auto book = make<app::ZBBook>(&host, SECTION, NAME);
         rt->stage().addChild(book);
         if (!pump(*rt, [&] { return book->opened(); })) return nullptr;

@@ -120,8 +120,8 @@ void BM_CacheHitOneMegabyteMovie(benchmark::State& state) {
     auto rt = std::make_unique<Runtime>();
     StorageLocations::setCacheDirectory(scratch() / "cache");
     NetSettings::get().packageFolder = scratch() / "package";
-    app::GlobalVars::obj.set("hybridApp", true);
-    app::GlobalVars::obj.set("clearStorageDir", true);
+    app::GlobalVars::obj.set(app::RegKey::hybridApp, true);
+    app::GlobalVars::obj.set(app::RegKey::clearStorageDir, true);
     app::FileCache::init();
     const std::string movie = bigMovie();
     fs::create_directories(scratch() / "cache/pelloway_v/mi/big");

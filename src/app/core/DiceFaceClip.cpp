@@ -4,6 +4,6 @@
 
 namespace app {
 
-DiceFaceClip::DiceFaceClip() : FaceClip("DiceFaceClip") { showFrame(GlobalVars::obj["btnNumber"].number()); }
+DiceFaceClip::DiceFaceClip() : FaceClip("DiceFaceClip") { showFrame(GlobalVars::obj[RegKey::btnNumber].number()); }
 
 }  // namespace app

@@ -34,7 +34,7 @@ void FileCache::resetForTests() {
 void FileCache::init() {
     gStorageDir = folder();
     trace(gStorageDir.nativePath());
-    if (GlobalVars::obj["clearStorageDir"]) clearDirectory();
+    if (GlobalVars::obj[RegKey::clearStorageDir]) clearDirectory();
     gCacheUsable = gStorageDir.valid() && gStorageDir.createDirectory() && gStorageDir.isDirectory();
     if (!gCacheUsable) trace("file cache unavailable at " + gStorageDir.nativePath() + ": loading uncached");
 }

@@ -6,23 +6,22 @@ namespace app {
 
 GlobalTable GlobalVars::obj;
 
-const std::array<std::string, 15>& GlobalVars::keptKeys() {
-    static const std::array<std::string, 15> keys = {
-        "viewer",     "ms_folder", "showError",         "smallScreen",  "viewerVersion",
-        "auto_read",  "loadFile",  "loadCompressedSnd", "app_system",   "deviceInfo",
-        "iPadScreen", "zblApp",    "hybridApp",         "hybridAppURL", "infoBtnPress",
+const std::array<RegistryKey, 15>& GlobalVars::keptKeys() {
+    using namespace RegKey;
+    static constexpr std::array<RegistryKey, 15> keys = {
+        viewer,     ms_folder,  showError,  smallScreen, viewerVersion, auto_read,    loadFile,     loadCompressedSnd,
+        app_system, deviceInfo, iPadScreen, zblApp,      hybridApp,     hybridAppURL, infoBtnPress,
     };
     return keys;
 }
 
-bool GlobalVars::isKept(const std::string& key) {
+bool GlobalVars::isKept(std::string_view name) {
     const auto& k = keptKeys();
-    return std::find(k.begin(), k.end(), key) != k.end();
+    return std::find_if(k.begin(), k.end(), [name](RegistryKey key) { return name == key.name(); }) != k.end();
 }
 
 void GlobalVars::reset() {
-    for (const std::string& key : obj.keys())
-        if (!isKept(key)) obj.erase(key);
+    obj.eraseIf([](const std::string& name) { return !isKept(name); });
 }
 
 }  // namespace app

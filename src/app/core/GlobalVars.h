@@ -3,7 +3,7 @@
 // services. Parts read and write `obj` directly; the only operation is the reset that the
 // document class runs when it returns to the main index.
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "app/core/GlobalTable.h"
 
@@ -14,8 +14,8 @@ public:
     static GlobalTable obj;
 
     // The keys that survive a reset.
-    static const std::array<std::string, 15>& keptKeys();
-    static bool isKept(const std::string& key);
+    static const std::array<RegistryKey, 15>& keptKeys();
+    static bool isKept(std::string_view name);
 
     // Deletes every key that is not kept. Creates nothing: a kept key that is unset stays unset.
     static void reset();

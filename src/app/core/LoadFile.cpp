@@ -129,7 +129,7 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
     }
 
     const auto& reg = GlobalVars::obj;
-    bool preferCache = request.writeFile || reg["hybridApp"] || reg["contentCached"];
+    bool preferCache = request.writeFile || reg[RegKey::hybridApp] || reg[RegKey::contentCached];
     if (cacheFile.valid() && check != CANCEL_FILE_CHECK && preferCache && cacheFile.exists() &&
         !cacheFile.isDirectory()) {
         trace("loading cached file " + name);
@@ -151,7 +151,7 @@ Ref<LoadFile> LoadFile::load(const std::string& given, LoadRequest& request, std
 
     // A record reused from an earlier hit must not build the old movie.
     request.bytes.clear();
-    if (StringUtil::contains(path, "/ms/words/") && reg["viewer"]) {
+    if (StringUtil::contains(path, "/ms/words/") && reg[RegKey::viewer]) {
         local = true;
         path = path.substr(1);
         trace("checking word url " + path);
@@ -382,9 +382,9 @@ void LoadFile::fail(const NetError& error) {
     // error hook's: like 2036 and 3764 it does not reach it.
     const bool missing = error.kind == NetErrorKind::Missing ||
                          (error.kind == NetErrorKind::HttpStatus && (error.status == 404 || error.status == 410));
-    if (errorHook_ && GlobalVars::obj["viewer"] && !missing && error.errorID != NetError::NEVER_COMPLETED &&
+    if (errorHook_ && GlobalVars::obj[RegKey::viewer] && !missing && error.errorID != NetError::NEVER_COMPLETED &&
         error.errorID != Loader::BAD_MOVIE) {
-        if (auto* show = GlobalVars::obj["showError"].function<void(bool)>()) (*show)(true);
+        if (auto* show = GlobalVars::obj[RegKey::showError].function<void(bool)>()) (*show)(true);
     }
 }
 

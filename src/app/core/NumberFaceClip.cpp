@@ -4,6 +4,8 @@
 
 namespace app {
 
-NumberFaceClip::NumberFaceClip() : FaceClip("NumberFaceClip") { showFrame(GlobalVars::obj["btnNumber"].number() + 1); }
+NumberFaceClip::NumberFaceClip() : FaceClip("NumberFaceClip") {
+    showFrame(GlobalVars::obj[RegKey::btnNumber].number() + 1);
+}
 
 }  // namespace app

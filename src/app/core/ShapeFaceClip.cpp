@@ -4,6 +4,6 @@
 
 namespace app {
 
-ShapeFaceClip::ShapeFaceClip() : FaceClip("ShapeFaceClip") { showFace(GlobalVars::obj["btnShape"].text()); }
+ShapeFaceClip::ShapeFaceClip() : FaceClip("ShapeFaceClip") { showFace(GlobalVars::obj[RegKey::btnShape].text()); }
 
 }  // namespace app

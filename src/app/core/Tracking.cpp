@@ -54,14 +54,16 @@ std::string Tracking::getOS() {
 }
 
 std::string Tracking::setRBV() {
-    std::string vv = GlobalVars::obj["viewerVersion"].text();
+    std::string vv = GlobalVars::obj[RegKey::viewerVersion].text();
     for (char& c : vv)
         if (c == '.') c = '-';
     return getOS() + "." + num(AppFuncs::stageWidth()) + "." + num(AppFuncs::stageHeight()) + "." +
            num(AppFuncs::screenDPI()) + "." + vv;
 }
 
-bool Tracking::sending() { return GlobalVars::obj["viewer"].truthy() && !GlobalVars::obj["hybridApp"].truthy(); }
+bool Tracking::sending() {
+    return GlobalVars::obj[RegKey::viewer].truthy() && !GlobalVars::obj[RegKey::hybridApp].truthy();
+}
 
 std::string Tracking::insideFlashURL(const std::string& code) {
     return AppFuncs::siteBase + "/cgi-bin/inside-flash-ok2?v=AIR" + num(FlashPlayer::getVersion()) + "&an=" + code +

@@ -46,10 +46,10 @@ MatchClocksAct::MatchClocksAct(const ClockTurnList& turns) : turns_(turns) {
     halfTurn_ = platform::Random::below(ClockTurnList::kTurns);
     musicOrder_ = Shuffle::listA(3);
     praiseOrder_ = Shuffle::listB(4, 3);
-    act_ = GlobalVars::obj["clock_act_mc"].objectAs<MovieClip>();
-    anime_ = GlobalVars::obj["clock_anime_mc"].objectAs<MovieClip>();
-    nav_ = GlobalVars::obj["clock_nav_mc"].objectAs<MovieClip>();
-    viewer_ = GlobalVars::obj["clock_main_obj"].objectAs<MatchClocksViewer>().get();
+    act_ = GlobalVars::obj[RegKey::clock_act_mc].objectAs<MovieClip>();
+    anime_ = GlobalVars::obj[RegKey::clock_anime_mc].objectAs<MovieClip>();
+    nav_ = GlobalVars::obj[RegKey::clock_nav_mc].objectAs<MovieClip>();
+    viewer_ = GlobalVars::obj[RegKey::clock_main_obj].objectAs<MatchClocksViewer>().get();
     snd_ = make<MatchClocksSnd>();
     if (!act_) {
         trace("MatchClocksAct: no match-clocks movie");
@@ -548,7 +548,7 @@ void MatchClocksAct::startReward() {
     if (phase_ != Phase::Leaving) return;
     phase_ = Phase::Reward;
     if (MatchClocksViewer* v = viewer_.get()) v->sendNRate();
-    reward_ = GlobalVars::obj["clock_reward_mc"].objectAs<MovieClip>();
+    reward_ = GlobalVars::obj[RegKey::clock_reward_mc].objectAs<MovieClip>();
     MovieClip* anime = clipIn(reward_.get(), "anime_mc");
     if (!anime) {
         // Not arrived (or broken): Next leaves as it would after the reward.

@@ -27,7 +27,7 @@ std::string MatchClocksSnd::sentenceFor(int hour, bool halfPast) {
 }
 
 std::string MatchClocksSnd::soundPath(const std::string& name) {
-    return GlobalVars::obj["ms_folder"].text() + "math/narvo/" + name + ".mp3";
+    return GlobalVars::obj[RegKey::ms_folder].text() + "math/narvo/" + name + ".mp3";
 }
 
 void MatchClocksSnd::loadTimeSnd(int hour, bool halfPast) {

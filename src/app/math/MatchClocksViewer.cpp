@@ -24,7 +24,7 @@ constexpr double REWARD_DELAY_S = 10;
 MatchClocksViewer::MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj)
     : ActivityViewer(mainObj, parentObj, TINT) {
     // An earlier visit's movies must not stand in for this one's (a reward still loading).
-    for (const char* key : KEYS) GlobalVars::obj.erase(key);
+    for (RegistryKey key : KEYS) GlobalVars::obj.erase(key);
     if (MovieClip* nav = makeNavBar("NavGloss")) {
         // While loading the bar has its close button only; the game shows Next when it wants it.
         for (const char* other : {"next_btn", "back_btn", "ear_btn"})
@@ -43,8 +43,8 @@ MatchClocksViewer::MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj)
         Conversions::setRGB(*loader_, 0x666666);
         addChild(loader_);
     }
-    GlobalVars::obj.set("clock_nav_mc", nav_);
-    GlobalVars::obj.set("clock_main_obj", Ref<MatchClocksViewer>(this));
+    GlobalVars::obj.set(RegKey::clock_nav_mc, nav_);
+    GlobalVars::obj.set(RegKey::clock_main_obj, Ref<MatchClocksViewer>(this));
     WeakRef<MatchClocksViewer> self(this);
     loadMovie(ACT_PATH, true, [self](Ref<MovieClip> root) {
         if (auto* v = self.get()) v->actArrived(root);
@@ -52,7 +52,7 @@ MatchClocksViewer::MatchClocksViewer(SampleHost* mainObj, SampleHost* parentObj)
 }
 
 void MatchClocksViewer::actArrived(Ref<MovieClip> root) {
-    GlobalVars::obj.set("clock_act_mc", root);
+    GlobalVars::obj.set(RegKey::clock_act_mc, root);
     holiday_ = ClockTurnList::themeOn(Today::now());
     clockObj_ = ClockTurnList::build(holiday_);
     turnsDrawn_ = true;
@@ -82,7 +82,7 @@ void MatchClocksViewer::clocksMissing() {
 }
 
 void MatchClocksViewer::clocksArrived(Ref<MovieClip> root) {
-    GlobalVars::obj.set("clock_anime_mc", root);
+    GlobalVars::obj.set(RegKey::clock_anime_mc, root);
     removeLoader();
     ready_ = true;
     content_mc_ = make<MatchClocksAct>(clockObj_);
@@ -94,7 +94,7 @@ void MatchClocksViewer::clocksArrived(Ref<MovieClip> root) {
 void MatchClocksViewer::loadReward() {
     if (closed()) return;
     // Nobody waits for the reward: the game copes with its absence.
-    loadMovie(REWARD_PATH, true, [](Ref<MovieClip> root) { GlobalVars::obj.set("clock_reward_mc", root); });
+    loadMovie(REWARD_PATH, true, [](Ref<MovieClip> root) { GlobalVars::obj.set(RegKey::clock_reward_mc, root); });
 }
 
 void MatchClocksViewer::sendNRate() { Tracking::nRate(RATE_CODE); }

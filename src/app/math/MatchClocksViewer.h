@@ -6,6 +6,7 @@
 // The game finds the movies, the bar and this viewer in the registry (clock_* keys).
 #include <string>
 
+#include "app/core/RegistryKey.h"
 #include "app/math/ActivityViewer.h"
 #include "app/math/ClockTurnList.h"
 
@@ -36,8 +37,8 @@ public:
     bool ready() const { return ready_; }
     MatchClocksAct* game() const { return content_mc_.get(); }
     // The registry keys this viewer hands the game.
-    static constexpr const char* KEYS[] = {"clock_nav_mc", "clock_main_obj", "clock_act_mc", "clock_anime_mc",
-                                           "clock_reward_mc"};
+    static constexpr RegistryKey KEYS[] = {RegKey::clock_nav_mc, RegKey::clock_main_obj, RegKey::clock_act_mc,
+                                           RegKey::clock_anime_mc, RegKey::clock_reward_mc};
 
 protected:
     void tearDown() override;

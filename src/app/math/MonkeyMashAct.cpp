@@ -36,7 +36,7 @@ MonkeyMashAct::MonkeyMashAct(Sprite* container) : container_(container) {
     handDelay_ = HAND_DELAY_FRAMES;
     handOffset_ = HAND_OFFSET;
     handScale_ = HAND_SCALE;
-    system_ = WeakRef<Object>(GlobalVars::obj["app_system"].object().get());
+    system_ = WeakRef<Object>(GlobalVars::obj[RegKey::app_system].object().get());
     load("intro", &MonkeyMashAct::introArrived);
 }
 
@@ -76,7 +76,7 @@ void MonkeyMashAct::introArrived(Ref<MovieClip> movie) {
     // The listener must be there before contentLoaded is set: the host answers on a later frame.
     EventHandler::addEvent(host, ContentListHost::START_ACTIVITY, bind(this, &MonkeyMashAct::playIntro));
     introMc_ = movie;
-    GlobalVars::obj.set("contentLoaded", true);
+    GlobalVars::obj.set(RegKey::contentLoaded, true);
 }
 
 void MonkeyMashAct::playIntro(Event&) {
@@ -160,7 +160,7 @@ void MonkeyMashAct::playReward(const std::string& kind) {
 void MonkeyMashAct::finalPing() {
     if (!takeFinalPing()) return;
     finalPinged_ = true;
-    if (GlobalVars::obj["viewer"].truthy())
+    if (GlobalVars::obj[RegKey::viewer].truthy())
         if (ContentListHost* s = system()) s->sendNRate();
 }
 

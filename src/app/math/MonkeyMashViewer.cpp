@@ -13,7 +13,7 @@ using namespace platform;
 void MonkeyMashViewer::registerClass() { ClassRegistry::instance().add<MonkeyMashViewer>(CLASS_NAME); }
 
 MonkeyMashViewer::MonkeyMashViewer() {
-    Ref<Object> host = GlobalVars::obj["app_system"].object();
+    Ref<Object> host = GlobalVars::obj[RegKey::app_system].object();
     auto* system = dynamic_cast<ContentListHost*>(host.get());
     if (!system) {
         trace("MonkeyMashViewer: no activity host under app_system");

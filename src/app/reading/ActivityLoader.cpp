@@ -8,7 +8,8 @@ namespace app {
 using namespace platform;
 
 Ref<LoadFile> ActivityLoader::load(const std::string& path, LoadRequest& request) {
-    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>()) return service->load(path, request);
+    if (auto service = GlobalVars::obj[RegKey::loadFile].service<LoadFileService>())
+        return service->load(path, request);
     return LoadFile::load(path, request);
 }
 

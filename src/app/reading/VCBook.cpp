@@ -37,7 +37,7 @@ namespace app {
 using namespace platform;
 
 namespace {
-bool viewerMode() { return GlobalVars::obj["viewer"].truthy(); }
+bool viewerMode() { return GlobalVars::obj[RegKey::viewer].truthy(); }
 
 void listen(EventDispatcher* d, const char* type, const BoundMethod& fn) {
     if (d && !d->hasEventListener(type)) EventHandler::addEvent(d, type, fn);
@@ -90,7 +90,7 @@ void VCBook::registerClass() {
 
 VCBook::VCBook(SampleHost* host, VCBookRequest request) : host_(host), datestamp_(std::move(request.datestamp)) {
     setName("VCBook");
-    const std::string prefix = GlobalVars::obj["commonPath"].truthy() ? "../.." : "";
+    const std::string prefix = GlobalVars::obj[RegKey::commonPath].truthy() ? "../.." : "";
     WeakRef<VCBook> self(this);
 
     // The bar and the blocker come first, so that an answer from the file cache finds them.
@@ -161,7 +161,7 @@ void VCBook::setNavMouse(bool on) {
 void VCBook::onMovieInit(LoadEvent& e) {
     if (closed_ || !e.content()) return;
     movie_ = Ref<MovieClip>(e.content());
-    if (GlobalVars::obj["webContent"].truthy())
+    if (GlobalVars::obj[RegKey::webContent].truthy())
         if (auto* bg = movie_->getChildByName("bg")) bg->setVisible(false);
     movie_->gotoAndStop(1);
     DisplayInfo::stopAtFrame1(*movie_);

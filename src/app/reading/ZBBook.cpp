@@ -96,7 +96,7 @@ ZBBook::ZBBook(ContentHost* host, std::string section, std::string name)
     loopTimer_ = make<Timer>(LOOP_MS);
     EventHandler::addEvent(loopTimer_.get(), TimerEvent::TIMER, bind(this, &ZBBook::onLoopTick));
     idleTimer_ = make<Timer>(IDLE_MS);
-    autoRead_ = GlobalVars::obj["auto_read"].truthy();
+    autoRead_ = GlobalVars::obj[RegKey::auto_read].truthy();
     cover_ = make<ZBBookCover>(section_, this);
 
     WeakRef<ZBBook> self(this);

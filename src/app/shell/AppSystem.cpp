@@ -195,7 +195,7 @@ bool AppSystem::rateNull() const {
 }
 
 std::string AppSystem::rateCode() const {
-    std::string code = rateNull() ? GlobalVars::obj["rateVal"].text() : record_.at("rateVal");
+    std::string code = rateNull() ? GlobalVars::obj[RegKey::rateVal].text() : record_.at("rateVal");
     return ratePrefix_ + code;
 }
 
@@ -314,8 +314,8 @@ bool AppSystem::buildStage() {
 void AppSystem::handshakeCheck(Event&) {
     if (nav_mc) nav_mc->setVisible(true);
     if (!content_mc_.get()) return;
-    if (!GlobalVars::obj["contentLoaded"].truthy()) return;
-    GlobalVars::obj.set("contentLoaded", false);
+    if (!GlobalVars::obj[RegKey::contentLoaded].truthy()) return;
+    GlobalVars::obj.set(RegKey::contentLoaded, false);
     EventHandler::removeEvent(this, Event::ENTER_FRAME, bind(this, &AppSystem::handshakeCheck));
     Basic::rmvGlimLoader();
     Event start(START_ACTIVITY);

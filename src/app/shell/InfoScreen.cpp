@@ -41,10 +41,10 @@ std::string InfoScreen::yearSpan() { return std::to_string(firstYear) + "-" + st
 void InfoScreen::open(bool pressed) {
     ScreenSlots& slots = host_->slots();
     MovieClip* idx = host_->mainIndex();
-    if (!GlobalVars::obj["infoBtnPress"].truthy()) return;
+    if (!GlobalVars::obj[RegKey::infoBtnPress].truthy()) return;
     AppFuncs::moreURL.clear();
     if (host_->indexControllerShown()) {
-        if (auto as = GlobalVars::obj["app_system"].objectAs<AppSystem>()) as->destroy();
+        if (auto as = GlobalVars::obj[RegKey::app_system].objectAs<AppSystem>()) as->destroy();
         host_->removeIndexController();
         if (idx) idx->setVisible(false);
     }
@@ -108,7 +108,7 @@ void InfoScreen::wire(MovieClip& screen) {
             EventHandler::addEvent(member, MouseEvent::MOUSE_DOWN, bind(this, &InfoScreen::gateHandler));
         }
         if (auto* icon = links->getChild<DisplayObjectContainer>("icon_get_app"))
-            StoreLinks::showBadge(*icon, GlobalVars::obj["deviceInfo"].text());
+            StoreLinks::showBadge(*icon, GlobalVars::obj[RegKey::deviceInfo].text());
     }
     if (DisplayObject* txt = screen.getChildByName("info_txt")) txt->setVisible(false);
 
@@ -122,7 +122,7 @@ void InfoScreen::wire(MovieClip& screen) {
         sw->setMouseChildren(false);
         EventHandler::addEvent(sw, MouseEvent::MOUSE_DOWN, bind(this, &InfoScreen::switchHandler));
     }
-    setSwitchFaces(screen, GlobalVars::obj["auto_read"].truthy());
+    setSwitchFaces(screen, GlobalVars::obj[RegKey::auto_read].truthy());
 }
 
 void InfoScreen::setSwitchFaces(MovieClip& screen, bool on) {
@@ -136,7 +136,7 @@ void InfoScreen::switchHandler(Event& e) {
     if (!sw || !info) return;
     LibrarySound::play("Beep");
     const bool on = sw->name() == "autoRead_on";
-    GlobalVars::obj.set("auto_read", on);
+    GlobalVars::obj.set(RegKey::auto_read, on);
     if (auto* screen = dynamic_cast<MovieClip*>(info)) setSwitchFaces(*screen, on);
     if (SharedObject* store = host_->store()) {
         store->set("autoRead", on);

@@ -84,7 +84,7 @@ void ParentalGate::wireKeypad() {
         trace("ParentalGate: no keyboard_mc");
         return;
     }
-    pad->gotoAndStop(GlobalVars::obj["smallScreen"].truthy() ? 2 : 1);
+    pad->gotoAndStop(GlobalVars::obj[RegKey::smallScreen].truthy() ? 2 : 1);
     for (int k = 0; k <= 10; ++k) {
         std::string name = k == 10 ? "btnX" : "btn" + std::to_string(k);
         auto* key = pad->getChild<MovieClip>(name);

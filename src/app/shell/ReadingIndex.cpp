@@ -53,7 +53,7 @@ ReadingIndex::ReadingIndex(Object* host, MovieClip* mainClip) : parent_obj_(host
 
 ReadingIndex::~ReadingIndex() = default;
 
-AppSystem* ReadingIndex::appSystem() { return GlobalVars::obj["app_system"].objectAs<AppSystem>().get(); }
+AppSystem* ReadingIndex::appSystem() { return GlobalVars::obj[RegKey::app_system].objectAs<AppSystem>().get(); }
 
 MovieClip* ReadingIndex::main_bg() const {
     AppSystem* as = appSystem();
@@ -222,7 +222,7 @@ void ReadingIndex::setIndex() {
         return;
     }
     if (sec->parent() != this) addChildAt(index_mc_, 0);
-    if (GlobalVars::obj["smallScreen"].truthy() && indexName_ == "fnf-index") sec->gotoAndStop(2);
+    if (GlobalVars::obj[RegKey::smallScreen].truthy() && indexName_ == "fnf-index") sec->gotoAndStop(2);
     for (const Ref<DisplayObject>& child : sec->children())
         if (child->name().find("_ani") != std::string::npos)
             if (auto* mc = dynamic_cast<MovieClip*>(child.get())) mc->play();
@@ -267,7 +267,7 @@ void ReadingIndex::actBtnHandler(Event& e) {
     content_mc_ = act;
     addChild(act);
     if (AppSystem* as = appSystem()) as->hideCommon();
-    if (GlobalVars::obj["auto_read"].truthy()) AppFuncs::keepAppAwake(true);
+    if (GlobalVars::obj[RegKey::auto_read].truthy()) AppFuncs::keepAppAwake(true);
 }
 
 void ReadingIndex::resetMainIndex() {
@@ -390,7 +390,7 @@ void ReadingIndex::titleAnimeEnd(Event&) {
     animeClip_ = {};
     animeTitle_ = false;
     animeEnable(true);
-    GlobalVars::obj.set("infoBtnPress", true);
+    GlobalVars::obj.set(RegKey::infoBtnPress, true);
 }
 
 // ---- info panel ----
@@ -471,7 +471,7 @@ void ReadingIndex::killAll() {
     if (a && sec && sec->contains(a)) {
         a->gotoAndStop(1);
         if (MovieClip* s = animeShadow_.get()) s->gotoAndStop(1);
-        if (animeTitle_) GlobalVars::obj.set("infoBtnPress", true);
+        if (animeTitle_) GlobalVars::obj.set(RegKey::infoBtnPress, true);
         animeClip_ = {};
         animeShadow_ = {};
         animeTitle_ = false;

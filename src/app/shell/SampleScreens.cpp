@@ -90,7 +90,7 @@ void SampleScreens::demoBtnHandler(Event& e) {
     const std::string name = btn->name();
     const int frame = name == "btn_math2" ? 2 : name == "btn_VC" ? 3 : 4;
     EventHandler::removeAllEvents();
-    if (auto as = GlobalVars::obj["app_system"].objectAs<AppSystem>()) as->destroy();
+    if (auto as = GlobalVars::obj[RegKey::app_system].objectAs<AppSystem>()) as->destroy();
     host_->removeIndexController();
     LibrarySound::play("Beep");
     // Ending the activity host cancels every load, which takes the start movies off the screen.
@@ -112,7 +112,7 @@ void SampleScreens::demoBtnHandler(Event& e) {
     if (slots.icon_get_app) {
         slots.icon_get_app->setX(860);
         slots.icon_get_app->setY(705);
-        StoreLinks::showBadge(*slots.icon_get_app, GlobalVars::obj["deviceInfo"].text());
+        StoreLinks::showBadge(*slots.icon_get_app, GlobalVars::obj[RegKey::deviceInfo].text());
         idx->addChild(slots.icon_get_app);
     } else {
         trace("Zabrel: no IconGetApp in the library");
@@ -173,7 +173,7 @@ void SampleScreens::startSample(int s, char n) {
         return startTalkingBook("/mi/vocarium/books/dinosaurs_v", "/xml/vocarium/dinosaurs_v.xml");
     }
     if (n == '1') return startCoin();
-    GlobalVars::obj.set("viewer", true);
+    GlobalVars::obj.set(RegKey::viewer, true);
     startViewer("math.measure.MatchClocksViewer", false);
 }
 
@@ -184,7 +184,7 @@ void SampleScreens::startViewer(const std::string& cls, bool noArgs) {
     Ref<DisplayObject> viewer = refCast<DisplayObject>(ClassRegistry::instance().create(cls, args));
     if (!viewer) {
         trace("Zabrel: no sample class " + cls + "; the sample screen stays");
-        GlobalVars::obj.set("viewer", false);
+        GlobalVars::obj.set(RegKey::viewer, false);
         host_->mainIndex()->setVisible(true);
         setSampleBtns();
         return;
@@ -312,8 +312,8 @@ void SampleScreens::coinCloseHandler(Event&) {
     if (!slots.act_mc) {
         // Nothing arrived yet: only the bar is to go.
         ScreenSlots::takeDown(slots.nav_mc);
-        GlobalVars::obj.set("infoBtnPress", true);
-        GlobalVars::obj.set("viewer", false);
+        GlobalVars::obj.set(RegKey::infoBtnPress, true);
+        GlobalVars::obj.set(RegKey::viewer, false);
         removeSampleLeftovers();
         setSampleBtns();
         host_->showMainIndex();

@@ -89,7 +89,7 @@ void ZBIndex::placeMainParts() {
 }
 
 void ZBIndex::settings(bool on) {
-    if (GlobalVars::obj["viewer"].truthy()) return;
+    if (GlobalVars::obj[RegKey::viewer].truthy()) return;
     auto* host = dynamic_cast<DisplayObjectContainer*>(parent_obj_);
     auto* panel = host ? host->getChild<SettingsPanel>("info_mc") : nullptr;
     if (!panel) return;

@@ -18,7 +18,7 @@ ZBIndexApp::ZBIndexApp(Object* host, MovieClip* mainClip) : ReadingIndex(host, m
 bool ZBIndexApp::playAnime(const std::string& key, MovieClip& btn) {
     if (key != "titlezabrel") return ReadingIndex::playAnime(key, btn);
     // The title plays on from where it stands; the info button waits for it.
-    GlobalVars::obj.set("infoBtnPress", false);
+    GlobalVars::obj.set(RegKey::infoBtnPress, false);
     animeClip_ = WeakRef<MovieClip>(&btn);
     animeShadow_ = {};
     animeTitle_ = true;

@@ -116,7 +116,7 @@ void Zabrel::openStore() {
         rotateLock_ = store_->getBool("rotateLock", false);
         preLoadComplete_ = store_->getBool("preLoadComplete", false);
     }
-    GlobalVars::obj.set("auto_read", store_->getBool("autoRead", true));
+    GlobalVars::obj.set(RegKey::auto_read, store_->getBool("autoRead", true));
     store_->flush();
 }
 
@@ -132,7 +132,7 @@ void Zabrel::init() {
     AppFuncs::moreURL.clear();
     writeRegistry();
     setRequestDefaults();
-    GlobalVars::obj.set("clearStorageDir", true);
+    GlobalVars::obj.set(RegKey::clearStorageDir, true);
     FileCache::init();
     loadStartMovies();
 }
@@ -140,31 +140,31 @@ void Zabrel::init() {
 void Zabrel::writeRegistry() {
     GlobalTable& reg = GlobalVars::obj;
     WeakRef<Zabrel> self(this);
-    reg.set("zblApp", true);
-    reg.set("hybridApp", true);
-    reg.set("viewer", false);
-    reg.set("ms_folder", AppFuncs::moreURL + "ms/");
-    reg.set("smallScreen", AppFuncs::checkSmallScreen());
-    reg.set("iPadScreen", AppFuncs::iPadCheck());
-    reg.set("viewerVersion", VIEWER_VERSION);
-    reg.set("deviceInfo", DEVICE_LETTER);
-    reg.set("loadFile", GlobalValue::service(std::make_shared<LoadFileService>()));
-    reg.set("loadCompressedSnd",
+    reg.set(RegKey::zblApp, true);
+    reg.set(RegKey::hybridApp, true);
+    reg.set(RegKey::viewer, false);
+    reg.set(RegKey::ms_folder, AppFuncs::moreURL + "ms/");
+    reg.set(RegKey::smallScreen, AppFuncs::checkSmallScreen());
+    reg.set(RegKey::iPadScreen, AppFuncs::iPadCheck());
+    reg.set(RegKey::viewerVersion, VIEWER_VERSION);
+    reg.set(RegKey::deviceInfo, DEVICE_LETTER);
+    reg.set(RegKey::loadFile, GlobalValue::service(std::make_shared<LoadFileService>()));
+    reg.set(RegKey::loadCompressedSnd,
             std::function<Ref<Sound>(const std::vector<std::uint8_t>&)>([self](const std::vector<std::uint8_t>& b) {
                 Zabrel* z = self.get();
                 return z ? z->loadCompressedSnd(b) : Ref<Sound>();
             }));
-    reg.set("app_system", make<AppSystem>(this, main_bg));
-    reg.set("showError", std::function<void(bool)>([self](bool show) {
+    reg.set(RegKey::app_system, make<AppSystem>(this, main_bg));
+    reg.set(RegKey::showError, std::function<void(bool)>([self](bool show) {
                 if (Zabrel* z = self.get()) z->showError(show);
             }));
-    reg.set("hybridAppURL", AppFuncs::siteBase);
+    reg.set(RegKey::hybridAppURL, AppFuncs::siteBase);
 }
 
 void Zabrel::setRequestDefaults() {
     URLRequestDefaults::setManageCookies(false);
     std::string agent = URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL " + version_ + "-" +
-                        GlobalVars::obj["deviceInfo"].text();
+                        GlobalVars::obj[RegKey::deviceInfo].text();
     URLRequestDefaults::setUserAgent(agent);
     trace(agent);
 }
@@ -228,8 +228,8 @@ void Zabrel::showMainIndex() {
 
 void Zabrel::setIndex() {
     GlobalTable& reg = GlobalVars::obj;
-    reg.set("infoBtnPress", true);
-    reg.set("viewer", false);
+    reg.set(RegKey::infoBtnPress, true);
+    reg.set(RegKey::viewer, false);
 
     if (slots_.geometry_mc) {
         Ref<DisplayObject> viewer = std::move(slots_.geometry_mc);
@@ -254,8 +254,8 @@ void Zabrel::setIndex() {
 
 void Zabrel::buildMainIndex() {
     AppFuncs::moreURL.clear();
-    GlobalVars::obj.set("viewer", false);
-    GlobalVars::obj.set("ms_folder", "ms/");
+    GlobalVars::obj.set(RegKey::viewer, false);
+    GlobalVars::obj.set(RegKey::ms_folder, "ms/");
     if (!main_index) return;
     main_index->gotoAndStop(1);
     MovieClip::stopAll(*main_index);
@@ -364,7 +364,7 @@ void Zabrel::gotoStore() {
 }
 
 void Zabrel::openStoreLink() {
-    StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj["deviceInfo"].text(), slots_.infoType);
+    StoreLinks::open(AppFuncs::siteBase, GlobalVars::obj[RegKey::deviceInfo].text(), slots_.infoType);
 }
 
 void Zabrel::restartOnlineMonitor() {

@@ -44,7 +44,7 @@ BuildPage::BuildPage(const BookPage& page) : page_(make<TextPage>()), tokens_(Pa
 }
 
 Ref<WordBtn> BuildPage::makeButton(const TextToken& tok, const TextFormat& fmt) const {
-    if (GlobalVars::obj["swfWordBtn"].truthy()) return make<SwfWordBtn>(tok.text, fmt);
+    if (GlobalVars::obj[RegKey::swfWordBtn].truthy()) return make<SwfWordBtn>(tok.text, fmt);
     if (tok.kind == TokenKind::Rebus) return make<RebusBtn>(tok.text, fmt);
     return make<WordBtn>(tok.text, fmt);
 }

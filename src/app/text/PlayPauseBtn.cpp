@@ -63,7 +63,7 @@ Ref<MovieClip> standIn() {
 
 PlayPauseBtn::PlayPauseBtn(ReadBtn& rb) : ReadBtnControl(rb, "PlayBtnVC", standIn) {
     mc_->setScale(1);
-    mc_->setButtonMode(!GlobalVars::obj["viewer"].truthy());
+    mc_->setButtonMode(!GlobalVars::obj[RegKey::viewer].truthy());
     if (MovieClip* pp = pp_mc()) pp->stop();
 }
 

@@ -50,7 +50,7 @@ ReadBtn::ReadBtn(const std::string& sndPath, SegmentList segments, const ReadCue
     btn = Ref<MovieClip>(face_->getBtnMC());
     btnEnable(true);
 
-    const std::string prefix = GlobalVars::obj["localSndPath"].text();
+    const std::string prefix = GlobalVars::obj[RegKey::localSndPath].text();
     sndFile = sndPath.empty() ? std::string() : prefix + sndPath;
     if (!sndFile.empty() && !ContentPath::isSafe(sndFile)) sndFile = ContentPath::accept(sndFile);
 

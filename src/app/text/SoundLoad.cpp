@@ -14,7 +14,7 @@ using platform::Ref;
 using platform::Sound;
 
 Ref<LoadFile> SoundLoad::load(const std::string& path, LoadRequest request, std::string_view check) {
-    if (auto service = GlobalVars::obj["loadFile"].service<LoadFileService>())
+    if (auto service = GlobalVars::obj[RegKey::loadFile].service<LoadFileService>())
         return service->load(path, request, check);
     return LoadFile::load(path, request, check);
 }
@@ -23,7 +23,7 @@ Ref<Sound> SoundLoad::soundOf(LoadEvent* event, const LoadRequest::Bytes& bytes)
     if (!bytes.empty()) {
         using Decode = std::function<Ref<Sound>(const std::vector<std::uint8_t>&)>;
         if (const Decode* decode =
-                GlobalVars::obj["loadCompressedSnd"].function<Ref<Sound>(const std::vector<std::uint8_t>&)>())
+                GlobalVars::obj[RegKey::loadCompressedSnd].function<Ref<Sound>(const std::vector<std::uint8_t>&)>())
             if (*decode)
                 if (Ref<Sound> s = (*decode)(bytes)) return s;
         return Sound::fromBytes(std::span<const std::uint8_t>(bytes.data(), bytes.size()));

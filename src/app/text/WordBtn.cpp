@@ -26,7 +26,7 @@ using namespace platform;
 
 namespace {
 
-bool viewerMode() { return GlobalVars::obj["viewer"].truthy(); }
+bool viewerMode() { return GlobalVars::obj[RegKey::viewer].truthy(); }
 
 std::string shownText(const std::string& token) {
     return TextUtils::checkIfHom(token) ? token.substr(0, token.size() - 1) : token;

@@ -1,15 +1,39 @@
 #include <functional>
 #include <set>
+#include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
 #include "app/core/GlobalVars.h"
 #include "platform/core/Object.h"
 
+using app::GlobalTable;
 using app::GlobalValue;
 using app::GlobalVars;
+using app::RegistryKey;
+namespace RegKey = app::RegKey;
 
 namespace {
+
+// A key no part of the app uses.
+constexpr RegistryKey COUNT{"count"};
+
+// A key is never made from a text on the way into a registry call, so a misspelt key does not
+// compile.
+template <class T>
+concept TakesTextKeys = requires(T& t) {
+    t.set("viewer", GlobalValue());
+}
+|| requires(const T& t) { t["viewer"]; }
+|| requires(const T& t) { t.has("viewer"); };
+static_assert(!TakesTextKeys<GlobalTable>);
+static_assert(!std::is_convertible_v<const char*, RegistryKey>);
+// The check itself sees a table keyed by text.
+struct TextKeyed {
+    void set(const std::string&, GlobalValue) {}
+};
+static_assert(TakesTextKeys<TextKeyed>);
 
 struct Host : platform::Object {};
 
@@ -25,39 +49,39 @@ protected:
 };
 
 TEST_F(GlobalVarsTest, UnsetKeyTestsFalseEqualsNoValueAndJoinsAsEmptyText) {
-    const GlobalValue& v = GlobalVars::obj["rateVal"];
+    const GlobalValue& v = GlobalVars::obj[RegKey::rateVal];
     EXPECT_FALSE(v);
     EXPECT_TRUE(v.isNone());
     EXPECT_EQ(v, GlobalValue());
     EXPECT_EQ("m_" + v.text(), "m_");
-    EXPECT_FALSE(GlobalVars::obj.has("rateVal")) << "reading must not create a key";
+    EXPECT_FALSE(GlobalVars::obj.has(RegKey::rateVal)) << "reading must not create a key";
 }
 
 TEST_F(GlobalVarsTest, ValuesOfEveryKindReadBack) {
     auto host = platform::make<Host>();
     auto loader = std::make_shared<LoaderService>();
     int errors = 0;
-    GlobalVars::obj.set("viewer", false);
-    GlobalVars::obj.set("viewerVersion", "1.34.05");
-    GlobalVars::obj.set("smallScreen", true);
-    GlobalVars::obj.set("count", 3u);
-    GlobalVars::obj.set("app_system", host);
-    GlobalVars::obj.set("loadFile", GlobalValue::service(loader));
-    GlobalVars::obj.set("showError", std::function<void(bool)>([&](bool) { ++errors; }));
+    GlobalVars::obj.set(RegKey::viewer, false);
+    GlobalVars::obj.set(RegKey::viewerVersion, "1.34.05");
+    GlobalVars::obj.set(RegKey::smallScreen, true);
+    GlobalVars::obj.set(COUNT, 3u);
+    GlobalVars::obj.set(RegKey::app_system, host);
+    GlobalVars::obj.set(RegKey::loadFile, GlobalValue::service(loader));
+    GlobalVars::obj.set(RegKey::showError, std::function<void(bool)>([&](bool) { ++errors; }));
 
-    EXPECT_FALSE(GlobalVars::obj["viewer"]);
-    EXPECT_FALSE(GlobalVars::obj["viewer"].isNone()) << "false is a value, not unset";
-    EXPECT_EQ(GlobalVars::obj["viewerVersion"].text(), "1.34.05");
-    EXPECT_TRUE(GlobalVars::obj["smallScreen"].flag());
-    EXPECT_EQ(GlobalVars::obj["count"].number(), 3);
-    EXPECT_EQ(GlobalVars::obj["app_system"].objectAs<Host>().get(), host.get());
-    GlobalVars::obj["loadFile"].service<LoaderService>()->load();
+    EXPECT_FALSE(GlobalVars::obj[RegKey::viewer]);
+    EXPECT_FALSE(GlobalVars::obj[RegKey::viewer].isNone()) << "false is a value, not unset";
+    EXPECT_EQ(GlobalVars::obj[RegKey::viewerVersion].text(), "1.34.05");
+    EXPECT_TRUE(GlobalVars::obj[RegKey::smallScreen].flag());
+    EXPECT_EQ(GlobalVars::obj[COUNT].number(), 3);
+    EXPECT_EQ(GlobalVars::obj[RegKey::app_system].objectAs<Host>().get(), host.get());
+    GlobalVars::obj[RegKey::loadFile].service<LoaderService>()->load();
     EXPECT_EQ(loader->loads, 1);
-    auto* f = GlobalVars::obj["showError"].function<void(bool)>();
+    auto* f = GlobalVars::obj[RegKey::showError].function<void(bool)>();
     ASSERT_NE(f, nullptr);
     (*f)(true);
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(GlobalVars::obj["showError"].function<void()>(), nullptr) << "a different signature reads as none";
+    EXPECT_EQ(GlobalVars::obj[RegKey::showError].function<void()>(), nullptr) << "a different signature reads as none";
 }
 
 TEST_F(GlobalVarsTest, TruthOfValues) {
@@ -71,30 +95,32 @@ TEST_F(GlobalVarsTest, TruthOfValues) {
 }
 
 TEST_F(GlobalVarsTest, ResetKeepsExactlyTheFifteenKeptKeys) {
-    for (const std::string& k : GlobalVars::keptKeys()) GlobalVars::obj.set(k, "kept " + k);
-    for (const char* k : {"clearStorageDir", "contentLoaded", "clock_nav_mc", "clock_main_obj", "clock_act_mc",
-                          "clock_anime_mc", "clock_reward_mc", "webContent", "some_activity_key"})
+    for (RegistryKey k : GlobalVars::keptKeys()) GlobalVars::obj.set(k, std::string("kept ") + k.name());
+    using namespace RegKey;
+    for (RegistryKey k : {clearStorageDir, contentLoaded, clock_nav_mc, clock_main_obj, clock_act_mc, clock_anime_mc,
+                          clock_reward_mc, webContent, RegistryKey("some_activity_key")})
         GlobalVars::obj.set(k, true);
 
     GlobalVars::reset();
 
     std::set<std::string> left;
     for (const std::string& k : GlobalVars::obj.keys()) left.insert(k);
-    std::set<std::string> kept(GlobalVars::keptKeys().begin(), GlobalVars::keptKeys().end());
+    std::set<std::string> kept;
+    for (RegistryKey k : GlobalVars::keptKeys()) kept.insert(k.name());
     EXPECT_EQ(kept.size(), 15u);
     EXPECT_EQ(left, kept);
-    for (const std::string& k : kept) EXPECT_EQ(GlobalVars::obj[k].text(), "kept " + k);
-    EXPECT_FALSE(GlobalVars::obj["contentLoaded"]);
-    EXPECT_FALSE(GlobalVars::obj["clock_act_mc"]);
+    for (RegistryKey k : GlobalVars::keptKeys()) EXPECT_EQ(GlobalVars::obj[k].text(), std::string("kept ") + k.name());
+    EXPECT_FALSE(GlobalVars::obj[RegKey::contentLoaded]);
+    EXPECT_FALSE(GlobalVars::obj[RegKey::clock_act_mc]);
 }
 
 TEST_F(GlobalVarsTest, ResetNeverCreatesAKeptKeyThatWasUnset) {
-    GlobalVars::obj.set("auto_read", true);
-    GlobalVars::obj.set("clearStorageDir", true);
+    GlobalVars::obj.set(RegKey::auto_read, true);
+    GlobalVars::obj.set(RegKey::clearStorageDir, true);
     GlobalVars::reset();
     EXPECT_EQ(GlobalVars::obj.keys(), std::vector<std::string>{"auto_read"});
-    EXPECT_TRUE(GlobalVars::obj["auto_read"]);
-    EXPECT_TRUE(GlobalVars::obj["viewer"].isNone());
+    EXPECT_TRUE(GlobalVars::obj[RegKey::auto_read]);
+    EXPECT_TRUE(GlobalVars::obj[RegKey::viewer].isNone());
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(LoadFileListTest, MissingFilesAreFetchedFromItsBaseAndKept) {
 
 TEST_F(LoadFileListTest, FailureIsItsOwnLineAndNeverTheErrorHook) {
     int hooked = 0;
-    GlobalVars::obj.set("viewer", true);
-    GlobalVars::obj.set("showError", std::function<void(bool)>([&](bool) { ++hooked; }));
+    GlobalVars::obj.set(RegKey::viewer, true);
+    GlobalVars::obj.set(RegKey::showError, std::function<void(bool)>([&](bool) { ++hooked; }));
     Seen s;
     LoadRequest r = request(s);
     LoadFileList::load("/mi/vocarium/books/dinosaurs_v", r);  // not served

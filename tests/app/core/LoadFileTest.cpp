@@ -160,14 +160,14 @@ TEST_F(LoadFileTest, CancelFileCheckFetchesAndNeverOverwrites) {
 }
 
 TEST_F(LoadFileTest, NoHitWithoutAReasonToPreferTheCache) {
-    GlobalVars::obj.erase("hybridApp");
+    GlobalVars::obj.erase(RegKey::hybridApp);
     writeFile(cachePath("xml/a.xml"), "<old/>");
     memory->serve("http://site/xml/a.xml", "<new/>");
     Seen seen;
     ASSERT_TRUE(LoadFile::load("/xml/a.xml", seen.request()));
     ASSERT_TRUE(runUntil([&] { return !seen.calls.empty(); }));
     EXPECT_EQ(seen.data, "<new/>");
-    GlobalVars::obj.set("contentCached", true);
+    GlobalVars::obj.set(RegKey::contentCached, true);
     Seen again;
     EXPECT_FALSE(LoadFile::load("/xml/a.xml", again.request()));
     EXPECT_EQ(again.bytes, "<old/>");
@@ -194,7 +194,7 @@ TEST_F(LoadFileTest, WordSoundsComeFromThePackageOnlyInViewerMode) {
     memory->setExclusive(false);
     for (bool viewer : {false, true}) {
         SCOPED_TRACE(viewer);
-        GlobalVars::obj.set("viewer", viewer);
+        GlobalVars::obj.set(RegKey::viewer, viewer);
         Seen seen;
         LoadRequest r = seen.request(true);
         Ref<LoadFile> f = LoadFile::load("/ms/words/cat.mp3", r);
@@ -358,8 +358,8 @@ TEST_F(LoadFileTest, FailureCallsOnErrorAndTheHookOnlyInViewerModeForOtherCodes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + std::string(c.viewer ? " viewer" : ""));
         int hooked = 0;
-        GlobalVars::obj.set("viewer", c.viewer);
-        GlobalVars::obj.set("showError", std::function<void(bool)>([&](bool) { ++hooked; }));
+        GlobalVars::obj.set(RegKey::viewer, c.viewer);
+        GlobalVars::obj.set(RegKey::showError, std::function<void(bool)>([&](bool) { ++hooked; }));
         Seen seen;
         ASSERT_TRUE(LoadFile::load(c.path, seen.request(true)));
         ASSERT_TRUE(runUntil([&] { return !seen.calls.empty(); }));

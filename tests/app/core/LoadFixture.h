@@ -54,8 +54,8 @@ protected:
 
     // The cache as the document class starts it: emptied, then created.
     void initCache() {
-        app::GlobalVars::obj.set("hybridApp", true);
-        app::GlobalVars::obj.set("clearStorageDir", true);
+        app::GlobalVars::obj.set(app::RegKey::hybridApp, true);
+        app::GlobalVars::obj.set(app::RegKey::clearStorageDir, true);
         app::FileCache::init();
     }
 

@@ -228,18 +228,18 @@ TEST_F(NavBarTest, LibraryOnlyClassesComeFromTheLibrary) {
 }
 
 TEST_F(NavBarTest, FaceClipsPickTheirFrameFromTheRegistry) {
-    app::GlobalVars::obj.set("btnNumber", 4);
+    app::GlobalVars::obj.set(app::RegKey::btnNumber, 4);
     auto dice = AppClassSpace::createClip("DiceFaceClip");
     EXPECT_EQ(dice->currentFrame(), 4);
     EXPECT_FALSE(dice->isPlaying());
     auto num = AppClassSpace::createClip("NumberFaceClip");
     EXPECT_EQ(num->currentFrame(), 5);
 
-    app::GlobalVars::obj.set("btnShape", "sphere");
+    app::GlobalVars::obj.set(app::RegKey::btnShape, "sphere");
     EXPECT_EQ(AppClassSpace::createClip("ShapeFaceClip")->currentFrame(), 2);
-    app::GlobalVars::obj.set("btnShape", 3);
+    app::GlobalVars::obj.set(app::RegKey::btnShape, 3);
     EXPECT_EQ(AppClassSpace::createClip("ShapeFaceClip")->currentFrame(), 3);
-    app::GlobalVars::obj.set("btnShape", "cube");
+    app::GlobalVars::obj.set(app::RegKey::btnShape, "cube");
     auto cube = AppClassSpace::createClip("ShapeFaceClip");
     EXPECT_EQ(cube->currentFrame(), 1);
     EXPECT_TRUE(cube->getChildByName("Cube1_mc"));

@@ -11,6 +11,7 @@
 using namespace platform;
 using app::AppFuncs;
 using app::GlobalVars;
+namespace RegKey = app::RegKey;
 using app::Tracking;
 
 namespace {
@@ -22,7 +23,7 @@ protected:
         Capabilities::setVersion("AND 32,0,0,100");
         Capabilities::pose(1280, 800, 320);
         Capabilities::setVisibleBounds({0, 0, 1280, 752});
-        GlobalVars::obj.set("viewerVersion", "1.34.05");
+        GlobalVars::obj.set(RegKey::viewerVersion, "1.34.05");
         AppFuncs::siteBase = "http://site.example";
     }
     // The random source gives these numbers in turn.
@@ -74,18 +75,18 @@ TEST_F(TrackingTest, NothingLeavesWhileHybridAppIsTrue) {
     if (!AppFuncs::siteBase.empty() && AppFuncs::siteBase.back() == '/') AppFuncs::siteBase.pop_back();
 
     for (bool viewer : {true, false}) {
-        GlobalVars::obj.set("viewer", viewer);
-        GlobalVars::obj.set("hybridApp", true);
+        GlobalVars::obj.set(RegKey::viewer, viewer);
+        GlobalVars::obj.set(RegKey::hybridApp, true);
         Tracking::insideFlash("m_measure_matchClocks");
         Tracking::nRate("m_measure_matchClocks");
     }
-    GlobalVars::obj.set("viewer", false);
-    GlobalVars::obj.set("hybridApp", false);
+    GlobalVars::obj.set(RegKey::viewer, false);
+    GlobalVars::obj.set(RegKey::hybridApp, false);
     Tracking::insideFlash("m_measure_matchClocks");
     EXPECT_FALSE(traced("/cgi-bin/"));
 
     // Open the gate: exactly this one report arrives, a POST without a body.
-    GlobalVars::obj.set("viewer", true);
+    GlobalVars::obj.set(RegKey::viewer, true);
     Tracking::insideFlash("m_measure_matchClocks");
     EXPECT_TRUE(traced(AppFuncs::siteBase + "/cgi-bin/inside-flash-ok2?v=AIR32&an=m_measure_matchClocks"));
     ASSERT_TRUE(server.waitForFinished(1));
@@ -98,7 +99,7 @@ TEST_F(TrackingTest, NothingLeavesWhileHybridAppIsTrue) {
 }
 
 TEST_F(TrackingTest, AnUnreachableSiteIsOnlyATraceLine) {
-    GlobalVars::obj.set("viewer", true);
+    GlobalVars::obj.set(RegKey::viewer, true);
     AppFuncs::siteBase = "http://127.0.0.1:1";
     Tracking::nRate("x");
     ASSERT_TRUE(testing_support::pumpUntil(rt(), [&] { return traced("sendToURL"); }));

@@ -129,9 +129,9 @@ protected:
         stage().addChild(viewer);
         act = actMovie();
         anime = clockMovie(theme.empty() ? 8 : 3, theme == "spring");
-        app::GlobalVars::obj.set("clock_act_mc", act);
-        app::GlobalVars::obj.set("clock_anime_mc", anime);
-        if (reward) app::GlobalVars::obj.set("clock_reward_mc", reward);
+        app::GlobalVars::obj.set(app::RegKey::clock_act_mc, act);
+        app::GlobalVars::obj.set(app::RegKey::clock_anime_mc, anime);
+        if (reward) app::GlobalVars::obj.set(app::RegKey::clock_reward_mc, reward);
         turns = app::ClockTurnList::build(theme);
         game = make<app::MatchClocksAct>(turns);
         viewer->addChildAt(game, 0);
@@ -145,7 +145,7 @@ protected:
         for (int h = 1; h <= 12; ++h)
             for (const char* form : {"oclock", "thirty"})
                 memory->serve("ms/math/narvo/" + std::to_string(h) + form + ".mp3", tone);
-        app::GlobalVars::obj.set("ms_folder", "ms/");
+        app::GlobalVars::obj.set(app::RegKey::ms_folder, "ms/");
     }
 #endif
 

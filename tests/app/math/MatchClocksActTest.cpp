@@ -149,7 +149,7 @@ TEST_F(MatchClocksActTest, ThreeTurnsWithWrongAndRightPicksThenTheReward) {
     ASSERT_TRUE(runUntil([&] { return game->phase() == Phase::Reward; }, 200));
     for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(game->star(i)->alpha(), 0);
     MovieClip* animeClip =
-        child(dynamic_cast<MovieClip*>(app::GlobalVars::obj["clock_reward_mc"].object().get()), "anime_mc");
+        child(dynamic_cast<MovieClip*>(app::GlobalVars::obj[app::RegKey::clock_reward_mc].object().get()), "anime_mc");
     ASSERT_TRUE(animeClip);
     EXPECT_TRUE(animeClip->isPlaying());
     ASSERT_TRUE(runUntil([&] { return game->inputOpen(); }, 60));

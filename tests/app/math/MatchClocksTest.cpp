@@ -158,7 +158,7 @@ TEST_F(MatchClocksTest, SpokenTimeNamesAndSentences) {
         EXPECT_EQ(MatchClocksSnd::timeName(c.hour, c.half), c.name);
         EXPECT_EQ(MatchClocksSnd::sentenceFor(c.hour, c.half), c.sentence);
     }
-    app::GlobalVars::obj.set("ms_folder", "ms/");
+    app::GlobalVars::obj.set(app::RegKey::ms_folder, "ms/");
     EXPECT_EQ(MatchClocksSnd::soundPath("3oclock"), "ms/math/narvo/3oclock.mp3");
 }
 
@@ -169,7 +169,7 @@ TEST_F(MatchClocksTest, SpokenTimeStreamsFromThePackageAndEndsOnce) {
     std::filesystem::copy_file(std::filesystem::path(ZB_CLOCK_FIXTURES) / "tone.mp3",
                                pkg / "ms/math/narvo/4oclock.mp3");
     platform::NetSettings::get().packageFolder = pkg;
-    app::GlobalVars::obj.set("ms_folder", "ms/");
+    app::GlobalVars::obj.set(app::RegKey::ms_folder, "ms/");
 
     auto snd = platform::make<MatchClocksSnd>();
     snd->loadTimeSnd(4, false);
@@ -199,7 +199,7 @@ TEST_F(MatchClocksTest, MissingSpokenTimeIsTracedAndSkipped) {
     const std::filesystem::path pkg = scratch() / "package";
     std::filesystem::create_directories(pkg);
     platform::NetSettings::get().packageFolder = pkg;
-    app::GlobalVars::obj.set("ms_folder", "ms/");
+    app::GlobalVars::obj.set(app::RegKey::ms_folder, "ms/");
 
     auto snd = platform::make<MatchClocksSnd>();
     snd->loadTimeSnd(7, true);

@@ -24,6 +24,8 @@ using FakeHost = testing_support::TestSampleHost;
 
 using namespace platform;
 using app::GlobalVars;
+using app::RegistryKey;
+namespace RegKey = app::RegKey;
 using app::MatchClocksViewer;
 
 class MatchClocksViewerTest : public testing_support::LoadFixture {
@@ -78,8 +80,8 @@ TEST_F(MatchClocksViewerTest, LoadsTheMoviesInTurnAndHandsThemToTheGame) {
     open(5, 1);
 
     ASSERT_TRUE(viewer->navBar());
-    EXPECT_EQ(GlobalVars::obj["clock_nav_mc"].object().get(), viewer->navBar());
-    EXPECT_EQ(GlobalVars::obj["clock_main_obj"].object().get(), viewer.get());
+    EXPECT_EQ(GlobalVars::obj[RegKey::clock_nav_mc].object().get(), viewer->navBar());
+    EXPECT_EQ(GlobalVars::obj[RegKey::clock_main_obj].object().get(), viewer.get());
     ASSERT_TRUE(viewer->loader());
     EXPECT_EQ(viewer->loader()->x(), 512);
     EXPECT_EQ(viewer->loader()->y(), 384);
@@ -90,8 +92,8 @@ TEST_F(MatchClocksViewerTest, LoadsTheMoviesInTurnAndHandsThemToTheGame) {
     EXPECT_EQ(viewer->holiday(), "spring");
     EXPECT_EQ(viewer->clockObj().turn(1).clock, "S");
     EXPECT_EQ(viewer->clockObj().turn(3).type, 3);
-    EXPECT_FALSE(GlobalVars::obj["clock_act_mc"].isNone());
-    EXPECT_FALSE(GlobalVars::obj["clock_anime_mc"].isNone());
+    EXPECT_FALSE(GlobalVars::obj[RegKey::clock_act_mc].isNone());
+    EXPECT_FALSE(GlobalVars::obj[RegKey::clock_anime_mc].isNone());
     EXPECT_FALSE(viewer->loader());
 
     // The reward waits 10 s after the game's start.
@@ -99,7 +101,7 @@ TEST_F(MatchClocksViewerTest, LoadsTheMoviesInTurnAndHandsThemToTheGame) {
     rt().runFrames(1);
     EXPECT_FALSE(requested(REWARD));
     rt().advance(1100);
-    ASSERT_TRUE(runUntil([&] { return !GlobalVars::obj["clock_reward_mc"].isNone(); }, 60));
+    ASSERT_TRUE(runUntil([&] { return !GlobalVars::obj[RegKey::clock_reward_mc].isNone(); }, 60));
 }
 
 TEST_F(MatchClocksViewerTest, PlainClocksInMidSummer) {
@@ -121,7 +123,7 @@ TEST_F(MatchClocksViewerTest, AThemeMovieThatCannotBeLoadedGivesWayToThePlainClo
     EXPECT_TRUE(traced("MatchClocksViewer: no pumpkin clocks; the plain clocks stand in"));
     ASSERT_TRUE(viewer->game());
     EXPECT_FALSE(viewer->loader());
-    EXPECT_FALSE(GlobalVars::obj["clock_anime_mc"].isNone());
+    EXPECT_FALSE(GlobalVars::obj[RegKey::clock_anime_mc].isNone());
     // The turns are the plain clocks' own: three different types of 1-8, the bare type as star.
     std::set<int> types;
     for (int i = 1; i <= 3; ++i) {
@@ -188,13 +190,13 @@ TEST_F(MatchClocksViewerTest, CloseWhileTheClockMovieLoadsNeverStartsTheGame) {
 }
 
 TEST_F(MatchClocksViewerTest, AnEarlierVisitsMoviesAreForgotten) {
-    for (const char* key : MatchClocksViewer::KEYS) GlobalVars::obj.set(key, make<MovieClip>());
+    for (RegistryKey key : MatchClocksViewer::KEYS) GlobalVars::obj.set(key, make<MovieClip>());
     memory->setHeld(true);
     open(3, 3);
-    EXPECT_TRUE(GlobalVars::obj["clock_act_mc"].isNone());
-    EXPECT_TRUE(GlobalVars::obj["clock_anime_mc"].isNone());
-    EXPECT_TRUE(GlobalVars::obj["clock_reward_mc"].isNone());
-    EXPECT_EQ(GlobalVars::obj["clock_main_obj"].object().get(), viewer.get());
+    EXPECT_TRUE(GlobalVars::obj[RegKey::clock_act_mc].isNone());
+    EXPECT_TRUE(GlobalVars::obj[RegKey::clock_anime_mc].isNone());
+    EXPECT_TRUE(GlobalVars::obj[RegKey::clock_reward_mc].isNone());
+    EXPECT_EQ(GlobalVars::obj[RegKey::clock_main_obj].object().get(), viewer.get());
 }
 
 #ifdef ZB_CLOCK_FIXTURES

@@ -77,7 +77,7 @@ TEST_F(MonkeyMashActTest, TheHandshakeStartsTheIntroWithTheBarsNext) {
     open();
     EXPECT_EQ(tintOf(*bg), MonkeyMashViewer::TINT);
     // The intro is in: the listener is there before contentLoaded is set, the start comes later.
-    ASSERT_TRUE(runUntil([&] { return app::GlobalVars::obj["contentLoaded"].truthy(); }, 60));
+    ASSERT_TRUE(runUntil([&] { return app::GlobalVars::obj[app::RegKey::contentLoaded].truthy(); }, 60));
     EXPECT_TRUE(as->hasEventListener(app::ContentListHost::START_ACTIVITY));
     EXPECT_FALSE(act()->introController());
     ASSERT_TRUE(started());

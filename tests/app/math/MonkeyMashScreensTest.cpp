@@ -35,7 +35,7 @@ protected:
         return nullptr;
     }
     MovieClip* bar(const char* name) const {
-        auto as = app::GlobalVars::obj["app_system"].objectAs<app::AppSystem>();
+        auto as = app::GlobalVars::obj[app::RegKey::app_system].objectAs<app::AppSystem>();
         return as && as->nav_mc ? dynamic_cast<MovieClip*>(as->nav_mc->getChildByName(name)) : nullptr;
     }
     bool onSampleScreen() {
@@ -62,12 +62,12 @@ TEST_F(MonkeyMashScreensTest, CloseLeadsBackToTheSampleScreenFromEveryStage) {
             act->playReward("Roller");
             ASSERT_TRUE(act->rewardController());
         }
-        EXPECT_TRUE(app::GlobalVars::obj["app_system"].objectAs<app::AppSystem>()->viewer());
+        EXPECT_TRUE(app::GlobalVars::obj[app::RegKey::app_system].objectAs<app::AppSystem>()->viewer());
         press(bar("close_btn"));
         ASSERT_TRUE(runUntil([&] { return onSampleScreen(); }, 200));
         EXPECT_TRUE(traced("app closer"));
         EXPECT_TRUE(traced("Zabrel: registry cleared"));
-        EXPECT_EQ(app::GlobalVars::obj["contentLoaded"].kind(), app::GlobalValue::Kind::None)
+        EXPECT_EQ(app::GlobalVars::obj[app::RegKey::contentLoaded].kind(), app::GlobalValue::Kind::None)
             << "the registry was reset";
         EXPECT_TRUE(listens(idx("btn_sample1")));
     }
@@ -81,7 +81,7 @@ TEST_F(MonkeyMashScreensTest, EveryPartOfTheBarThatShowsActs) {
     press(idx("btn_sample1"));
     ASSERT_TRUE(runUntil([&] { return viewer() && viewer()->act() && viewer()->act()->introController(); }, 200));
     MonkeyMashAct* act = viewer()->act();
-    auto as = app::GlobalVars::obj["app_system"].objectAs<app::AppSystem>();
+    auto as = app::GlobalVars::obj[app::RegKey::app_system].objectAs<app::AppSystem>();
     ASSERT_TRUE(as && as->nav_mc);
     auto checkBar = [&](const char* stage) {
         SCOPED_TRACE(stage);

@@ -78,8 +78,8 @@ protected:
         ASSERT_TRUE(runUntil([&] { return viewer->movie() != nullptr; }, 60));
     }
     void openReportGate() {
-        app::GlobalVars::obj.set("viewer", true);
-        app::GlobalVars::obj.set("hybridApp", false);
+        app::GlobalVars::obj.set(app::RegKey::viewer, true);
+        app::GlobalVars::obj.set(app::RegKey::hybridApp, false);
         app::AppFuncs::siteBase = SITE;
     }
     int reports(const std::string& kind) const {

@@ -58,8 +58,8 @@ protected:
     }
     // Usage reports leave only from a viewer outside the hybrid app; each is a trace line.
     void openReportGate() {
-        app::GlobalVars::obj.set("viewer", true);
-        app::GlobalVars::obj.set("hybridApp", false);
+        app::GlobalVars::obj.set(app::RegKey::viewer, true);
+        app::GlobalVars::obj.set(app::RegKey::hybridApp, false);
         app::AppFuncs::siteBase = SITE;
     }
     int reports(const std::string& kind) {

@@ -117,7 +117,8 @@ protected:
     void SetUp() override {
         TextEngineFixture::SetUp();
         app::AppFuncs::reset();
-        app::GlobalVars::obj.set("loadFile", app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
+        app::GlobalVars::obj.set(app::RegKey::loadFile,
+                                 app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
         app::AnimationControl::resetAll();
         app::Basic::killAll();
         platform::ClassSpace::get().clear();
@@ -151,7 +152,7 @@ protected:
 
     // Makes the book and puts it on the stage, where it starts loading.
     void start(bool autoRead = false, const std::string& name = NAME) {
-        app::GlobalVars::obj.set("auto_read", autoRead);
+        app::GlobalVars::obj.set(app::RegKey::auto_read, autoRead);
         book = platform::make<app::ZBBook>(&host, SECTION, name);
         host.viewer = platform::WeakRef<platform::DisplayObject>(book.get());
         stage().addChild(book);

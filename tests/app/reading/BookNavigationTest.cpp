@@ -68,8 +68,8 @@ TEST_F(BookNavigationTest, OpensOnTheCoverAfterMovieThenText) {
 }
 
 TEST_F(BookNavigationTest, WalksEveryPageToTheFinishAndReportsOnce) {
-    app::GlobalVars::obj.set("viewer", true);  // reports are traced only when sent
-    app::GlobalVars::obj.set("hybridApp", false);
+    app::GlobalVars::obj.set(app::RegKey::viewer, true);  // reports are traced only when sent
+    app::GlobalVars::obj.set(app::RegKey::hybridApp, false);
     serveBook();
     ASSERT_TRUE(open());
     EXPECT_EQ(tracedCount("inside-flash-ok2"), 1);

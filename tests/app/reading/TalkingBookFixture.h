@@ -89,7 +89,8 @@ protected:
 
     void SetUp() override {
         TextEngineFixture::SetUp();
-        app::GlobalVars::obj.set("loadFile", app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
+        app::GlobalVars::obj.set(app::RegKey::loadFile,
+                                 app::GlobalValue::service(std::make_shared<app::LoadFileService>()));
         app::Basic::killAll();
         platform::ClassSpace::get().clear();
         platform::Capabilities::reset();

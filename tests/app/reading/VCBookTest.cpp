@@ -124,7 +124,7 @@ TEST_F(VCBookTest, PagesOpenAndReadWithoutLedgerErrors) {
 TEST_F(VCBookTest, TheDateStampGoesWithTheNarrationPreloads) {
     platform::StorageLocations::setCacheDirectory(scratch() / "cache");
     app::FileCache::init();
-    app::GlobalVars::obj.set("contentCached", true);
+    app::GlobalVars::obj.set(app::RegKey::contentCached, true);
     std::filesystem::path cached = scratch() / "cache" / app::FileCache::CACHE_FOLDER / "ms/vocarium/tb1.mp3";
     std::filesystem::create_directories(cached.parent_path());
     std::ofstream(cached, std::ios::binary) << fixture("para2.mp3");

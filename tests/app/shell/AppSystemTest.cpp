@@ -26,9 +26,9 @@ public:
         ++inits;
         loaderAtInit = Basic::currentLoader() != nullptr;
         if (handshake) {
-            AppSystem* host = GlobalVars::obj["app_system"].objectAs<AppSystem>().get();
+            AppSystem* host = GlobalVars::obj[RegKey::app_system].objectAs<AppSystem>().get();
             host->addEventListener(AppSystem::START_ACTIVITY, bind(this, &Viewer::started));
-            GlobalVars::obj.set("contentLoaded", true);
+            GlobalVars::obj.set(RegKey::contentLoaded, true);
         }
     }
     void started(platform::Event&) { ++starts; }
@@ -85,7 +85,7 @@ TEST_F(AppSystemTest, HandshakeShowsTheBarThenStartsOnALaterFrame) {
     rt().runFrames(1);
     EXPECT_TRUE(as->nav_mc->visible());
     EXPECT_EQ(v->starts, 1);
-    EXPECT_EQ(GlobalVars::obj["contentLoaded"], GlobalValue(false));
+    EXPECT_EQ(GlobalVars::obj[RegKey::contentLoaded], GlobalValue(false));
     EXPECT_EQ(Basic::currentLoader(), nullptr);
     rt().runFrames(5);
     EXPECT_EQ(v->starts, 1) << "dispatched once";
@@ -141,8 +141,8 @@ TEST_F(AppSystemTest, RateCodeRules) {
         {"<rateVal>null</rateVal>", "", false},
         {"<navType>Gloss</navType>", "", false},  // no rateVal at all: as "null"
     };
-    GlobalVars::obj.set("viewer", true);  // reports are traced when they would be sent
-    GlobalVars::obj.set("hybridApp", false);
+    GlobalVars::obj.set(RegKey::viewer, true);  // reports are traced when they would be sent
+    GlobalVars::obj.set(RegKey::hybridApp, false);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -68,8 +68,8 @@ protected:
         memory->setExclusive(true);
         platform::NetSettings::get().memory = memory;
         app::AppFuncs::moreURL = SITE;
-        app::GlobalVars::obj.set("hybridApp", true);
-        app::GlobalVars::obj.set("clearStorageDir", true);
+        app::GlobalVars::obj.set(app::RegKey::hybridApp, true);
+        app::GlobalVars::obj.set(app::RegKey::clearStorageDir, true);
         app::FileCache::init();
         loadLibrary(true);
         host = platform::make<FakeHost>();
@@ -77,7 +77,7 @@ protected:
         bg = platform::make<platform::MovieClip>();
         host->addChild(bg);
         as = platform::make<app::AppSystem>(host.get(), bg);
-        app::GlobalVars::obj.set("app_system", as);
+        app::GlobalVars::obj.set(app::RegKey::app_system, as);
     }
 
     void TearDown() override {

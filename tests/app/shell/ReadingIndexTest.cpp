@@ -257,7 +257,7 @@ TEST_F(ReadingIndexTest, SectionIndexLoadsFromItsPathAndShows) {
 
 TEST_F(ReadingIndexTest, SmallScreenFnfIndexShowsItsSecondFrame) {
     serveMovie("/mi/tovel/index/fnf-index_v", testing_support::sectionIndexText());
-    GlobalVars::obj.set("smallScreen", true);
+    GlobalVars::obj.set(RegKey::smallScreen, true);
     index->loadIndex("fnf-index");
     ASSERT_TRUE(runUntil([&] { return index->index_mc() && !Basic::currentLoader(); }));
     EXPECT_EQ(index->index_mc()->currentFrame(), 2);
@@ -266,7 +266,7 @@ TEST_F(ReadingIndexTest, SmallScreenFnfIndexShowsItsSecondFrame) {
 TEST_F(ReadingIndexTest, ActivityOpensAndReturnsLeavingItsColour) {
     openSection();
     EXPECT_EQ(tintOf(*bg), 0xCC6600u);
-    GlobalVars::obj.set("auto_read", false);
+    GlobalVars::obj.set(RegKey::auto_read, false);
     press(sectionChild("bk1_btn_comics_super_frog"));
     ASSERT_EQ(FakeActivity::made.size(), 1u);
     FakeActivity* act = FakeActivity::made[0];
@@ -299,7 +299,7 @@ TEST_F(ReadingIndexTest, ActivityOpensAndReturnsLeavingItsColour) {
     EXPECT_TRUE(sectionChild("sun_ani")->isPlaying());
 
     // With auto-read on, the device stays awake while the activity runs.
-    GlobalVars::obj.set("auto_read", true);
+    GlobalVars::obj.set(RegKey::auto_read, true);
     press(sectionChild("bk1_btn_comics_super_frog"));
     EXPECT_EQ(platform::NativeApplication::nativeApplication().systemIdleMode(), platform::SystemIdleMode::KEEP_AWAKE);
     FakeActivity::made.back()->host->resetMainIndex();
@@ -407,10 +407,10 @@ TEST_F(ReadingIndexTest, AnimeButtonsAreBlindUntilTheirStopLabel) {
     // The title anime keeps the info button quiet while it plays.
     MovieClip* title = mainChild("btnAnimeTitlezabrel");
     press(title);
-    EXPECT_EQ(GlobalVars::obj["infoBtnPress"], GlobalValue(false));
+    EXPECT_EQ(GlobalVars::obj[RegKey::infoBtnPress], GlobalValue(false));
     EXPECT_FALSE(dragon->mouseEnabled());
     ASSERT_TRUE(runUntil([&] { return title->currentFrame() == 1; }, 12));
-    EXPECT_EQ(GlobalVars::obj["infoBtnPress"], GlobalValue(true));
+    EXPECT_EQ(GlobalVars::obj[RegKey::infoBtnPress], GlobalValue(true));
     EXPECT_TRUE(dragon->mouseEnabled());
 }
 
@@ -564,7 +564,7 @@ TEST_F(ReadingIndexTest, HostedTwin) {
     EXPECT_TRUE(twin->main_mc()->visible());
     // No title case in its anime: the info button is never held.
     press(twin->main_mc()->getChildByName("btnAnimeTitlezabrel"));
-    EXPECT_FALSE(GlobalVars::obj.has("infoBtnPress"));
+    EXPECT_FALSE(GlobalVars::obj.has(RegKey::infoBtnPress));
 }
 
 }  // namespace

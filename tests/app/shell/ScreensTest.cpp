@@ -145,7 +145,7 @@ TEST_F(ScreensTest, SampleViewersStartByTheTableAndReturnToTheirScreen) {
                             "viewer.math.selected_2nd.RobotViewer", "math.measure.MatchClocksViewer"})
         reg.add(cls, [&made, cls](const platform::ClassArgs& a) -> Ref<platform::Object> {
             made.push_back(std::string(cls) + "/" + std::to_string(a.size()) +
-                           (GlobalVars::obj["viewer"].truthy() ? "/viewer" : ""));
+                           (GlobalVars::obj[RegKey::viewer].truthy() ? "/viewer" : ""));
             return platform::make<FakeViewer>(static_cast<int>(a.size()));
         });
     struct Case {
@@ -364,7 +364,7 @@ TEST_F(ScreensTest, TheAppEndsCleanlyWithTheTermsWindowOpen) {
 
 TEST_F(ScreensTest, InfoButtonDoesNothingWhileTheTitlePlays) {
     startToIndex();
-    GlobalVars::obj.set("infoBtnPress", false);
+    GlobalVars::obj.set(RegKey::infoBtnPress, false);
     press(idx("info_btn"));
     EXPECT_EQ(app->infoMc(), nullptr);
     EXPECT_TRUE(app->mainIndex()->visible());
@@ -379,7 +379,7 @@ TEST_F(ScreensTest, AutoReadSwitchWritesRegistryFacesAndStoreAndSurvivesARestart
     EXPECT_EQ(clip(info, "autoRead_off")->currentFrame(), 1);
 
     press(find(info, "autoRead_off"));
-    EXPECT_EQ(GlobalVars::obj["auto_read"], GlobalValue(false));
+    EXPECT_EQ(GlobalVars::obj[RegKey::auto_read], GlobalValue(false));
     EXPECT_EQ(clip(info, "autoRead_on")->currentFrame(), 1);
     EXPECT_EQ(clip(info, "autoRead_off")->currentFrame(), 2);
     EXPECT_EQ(stored()["autoRead"], false);
@@ -387,9 +387,9 @@ TEST_F(ScreensTest, AutoReadSwitchWritesRegistryFacesAndStoreAndSurvivesARestart
     // A new run takes the choice from the store.
     stage().removeChild(app.get());
     app.reset();
-    GlobalVars::obj.set("auto_read", true);
+    GlobalVars::obj.set(RegKey::auto_read, true);
     app = platform::make<Zabrel>();
-    EXPECT_EQ(GlobalVars::obj["auto_read"], GlobalValue(false));
+    EXPECT_EQ(GlobalVars::obj[RegKey::auto_read], GlobalValue(false));
     stage().addChild(app);
     ASSERT_TRUE(untilMainIndex());
     press(idx("info_btn"));
@@ -460,7 +460,7 @@ TEST_F(ScreensTest, GateTextsAndKeypad) {
 
 TEST_F(ScreensTest, SmallScreenGetsTheSmallKeypad) {
     startToIndex();
-    GlobalVars::obj.set("smallScreen", true);
+    GlobalVars::obj.set(RegKey::smallScreen, true);
     press(idx("btn_math"));
     press(idx("support_sample_btn"));
     EXPECT_EQ(clip(gateWindow(), "keyboard_mc")->currentFrame(), 2);

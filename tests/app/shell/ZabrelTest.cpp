@@ -30,7 +30,7 @@ TEST_F(ZabrelTest, FirstRunWritesTheStoreAndStartsTheWatch) {
     app = platform::make<Zabrel>();  // the store is read in the constructor, before the stage
     auto stored = nlohmann::json::parse(readFile(storeFile()));
     EXPECT_EQ(stored, nlohmann::json::parse(R"({"rotateLock":false,"preLoadComplete":false,"autoRead":true})"));
-    EXPECT_EQ(GlobalVars::obj["auto_read"], GlobalValue(true));
+    EXPECT_EQ(GlobalVars::obj[RegKey::auto_read], GlobalValue(true));
     ASSERT_NE(app->onlineMonitor(), nullptr);
     EXPECT_TRUE(app->onlineMonitor()->running());
 }
@@ -41,7 +41,7 @@ TEST_F(ZabrelTest, LaterRunTakesTheStoredValues) {
     EXPECT_TRUE(app->rotateLock());
     EXPECT_TRUE(app->preLoadComplete());
     EXPECT_EQ(app->onlineMonitor(), nullptr);
-    EXPECT_EQ(GlobalVars::obj["auto_read"], GlobalValue(false));
+    EXPECT_EQ(GlobalVars::obj[RegKey::auto_read], GlobalValue(false));
     EXPECT_EQ(nlohmann::json::parse(readFile(storeFile()))["autoRead"], false) << "nothing is rewritten";
 }
 
@@ -51,7 +51,7 @@ TEST_F(ZabrelTest, CorruptStoreIsSetAsideAndFirstRunValuesUsed) {
     EXPECT_TRUE(std::filesystem::exists(storeFile().string() + ".corrupt"));
     EXPECT_FALSE(app->preLoadComplete());
     EXPECT_NE(app->onlineMonitor(), nullptr);
-    EXPECT_EQ(GlobalVars::obj["auto_read"], GlobalValue(true));
+    EXPECT_EQ(GlobalVars::obj[RegKey::auto_read], GlobalValue(true));
     EXPECT_EQ(nlohmann::json::parse(readFile(storeFile()))["rotateLock"], false);
 }
 
@@ -61,19 +61,20 @@ TEST_F(ZabrelTest, StartUpWritesTheRegistryDefaultsAndRequestsTheStartMovies) {
     start();
     EXPECT_FALSE(std::filesystem::exists(cachePath("mi/left_from_last_run_v.zmv"))) << "the cache is emptied at start";
     const auto& reg = GlobalVars::obj;
-    EXPECT_EQ(reg["zblApp"], GlobalValue(true));
-    EXPECT_EQ(reg["hybridApp"], GlobalValue(true));
-    EXPECT_EQ(reg["viewer"], GlobalValue(false));
-    EXPECT_EQ(reg["ms_folder"], GlobalValue("ms/"));
-    EXPECT_EQ(reg["viewerVersion"], GlobalValue("1.34.05"));
-    EXPECT_EQ(reg["deviceInfo"], GlobalValue("G"));
-    EXPECT_EQ(reg["hybridAppURL"], GlobalValue("http://site"));
-    EXPECT_EQ(reg["smallScreen"], GlobalValue(false));
-    EXPECT_EQ(reg["iPadScreen"], GlobalValue(false));
-    EXPECT_EQ(reg["clearStorageDir"], GlobalValue(true));
-    EXPECT_NE(reg["loadFile"].service<LoadFileService>(), nullptr);
-    ASSERT_NE(reg["showError"].function<void(bool)>(), nullptr);
-    ASSERT_NE((reg["loadCompressedSnd"].function<Ref<platform::Sound>(const std::vector<std::uint8_t>&)>()), nullptr);
+    EXPECT_EQ(reg[RegKey::zblApp], GlobalValue(true));
+    EXPECT_EQ(reg[RegKey::hybridApp], GlobalValue(true));
+    EXPECT_EQ(reg[RegKey::viewer], GlobalValue(false));
+    EXPECT_EQ(reg[RegKey::ms_folder], GlobalValue("ms/"));
+    EXPECT_EQ(reg[RegKey::viewerVersion], GlobalValue("1.34.05"));
+    EXPECT_EQ(reg[RegKey::deviceInfo], GlobalValue("G"));
+    EXPECT_EQ(reg[RegKey::hybridAppURL], GlobalValue("http://site"));
+    EXPECT_EQ(reg[RegKey::smallScreen], GlobalValue(false));
+    EXPECT_EQ(reg[RegKey::iPadScreen], GlobalValue(false));
+    EXPECT_EQ(reg[RegKey::clearStorageDir], GlobalValue(true));
+    EXPECT_NE(reg[RegKey::loadFile].service<LoadFileService>(), nullptr);
+    ASSERT_NE(reg[RegKey::showError].function<void(bool)>(), nullptr);
+    ASSERT_NE((reg[RegKey::loadCompressedSnd].function<Ref<platform::Sound>(const std::vector<std::uint8_t>&)>()),
+              nullptr);
     EXPECT_FALSE(platform::URLRequestDefaults::manageCookies());
     const std::string agent = platform::URLRequestDefaults::userAgent();
     EXPECT_EQ(agent, platform::URLRequestDefaults::platformUserAgent() + " PELLOWAY ZBL 1.34.05-G");
@@ -138,7 +139,7 @@ TEST_F(ZabrelTest, SplashWaitsForTheMainIndexMovieThenPlaysToItsEnd) {
     ASSERT_NE(spinner, nullptr);
     EXPECT_FALSE(spinner->isPlaying());
     EXPECT_EQ(app->mainBg()->colorTransform().color(), 0x0066FFu);
-    EXPECT_EQ(GlobalVars::obj["infoBtnPress"], GlobalValue(true));
+    EXPECT_EQ(GlobalVars::obj[RegKey::infoBtnPress], GlobalValue(true));
     for (const std::string& entry : EventHandler::getAllEvents())
         EXPECT_EQ(entry.find("enterFrame"), std::string::npos) << "the splash check is gone: " << entry;
 }
@@ -222,19 +223,19 @@ protected:
 TEST_F(ZabrelReturnsTest, ReturnsFromSamplesShowTheSampleScreenAndKeepTheRegistry) {
     ProbeZabrel& z = startProbe();
     z.mainIndex()->gotoAndStop(2);  // a sample screen
-    GlobalVars::obj.set("contentLoaded", true);
+    GlobalVars::obj.set(RegKey::contentLoaded, true);
 
     auto viewer = platform::make<Viewer>();
     z.mainIndex()->setVisible(false);
     z.runViewer(viewer);
-    GlobalVars::obj.set("viewer", true);
+    GlobalVars::obj.set(RegKey::viewer, true);
     z.closeBtnHandler();
     EXPECT_EQ(viewer->destroyed, 1);
     EXPECT_EQ(viewer->parent(), nullptr);
     EXPECT_EQ(z.viewer(), nullptr);
     EXPECT_TRUE(z.mainIndex()->visible());
     EXPECT_EQ(z.mainIndex()->currentFrame(), 2) << "back on the sample screen";
-    EXPECT_EQ(GlobalVars::obj["viewer"], GlobalValue(false));
+    EXPECT_EQ(GlobalVars::obj[RegKey::viewer], GlobalValue(false));
 
     // Without destroy(), and with one that fails: still removed.
     for (Ref<platform::DisplayObject> v : {Ref<platform::DisplayObject>(platform::make<platform::Sprite>()),
@@ -255,19 +256,19 @@ TEST_F(ZabrelReturnsTest, ReturnsFromSamplesShowTheSampleScreenAndKeepTheRegistr
     EXPECT_EQ(nav->parent(), nullptr);
     EXPECT_EQ(z.navMc(), nullptr);
     EXPECT_EQ(z.mainIndex()->currentFrame(), 2);
-    EXPECT_EQ(GlobalVars::obj["contentLoaded"], GlobalValue(true)) << "returns from samples delete nothing";
+    EXPECT_EQ(GlobalVars::obj[RegKey::contentLoaded], GlobalValue(true)) << "returns from samples delete nothing";
 }
 
 TEST_F(ZabrelReturnsTest, ResetMainIndexKeepsExactlyTheKeptKeys) {
     ProbeZabrel& z = startProbe();
     auto& reg = GlobalVars::obj;
-    reg.set("auto_read", false);  // as the info screen's switch leaves it
-    for (const char* k : {"contentLoaded", "clock_nav_mc", "clock_main_obj", "clock_act_mc", "clock_anime_mc",
-                          "clock_reward_mc", "rateVal"})
+    reg.set(RegKey::auto_read, false);  // as the info screen's switch leaves it
+    for (RegistryKey k : {RegKey::contentLoaded, RegKey::clock_nav_mc, RegKey::clock_main_obj, RegKey::clock_act_mc,
+                          RegKey::clock_anime_mc, RegKey::clock_reward_mc, RegKey::rateVal})
         reg.set(k, true);
-    std::map<std::string, std::string> before;
-    for (const std::string& k : reg.keys())
-        if (GlobalVars::isKept(k)) before[k] = reg[k].text();
+    std::vector<std::pair<RegistryKey, std::string>> before;
+    for (RegistryKey k : GlobalVars::keptKeys())
+        if (reg.has(k)) before.emplace_back(k, reg[k].text());
     auto controller = platform::make<platform::Sprite>();
     z.indexController(controller);
     z.mainIndex()->gotoAndStop(3);
@@ -278,11 +279,11 @@ TEST_F(ZabrelReturnsTest, ResetMainIndexKeepsExactlyTheKeptKeys) {
     EXPECT_NE(z.controller(), controller.get());
     for (const std::string& k : reg.keys()) EXPECT_TRUE(GlobalVars::isKept(k)) << k << " survived";
     for (const auto& [k, text] : before) {
-        EXPECT_TRUE(reg.has(k)) << k;
-        EXPECT_EQ(reg[k].text(), text) << k;
+        EXPECT_TRUE(reg.has(k)) << k.name();
+        EXPECT_EQ(reg[k].text(), text) << k.name();
     }
-    EXPECT_TRUE(reg["app_system"].objectAs<AppSystem>()) << "the activity host is kept";
-    EXPECT_EQ(reg["auto_read"], GlobalValue(false));
+    EXPECT_TRUE(reg[RegKey::app_system].objectAs<AppSystem>()) << "the activity host is kept";
+    EXPECT_EQ(reg[RegKey::auto_read], GlobalValue(false));
     // Cancelling every load unloads the start movies too: the main index is still shown.
     EXPECT_EQ(z.mainIndex()->parent(), &z);
     EXPECT_TRUE(z.mainIndex()->visible());
@@ -318,7 +319,7 @@ TEST_F(ZabrelReturnsTest, FocusMutesAndRestores) {
 
 TEST_F(ZabrelReturnsTest, HostHooks) {
     ProbeZabrel& z = startProbe();
-    (*GlobalVars::obj["showError"].function<void(bool)>())(true);
+    (*GlobalVars::obj[RegKey::showError].function<void(bool)>())(true);
     EXPECT_TRUE(traced("error loading file"));
     EXPECT_EQ(app::LibrarySound::play("NoSuchSound"), nullptr);
     EXPECT_TRUE(traced("snd error"));

@@ -20,7 +20,7 @@ protected:
         EngineFixture::SetUp();
         platform::StorageLocations::setCacheDirectory(scratch() / "cache");
         app::FileCache::init();
-        app::GlobalVars::obj.set("hybridApp", true);
+        app::GlobalVars::obj.set(app::RegKey::hybridApp, true);
     }
     void TearDown() override {
         app::LoadFile::resetForTests();
@@ -44,7 +44,7 @@ TEST_F(CachedFilesTest, CachedBookCompletesInsideTheCallWithTheSamePages) {
     EXPECT_EQ(p->loader(), nullptr);
     ASSERT_EQ(app::XmlParse::pages_arr.size(), 1u);
 
-    app::GlobalVars::obj.set("hybridApp", false);
+    app::GlobalVars::obj.set(app::RegKey::hybridApp, false);
     memory->serve("/xml/t/fetched_v.xml", xml);
     auto q = platform::make<app::XmlParse>(
         "/xml/t/fetched_v.xml", [&] { ++done; }, reader->host());

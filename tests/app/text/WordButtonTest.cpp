@@ -160,7 +160,7 @@ TEST_F(WordButtonTest, HandedOverSoundPlaysOnceWithoutTint) {
 }
 
 TEST_F(WordButtonTest, ViewerModeLoadsFromThePackageWithoutHandCursor) {
-    app::GlobalVars::obj.set("viewer", true);
+    app::GlobalVars::obj.set(app::RegKey::viewer, true);
     show(book(para("ab")));
     EXPECT_FALSE(first().btn->buttonMode());
     serveSound("ms/words/a/ab.mp3", "word.mp3");
