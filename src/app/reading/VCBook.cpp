@@ -14,6 +14,7 @@
 #include "app/core/SparkGenPt.h"
 #include "app/reading/ActivityLoader.h"
 #include "app/reading/SparkleHint.h"
+#include "app/reading/VolumeControl.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextHost.h"
 #include "app/text/TextPage.h"
@@ -92,6 +93,10 @@ VCBook::VCBook(SampleHost* host, VCBookRequest request) : host_(host), datestamp
     setName("VCBook");
     const std::string prefix = GlobalVars::obj[RegKey::commonPath].truthy() ? "../.." : "";
     WeakRef<VCBook> self(this);
+    volume_ = make<VolumeControl>([self]() -> ReadBtn* {
+        auto* me = self.get();
+        return me ? me->read_btn_.get() : nullptr;
+    });
 
     // The bar and the blocker come first, so that an answer from the file cache finds them.
     nav_ = host_ ? Ref<MovieClip>(host_->navMc()) : nullptr;
@@ -146,10 +151,7 @@ VCBook::~VCBook() { cancelRenderWait(); }
 
 DisplayObject* VCBook::navPart(const std::string& name) const { return nav_ ? nav_->getChildByName(name) : nullptr; }
 
-DisplayObject* VCBook::ctrlPart(const std::string& name) const {
-    auto* ctrl = dynamic_cast<DisplayObjectContainer*>(navPart("ctrl_mc"));
-    return ctrl ? ctrl->getChildByName(name) : nullptr;
-}
+Sprite* VCBook::volumeBlocker() const { return volume_->blocker(); }
 
 void VCBook::setNavMouse(bool on) {
     for (const char* b : {"next_btn", "back_btn"})
@@ -485,66 +487,16 @@ void VCBook::showHint() {
 // --- volume --------------------------------------------------------------------------------
 
 void VCBook::setupVolume() {
-    auto* vol = dynamic_cast<MovieClip*>(ctrlPart("vol_mc"));
-    slider_ = vol ? Ref<MovieClip>(vol->getChild<MovieClip>("slider_mc")) : nullptr;
-    if (slider_) {
-        slider_->setMouseEnabled(false);
-        slider_->setButtonMode(!viewerMode());
-        slider_->setUseHandCursor(!viewerMode());
-    }
-    for (const char* s : {"speakerOn_btn", "speakerOff_btn"}) {
-        DisplayObject* b = ctrlPart(s);
-        pressable(b);
-        listen(b, MouseEvent::MOUSE_DOWN, bind(this, &VCBook::onSpeakerDown));
-    }
-    listen(vol, MouseEvent::MOUSE_DOWN, bind(this, &VCBook::onVolumeDown));
-    volBlocker_ = Basic::drawDisableArea();
-    listen(volBlocker_.get(), MouseEvent::MOUSE_UP, bind(this, &VCBook::onBlockerUp));
-    volBlocker_->setVisible(false);
-    if (nav_ && nav_->parent())
-        nav_->parent()->addChild(volBlocker_);
-    else
-        addChild(volBlocker_);
+    // Over the host's bar as well, so that the drag catches the pointer anywhere.
+    DisplayObjectContainer* blockerParent = nav_ && nav_->parent() ? nav_->parent() : this;
+    auto* ctrl = dynamic_cast<DisplayObjectContainer*>(navPart("ctrl_mc"));
+    volume_->attach(ctrl, blockerParent, !viewerMode());
     setVolume(START_VOLUME);
 }
 
-void VCBook::onSpeakerDown(MouseEvent& e) {
-    auto* o = dynamic_cast<DisplayObject*>(e.currentTarget());
-    if (!o) return;
-    const std::string head = o->name().substr(0, o->name().find('_'));
-    setVolume(head.size() > 7 && head.substr(7) == "On" ? 1 : 0);
-}
-
+// Without a read button the slider stays where the movie put it.
 void VCBook::setVolume(double v) {
-    if (!read_btn_ || !slider_) return;
-    slider_->setX(v * 100);
-    adjust();
-}
-
-void VCBook::onVolumeDown(MouseEvent&) {
-    if (!slider_ || closed_) return;
-    slider_->startDrag(true, Rectangle{0, slider_->y(), 100, 0});
-    if (volBlocker_) {
-        volBlocker_->setVisible(true);
-        listen(volBlocker_.get(), MouseEvent::MOUSE_MOVE, bind(this, &VCBook::onBlockerMove));
-    }
-}
-
-void VCBook::onBlockerMove(MouseEvent&) { adjust(); }
-
-void VCBook::onBlockerUp(MouseEvent&) {
-    if (volBlocker_) {
-        volBlocker_->setVisible(false);
-        EventHandler::removeEvent(volBlocker_.get(), MouseEvent::MOUSE_MOVE, bind(this, &VCBook::onBlockerMove));
-    }
-    if (slider_) slider_->stopDrag();
-    adjust();
-}
-
-void VCBook::adjust() {
-    if (!slider_) return;
-    TextUtils::vol = std::clamp(slider_->x() / 100, 0.0, 1.0);
-    if (read_btn_) read_btn_->volumeAdj();
+    if (read_btn_) volume_->set(v);
 }
 
 // --- close ---------------------------------------------------------------------------------
@@ -580,14 +532,12 @@ void VCBook::killAll() {
     setVolume(START_VOLUME);
     // Whatever the slider showed, the next reader starts from the middle.
     TextUtils::vol = START_VOLUME;
-    if (volBlocker_ && volBlocker_->parent()) volBlocker_->parent()->removeChild(volBlocker_.get());
-    volBlocker_ = nullptr;
+    volume_->detach();
     if (textPage_ && textPage_->parent()) textPage_->parent()->removeChild(textPage_.get());
     pages_.clear();
     textPage_ = nullptr;
     word_ = nullptr;
     read_btn_ = nullptr;
-    slider_ = nullptr;
     caption_ = nullptr;
     captions_.clear();
     // The forwarders stay; only the reader they call is forgotten.

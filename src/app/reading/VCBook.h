@@ -33,6 +33,7 @@ class ReadBtn;
 class SampleHost;
 class SparkGenPt;
 class TextPage;
+class VolumeControl;
 class WordBtn;
 class XmlParse;
 
@@ -74,7 +75,7 @@ public:
     const std::vector<platform::Ref<platform::MovieClip>>& captions() const { return captions_; }
     SparkGenPt* hint() const { return hint_.get(); }
     platform::Sprite* blocker() const { return blocker_.get(); }
-    platform::Sprite* volumeBlocker() const { return volBlocker_.get(); }
+    platform::Sprite* volumeBlocker() const;
     int soundsArrived() const { return loadedSnd_; }
     bool waiting() const { return waiting_; }
     bool closed() const { return closed_; }
@@ -84,10 +85,6 @@ public:
     void onBackDown(platform::MouseEvent& e);
     void onCloseDown(platform::MouseEvent& e);
     void onCaptionDown(platform::MouseEvent& e);
-    void onSpeakerDown(platform::MouseEvent& e);
-    void onVolumeDown(platform::MouseEvent& e);
-    void onBlockerMove(platform::MouseEvent& e);
-    void onBlockerUp(platform::MouseEvent& e);
     void onWaitTick(platform::Event& e);
 
     // Delayed steps and player callbacks.
@@ -113,7 +110,6 @@ private:
     void showHint();
     void setupVolume();
     void setVolume(double v);
-    void adjust();
     void startRenderWait();
     void cancelRenderWait();
     void setNavMouse(bool on);
@@ -121,7 +117,6 @@ private:
     int soundsNeeded(int page) const;
     int openingNeed() const;
     platform::DisplayObject* navPart(const std::string& name) const;
-    platform::DisplayObject* ctrlPart(const std::string& name) const;
 
     SampleHost* host_;
     std::string datestamp_;
@@ -144,8 +139,8 @@ private:
     platform::Ref<platform::MovieClip> ani_;
     std::vector<platform::Ref<platform::MovieClip>> captions_;
     platform::Ref<platform::MovieClip> caption_;  // the caption clip playing
-    platform::Ref<platform::Sprite> blocker_, volBlocker_;
-    platform::Ref<platform::MovieClip> slider_;
+    platform::Ref<platform::Sprite> blocker_;
+    platform::Ref<VolumeControl> volume_;
     platform::Ref<SparkGenPt> hint_;
     DrawnFrameWait renderWait_;
 };

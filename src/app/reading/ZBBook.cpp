@@ -24,6 +24,7 @@
 #include "app/reading/AnimationControl.h"
 #include "app/reading/BookMiniGame.h"
 #include "app/reading/SparkleHint.h"
+#include "app/reading/VolumeControl.h"
 #include "app/reading/ZBBookCover.h"
 #include "app/text/ReadBtn.h"
 #include "app/text/TextPage.h"
@@ -96,10 +97,14 @@ ZBBook::ZBBook(ContentHost* host, std::string section, std::string name)
     loopTimer_ = make<Timer>(LOOP_MS);
     EventHandler::addEvent(loopTimer_.get(), TimerEvent::TIMER, bind(this, &ZBBook::onLoopTick));
     idleTimer_ = make<Timer>(IDLE_MS);
+    WeakRef<ZBBook> self(this);
+    volume_ = make<VolumeControl>([self]() -> ReadBtn* {
+        auto* me = self.get();
+        return me ? me->currentRead_.get() : nullptr;
+    });
     autoRead_ = GlobalVars::obj[RegKey::auto_read].truthy();
     cover_ = make<ZBBookCover>(section_, this);
 
-    WeakRef<ZBBook> self(this);
     LoadRequest request = ActivityLoader::movieRequest(self, &ZBBook::onSwfLoaded);
     request.onInit = [self](LoadEvent& e) {
         if (auto* me = self.get()) me->onMovieInit(e);
@@ -153,6 +158,8 @@ MovieClip* ZBBook::ctrlPart(const std::string& name) const {
     auto* ctrl = dynamic_cast<DisplayObjectContainer*>(navPart("ctrl_mc"));
     return ctrl ? ctrl->getChild<MovieClip>(name) : nullptr;
 }
+
+Sprite* ZBBook::dragBlocker() const { return volume_->blocker(); }
 
 MovieClip* ZBBook::bookClip() const { return root_ ? root_->getChild<MovieClip>("book") : nullptr; }
 
@@ -632,57 +639,9 @@ void ZBBook::setupReadControls() {
         play->setUseHandCursor(true);
         listen(play, MouseEvent::MOUSE_DOWN, bind(this, &ZBBook::onPlayDown));
     }
-    if (volumeMade_) return;
-    volumeMade_ = true;
-    MovieClip* vol = ctrlPart("vol_mc");
-    slider_ = vol ? Ref<MovieClip>(vol->getChild<MovieClip>("slider_mc")) : nullptr;
-    if (slider_) {
-        slider_->setMouseEnabled(false);
-        slider_->setMouseChildren(false);
-    }
-    for (const char* s : {"speakerOff_btn", "speakerOn_btn"}) {
-        if (MovieClip* b = ctrlPart(s)) {
-            b->setMouseChildren(false);
-            listen(b, MouseEvent::MOUSE_DOWN, bind(this, &ZBBook::onSpeakerDown));
-        }
-    }
-    if (vol) listen(vol, MouseEvent::MOUSE_DOWN, bind(this, &ZBBook::onVolumeDown));
-    blocker_ = Basic::drawDisableArea();
-    blocker_->setVisible(false);
-    addChild(blocker_);
-    listen(blocker_.get(), MouseEvent::MOUSE_MOVE, bind(this, &ZBBook::onBlockerMove));
-    listen(blocker_.get(), MouseEvent::MOUSE_UP, bind(this, &ZBBook::onBlockerUp));
-    setVolume(START_VOLUME);
-}
-
-void ZBBook::onSpeakerDown(MouseEvent& e) {
-    auto* o = dynamic_cast<DisplayObject*>(e.currentTarget());
-    setVolume(o && StringUtil::contains(o->name(), "On") ? 1 : 0);
-}
-
-void ZBBook::onVolumeDown(MouseEvent&) {
-    if (!slider_) return;
-    slider_->startDrag(true, Rectangle{0, 0, 100, 0});
-    if (blocker_) blocker_->setVisible(true);
-}
-
-void ZBBook::onBlockerMove(MouseEvent&) { applyVolume(); }
-
-void ZBBook::onBlockerUp(MouseEvent&) {
-    if (blocker_) blocker_->setVisible(false);
-    if (slider_) slider_->stopDrag();
-    applyVolume();
-}
-
-void ZBBook::setVolume(double v) {
-    if (slider_) slider_->setX(v * 100);
-    applyVolume();
-}
-
-void ZBBook::applyVolume() {
-    if (!slider_) return;
-    TextUtils::vol = std::clamp(slider_->x() / 100, 0.0, 1.0);
-    if (currentRead_) currentRead_->volumeAdj();
+    if (volume_->attached()) return;
+    volume_->attach(ctrl->asContainer(), this);
+    volume_->set(START_VOLUME);
 }
 
 // --- timers and presses --------------------------------------------------------------------

@@ -39,6 +39,7 @@ class LoadFile;
 class ReadBtn;
 class SparkleGenerator;
 class TextPage;
+class VolumeControl;
 class WordBtn;
 class XmlParse;
 class ZBBookCover;
@@ -90,7 +91,7 @@ public:
     platform::MovieClip* bookClip() const;
     platform::MovieClip* navBar() const { return nav_.get(); }
     platform::MovieClip* playButton() const { return playBtn_.get(); }
-    platform::Sprite* dragBlocker() const { return blocker_.get(); }
+    platform::Sprite* dragBlocker() const;
     ZBBookCover* cover() const { return cover_.get(); }
     platform::Timer* loopTimer() const { return loopTimer_.get(); }
     platform::Timer* idleTimer() const { return idleTimer_.get(); }
@@ -113,10 +114,6 @@ public:
     void onCloseDown(platform::MouseEvent& e);
     void onViewerDown(platform::MouseEvent& e);
     void onPlayDown(platform::MouseEvent& e);
-    void onSpeakerDown(platform::MouseEvent& e);
-    void onVolumeDown(platform::MouseEvent& e);
-    void onBlockerMove(platform::MouseEvent& e);
-    void onBlockerUp(platform::MouseEvent& e);
     void onTheEndDown(platform::MouseEvent& e);
     void onCountingDown(platform::MouseEvent& e);
     void onCountingTick(platform::Event& e);
@@ -144,8 +141,6 @@ private:
     void stopAutoRead();
     void resetPlayButton();
     void setupReadControls();
-    void setVolume(double v);
-    void applyVolume();
     void viewerPressed(platform::DisplayObject* target);
     void armCounting(platform::MovieClip* book);
     void armTheEnd(platform::MovieClip* book);
@@ -176,9 +171,7 @@ private:
     bool playing_ = false;
     int readCount_ = 0, readEnd_ = 0;
     platform::Ref<platform::MovieClip> playBtn_;
-    platform::Ref<platform::MovieClip> slider_;
-    platform::Ref<platform::Sprite> blocker_;
-    bool volumeMade_ = false;
+    platform::Ref<VolumeControl> volume_;
     platform::WeakRef<AnimationControl> remembered_;
     platform::Ref<LoadFile> movieLoad_;
     platform::Ref<XmlParse> parser_;

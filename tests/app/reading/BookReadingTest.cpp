@@ -233,6 +233,22 @@ TEST_F(BookReadingTest, VolumeSliderAndSpeakers) {
     EXPECT_DOUBLE_EQ(app::TextUtils::vol, v);
 }
 
+TEST_F(BookReadingTest, APressOnTheKnobAboveTheTrackStartsTheDrag) {
+    serveBook(4, "autoRead=\"true\"");
+    ASSERT_TRUE(open(true));
+    next();
+    auto* slider = ctrl("vol_mc")->getChild<MovieClip>("slider_mc");
+    ASSERT_NE(slider, nullptr);
+    // The knob is taller than the track: its rim lies over the bar's panel.
+    Point rim = slider->localToGlobal(Point{0, -10});
+    stage().pointerDown(rim.x, rim.y);
+    rt().runFrames(1);
+    EXPECT_TRUE(book->dragBlocker()->visible());
+    stage().pointerUp(rim.x, rim.y);
+    rt().runFrames(1);
+    EXPECT_FALSE(book->dragBlocker()->visible());
+}
+
 TEST_F(BookReadingTest, ManualBooksHaveNoVolumeControl) {
     serveBook();
     app::TextUtils::vol = 0.3;
