@@ -144,7 +144,7 @@ VCBook::VCBook(SampleHost* host, VCBookRequest request) : host_(host), datestamp
     const std::string textPath = requestPath(prefix, request.xmlStr);
     if (!textPath.empty())
         parser_ = ActivityLoader::parseText(textPath, self, &VCBook::btnCtrl, &VCBook::readCtrl, &VCBook::onXMLparsed);
-    TextUtils::HLbg = true;
+    TextUtils::settings.HLbg = true;
 }
 
 VCBook::~VCBook() { cancelRenderWait(); }
@@ -199,7 +199,7 @@ void VCBook::becomeReady() {
 void VCBook::onXMLparsed() {
     if (closed_) return;
     pages_ = XmlParse::pages_arr;
-    if (host_) host_->sendInsideFlash(TextUtils::rateVal);
+    if (host_) host_->sendInsideFlash(TextUtils::settings.rateVal);
     // Pages whose first paragraph has no narration are left out of the queue.
     preload_.clear();
     queuedPages_.clear();
@@ -266,7 +266,7 @@ void VCBook::showPage() {
         captions_.clear();
     }
     textPage_ = pages_[static_cast<std::size_t>(page_)];
-    if (TextUtils::rateVal == "m_vocarium_letsEat") {
+    if (TextUtils::settings.rateVal == "m_vocarium_letsEat") {
         DropShadowFilter shadow;
         shadow.distance = 0;
         shadow.angle = 90;
@@ -284,7 +284,7 @@ void VCBook::showPage() {
     if (Ref<ReadBtn> old = std::exchange(read_btn_, nullptr))
         if (old->btn && old->btn->parent()) old->btn->parent()->removeChild(old->btn.get());
     auto& rbs = textPage_->readBtn_arr;
-    if (TextUtils::autoRead && !rbs.empty() && !rbs.front()->sndFile.empty()) {
+    if (TextUtils::settings.autoRead && !rbs.empty() && !rbs.front()->sndFile.empty()) {
         read_btn_ = rbs.front();
         ReadBtn::setTarget(textPage_.get());
         if (read_btn_->btn) {
@@ -376,7 +376,7 @@ void VCBook::goNext() {
         showPage();
         LibrarySound::play("Ding");
     } else {
-        if (host_) host_->sendNRate(TextUtils::rateVal);
+        if (host_) host_->sendNRate(TextUtils::settings.rateVal);
         closeBook(false);
     }
 }

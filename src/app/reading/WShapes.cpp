@@ -91,8 +91,8 @@ WShapes::WShapes(ContentHost* host, std::string section, std::string name)
     : host_(host), section_(std::move(section)), name_(std::move(name)) {
     setName("WShapes");
     // The book settings overwrite both; the page is never shown either way.
-    TextUtils::HLbg = true;
-    TextUtils::lineSpc = 1.25;
+    TextUtils::settings.HLbg = true;
+    TextUtils::settings.lineSpc = 1.25;
     if (host_)
         if (MovieClip* bg = host_->main_bg()) Conversions::setRGB(*bg, BACKGROUND);
 
@@ -158,7 +158,7 @@ void WShapes::tryStart() {
     }
     started_ = true;
     Basic::rmvGlimLoader();
-    opened_ = TextUtils::rateVal;
+    opened_ = TextUtils::settings.rateVal;
     Tracking::insideFlash(opened_);
     setupPage(Common::pick(static_cast<int>(pages_.size())));
 }
@@ -584,7 +584,7 @@ void WShapes::close(bool finished) {
     stopPrompt();
     LibrarySound::play("switchToggle");
     if (finished) {
-        finished_ = TextUtils::rateVal;
+        finished_ = TextUtils::settings.rateVal;
         Tracking::nRate(finished_);
     }
     EventHandler::removeAllEvents();

@@ -190,7 +190,7 @@ void ZBBook::onXMLparsed() {
     if (!root_) return;
     opened_ = true;
     Basic::rmvGlimLoader();
-    Tracking::insideFlash(TextUtils::rateVal);
+    Tracking::insideFlash(TextUtils::settings.rateVal);
     idleTimer_->start();
     page_ = 0;
     showPage(true);
@@ -337,7 +337,7 @@ void ZBBook::showPage(bool forward) {
     }
     // A movie without a book clip still lets the child turn through the text and close.
     if (p > n + 1 || (book && p > book->totalFrames())) {
-        Tracking::nRate(TextUtils::rateVal);
+        Tracking::nRate(TextUtils::settings.rateVal);
         close(false);
         return;
     }

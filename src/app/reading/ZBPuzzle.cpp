@@ -231,7 +231,7 @@ void ZBPuzzle::testStart() {
     started_ = true;
     ++startCount_;
     Basic::rmvGlimLoader();
-    opened_ = TextUtils::rateVal;
+    opened_ = TextUtils::settings.rateVal;
     Tracking::insideFlash(opened_);
     promptCall_ = Tween::delayedCallFrames(PROMPT_FRAMES, bind(this, &ZBPuzzle::playPrompt));
     showPage(1);
@@ -583,7 +583,7 @@ void ZBPuzzle::onNextDown(MouseEvent&) {
     if (closed_ || turning_) return;
     clearHint();
     if (page_ >= static_cast<int>(pages_.size()) || page_ >= 3) {
-        finished_ = TextUtils::rateVal;
+        finished_ = TextUtils::settings.rateVal;
         Tracking::nRate(finished_);
         if (textPage_) textPage_->setVisible(false);
         close(true);

@@ -137,6 +137,6 @@ void BookText::traceSettings() const {
     for (const auto& [name, value] : settings.items()) platform::traceAll(name, ": ", value);
 }
 
-std::uint32_t BookText::pageColor(const BookPage& page) { return page.txtColor.value_or(TextUtils::txtColor); }
+std::uint32_t BookText::pageColor(const BookPage& page) { return page.txtColor.value_or(TextUtils::settings.txtColor); }
 
 }  // namespace app

@@ -23,7 +23,7 @@ public:
     // Writes one trace line per book setting: name + ": " + value.
     void traceSettings() const;
 
-    // The text colour of a page: its own, else the book's (TextUtils::txtColor).
+    // The text colour of a page: its own, else the book's (TextUtils::settings.txtColor).
     static std::uint32_t pageColor(const BookPage& page);
 };
 

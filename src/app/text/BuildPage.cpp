@@ -19,7 +19,7 @@ namespace app {
 using namespace platform;
 
 BuildPage::BuildPage(const BookPage& page) : page_(make<TextPage>()), tokens_(PageSegmenter::build(page)) {
-    bookSize_ = TextUtils::defaultFmt.size.value_or(0);
+    bookSize_ = TextUtils::settings.defaultFmt.size.value_or(0);
     for (ParagraphTokens& pt : tokens_.paragraphs) {
         const BookParagraph& para = page.paragraphs[pt.paragraph];
         layoutParagraph(para, pt);
@@ -55,7 +55,7 @@ void BuildPage::layoutParagraph(const BookParagraph& para, ParagraphTokens& pt) 
     l.oy = para.yPos;
     l.widths = para.txtBoxWidth;
     l.indents = para.indent;
-    l.fmt = TextUtils::defaultFmt;
+    l.fmt = TextUtils::settings.defaultFmt;
     l.fmt.color = tokens_.pageColor;
     const std::vector<TextToken>& toks = pt.tokens;
     for (std::size_t j = 0; j < toks.size(); ++j) {
@@ -78,7 +78,7 @@ void BuildPage::layoutParagraph(const BookParagraph& para, ParagraphTokens& pt) 
                 l.afterStyle = true;
                 break;
             case TokenKind::Space:
-                l.w += TextUtils::wordSpace;
+                l.w += TextUtils::settings.wordSpace;
                 break;
             case TokenKind::Word:
             case TokenKind::Punct:
@@ -100,7 +100,7 @@ void BuildPage::layoutParagraph(const BookParagraph& para, ParagraphTokens& pt) 
             }
         }
     }
-    if (TextUtils::manBreaks) newLine(l);
+    if (TextUtils::settings.manBreaks) newLine(l);
 }
 
 void BuildPage::place(Line& l, WordBtn& b, const TextToken& tok) {
@@ -142,7 +142,7 @@ void BuildPage::newLine(Line& l, const TextToken* shift) {
         l.oy = shift->shiftY;
         l.dy = 0;
     } else {
-        l.dy += std::max(TextUtils::lineHeight, l.tallest);
+        l.dy += std::max(TextUtils::settings.lineHeight, l.tallest);
         l.tallest = 0;
     }
 }

@@ -36,7 +36,7 @@ PageTokens PageSegmenter::build(const BookPage& page) {
     out.pageColor = BookText::pageColor(page);
     int count = 0;
     SegmentList list;
-    const bool manual = TextUtils::manBreaks;
+    const bool manual = TextUtils::settings.manBreaks;
 
     for (std::size_t pi = 0; pi < page.paragraphs.size(); ++pi) {
         const BookParagraph& para = page.paragraphs[pi];

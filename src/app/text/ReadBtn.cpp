@@ -35,7 +35,7 @@ namespace {
 
 // The loading animation's colour, taken when the class is first used.
 std::uint32_t loadingColour() {
-    static const std::uint32_t colour = TextUtils::loadGlimColor;
+    static const std::uint32_t colour = TextUtils::settings.loadGlimColor;
     return colour;
 }
 
@@ -43,7 +43,7 @@ std::uint32_t loadingColour() {
 
 ReadBtn::ReadBtn(const std::string& sndPath, SegmentList segments, const ReadCues& cues)
     : segments_(segments ? std::move(segments) : std::make_shared<std::vector<int>>(1, 0)) {
-    if (TextUtils::readBtnClass == ReadBtnClass::PlayPauseBtn)
+    if (TextUtils::settings.readBtnClass == ReadBtnClass::PlayPauseBtn)
         face_ = make<PlayPauseBtn>(*this);
     else
         face_ = make<EarButton>(*this);

@@ -52,9 +52,9 @@ void TextHighlight::HL(int k) {
         words[static_cast<std::size_t>(i)]->highlight(true, false);
         sprites.push_back(words[static_cast<std::size_t>(i)]->btn.get());
     }
-    if (!TextUtils::HLbg || sprites.empty()) return;
+    if (!TextUtils::settings.HLbg || sprites.empty()) return;
 
-    const double size = TextUtils::defaultFmt.size.value_or(0);
+    const double size = TextUtils::settings.defaultFmt.size.value_or(0);
     const double pad = std::floor(size * 0.15);
     Ref<Sprite> layer = make<Sprite>();
     layer->setName("hlBoxes");
@@ -62,7 +62,7 @@ void TextHighlight::HL(int k) {
     Graphics& g = layer->graphics();
     auto box = [&](double x0, double y0, double width) {
         g.beginFill(0xFFFFFF, 1);
-        g.drawRect(x0, y0 - pad, width, TextUtils::lineHeight + pad);
+        g.drawRect(x0, y0 - pad, width, TextUtils::settings.lineHeight + pad);
         g.endFill();
     };
     double x0 = sprites.front()->x(), y0 = sprites.front()->y(), width = 0;

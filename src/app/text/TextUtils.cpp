@@ -12,23 +12,9 @@
 
 namespace app {
 
+TextUtils::Settings TextUtils::settings;
 std::optional<TextHost> TextUtils::inst;
-std::string TextUtils::rateVal;
-std::string TextUtils::fontFace;
-platform::TextFormat TextUtils::defaultFmt;
-std::uint32_t TextUtils::txtColor = 0;
-std::uint32_t TextUtils::HLtxtColor = 0xCC0000;
-std::uint32_t TextUtils::HLbgColor = 0xFFFFFF;
-bool TextUtils::HLbg = true;
-bool TextUtils::manBreaks = false;
-bool TextUtils::autoRead = false;
-ReadBtnClass TextUtils::readBtnClass = ReadBtnClass::EarButton;
-std::vector<std::string> TextUtils::abbrv_arr;
-double TextUtils::wordSpace = 0;
-double TextUtils::lineHeight = 0;
-double TextUtils::lineSpc = 1;
-std::uint32_t TextUtils::loadGlimColor = 0x33CCFF;
-double TextUtils::vol = 1;
+double TextUtils::vol = FULL_VOLUME;
 TextUtils::Measure TextUtils::measure_ = FieldMeasure::measure;
 TextUtils::FontClassCheck TextUtils::fontCheck_;
 
@@ -101,43 +87,30 @@ bool TextUtils::hasFontClass(const std::string& className) {
 }
 
 void TextUtils::resetAll() {
+    settings = {};
     inst.reset();
-    rateVal.clear();
-    fontFace.clear();
-    defaultFmt = platform::TextFormat();
-    txtColor = 0;
-    HLtxtColor = 0xCC0000;
-    HLbgColor = 0xFFFFFF;
-    HLbg = true;
-    manBreaks = false;
-    autoRead = false;
-    readBtnClass = ReadBtnClass::EarButton;
-    abbrv_arr.clear();
-    wordSpace = 0;
-    lineHeight = 0;
-    lineSpc = 1;
-    loadGlimColor = 0x33CCFF;
-    vol = 1;
+    vol = FULL_VOLUME;
 }
 
 bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host) {
     inst = std::move(host);
-    rateVal = a.value("rateVal");
+    const Settings start;
+    settings.rateVal = a.value("rateVal");
 
-    HLbg = a.get("HLbg") != std::optional<std::string>("false");
-    manBreaks = a.has("manBreaks");
-    autoRead = a.get("autoRead") == std::optional<std::string>("true");
-    readBtnClass = autoRead ? ReadBtnClass::PlayPauseBtn : ReadBtnClass::EarButton;
+    settings.HLbg = a.get("HLbg") != std::optional<std::string>("false");
+    settings.manBreaks = a.has("manBreaks");
+    settings.autoRead = a.get("autoRead") == std::optional<std::string>("true");
+    settings.readBtnClass = settings.autoRead ? ReadBtnClass::PlayPauseBtn : ReadBtnClass::EarButton;
 
-    txtColor = colourSetting(a, "txtColor", 0);
-    HLtxtColor = colourSetting(a, "HLColor", 0xCC0000);
-    HLbgColor = colourSetting(a, "HLbgColor", 0xFFFFFF);
-    loadGlimColor = 0x33CCFF;
+    settings.txtColor = colourSetting(a, "txtColor", start.txtColor);
+    settings.HLtxtColor = colourSetting(a, "HLColor", start.HLtxtColor);
+    settings.HLbgColor = colourSetting(a, "HLbgColor", start.HLbgColor);
+    settings.loadGlimColor = start.loadGlimColor;
 
-    lineSpc = 1;
+    settings.lineSpc = start.lineSpc;
     if (auto v = a.get("lineSpc")) {
         if (auto d = spacingFactor(*v))
-            lineSpc = *d;
+            settings.lineSpc = *d;
         else
             platform::traceAll("book settings: bad lineSpc: ", *v);
     }
@@ -149,7 +122,7 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
     }
     face[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(face[0])));
     if (face == "Vag") face = "VAGzGlimLight";
-    fontFace = face;
+    settings.fontFace = face;
 
     std::optional<double> size;
     if (auto v = a.get("fontSize")) size = parseNumber(*v);
@@ -163,17 +136,17 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
         return false;
     }
     const double fontSize = std::trunc(*size);
-    if (!hasFontClass(fontFace)) {
-        platform::traceAll("book settings error: no font class ", fontFace);
+    if (!hasFontClass(settings.fontFace)) {
+        platform::traceAll("book settings error: no font class ", settings.fontFace);
         return false;
     }
-    defaultFmt = platform::TextFormat(fontFace, fontSize, txtColor);
+    settings.defaultFmt = platform::TextFormat(settings.fontFace, fontSize, settings.txtColor);
 
-    abbrv_arr = StringUtil::splitCommas(a.value("abbrev"));
+    settings.abbrv_arr = StringUtil::splitCommas(a.value("abbrev"));
 
-    if (fontFace == "Georgia") lineSpc -= 0.2;
-    TextExtent mm = measure_("mm", defaultFmt);
-    TextExtent mSpace = measure_("m m", defaultFmt);
+    if (settings.fontFace == "Georgia") settings.lineSpc -= 0.2;
+    TextExtent mm = measure_("mm", settings.defaultFmt);
+    TextExtent mSpace = measure_("m m", settings.defaultFmt);
     double d = mSpace.width - mm.width - 0.08 * fontSize;
     if (auto v = a.get("wordSpc")) {
         if (auto f = spacingFactor(*v))
@@ -182,8 +155,8 @@ bool TextUtils::setGlobal(const TextAttributes& a, std::optional<TextHost> host)
             platform::traceAll("book settings: bad wordSpc: ", *v);
     }
     if (a.get("spacing") == std::optional<std::string>("double")) d *= 2;
-    wordSpace = d;
-    lineHeight = std::ceil(mm.height * lineSpc);
+    settings.wordSpace = d;
+    settings.lineHeight = std::ceil(mm.height * settings.lineSpc);
     return true;
 }
 
@@ -218,7 +191,7 @@ bool TextUtils::checkForSntEnd(const std::vector<std::string>& tokens, int i) {
 }
 
 bool TextUtils::checkAbbrev(std::string_view word) {
-    return std::find(abbrv_arr.begin(), abbrv_arr.end(), word) != abbrv_arr.end();
+    return std::find(settings.abbrv_arr.begin(), settings.abbrv_arr.end(), word) != settings.abbrv_arr.end();
 }
 
 bool TextUtils::isMarkupTag(std::string_view p) {
@@ -228,8 +201,8 @@ bool TextUtils::isMarkupTag(std::string_view p) {
 }
 
 platform::TextFormat TextUtils::fontFormat(std::string_view tag, platform::TextFormat format, std::uint32_t pageColor) {
-    const bool vag = fontFace.starts_with("VAG");
-    const std::string base = vag ? "VAGzGlim" : fontFace;
+    const bool vag = settings.fontFace.starts_with("VAG");
+    const std::string base = vag ? "VAGzGlim" : settings.fontFace;
     const std::string regular = vag ? "Light" : "";
     std::string suffix;
     if (StringUtil::contains(tag, "/_")) {

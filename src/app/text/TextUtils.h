@@ -2,7 +2,7 @@
 // The settings of the book being read, the fonts and measures derived from them, the token tests
 // of tokenising and segmenting, the word-sound path rule, and the two forwarders through which
 // word and read buttons call the reader. All class-level: every book load overwrites the
-// settings, except the read-aloud volume `vol`, which is shared by every reader and never reset.
+// settings; the read-aloud volume `vol` is shared by every reader and no load resets it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,24 +27,30 @@ struct TextExtent {
 
 class TextUtils {
 public:
-    // --- settings of the book in force (setGlobal writes them) ---
+    // --- the book in force (setGlobal writes it) ---
+    // The settings, each with its value before any book is loaded.
+    struct Settings {
+        std::string rateVal;
+        std::string fontFace;
+        platform::TextFormat defaultFmt;
+        std::uint32_t txtColor = 0;
+        std::uint32_t HLtxtColor = 0xCC0000;
+        std::uint32_t HLbgColor = 0xFFFFFF;
+        bool HLbg = true;
+        bool manBreaks = false;
+        bool autoRead = false;
+        ReadBtnClass readBtnClass = ReadBtnClass::EarButton;
+        std::vector<std::string> abbrv_arr;
+        double wordSpace = 0;
+        double lineHeight = 0;
+        double lineSpc = 1;
+        std::uint32_t loadGlimColor = 0x33CCFF;
+    };
+    static Settings settings;
+    // The reader the forwarders call.
     static std::optional<TextHost> inst;
-    static std::string rateVal;
-    static std::string fontFace;
-    static platform::TextFormat defaultFmt;
-    static std::uint32_t txtColor;
-    static std::uint32_t HLtxtColor;
-    static std::uint32_t HLbgColor;
-    static bool HLbg;
-    static bool manBreaks;
-    static bool autoRead;
-    static ReadBtnClass readBtnClass;
-    static std::vector<std::string> abbrv_arr;
-    static double wordSpace;
-    static double lineHeight;
-    static double lineSpc;
-    static std::uint32_t loadGlimColor;
     // Read-aloud volume of paragraph sounds, 0..1; no load resets it.
+    static constexpr double FULL_VOLUME = 1;
     static double vol;
 
     static constexpr std::string_view sntEnd_str = ".!?;:";
@@ -69,7 +75,8 @@ public:
     // with a trace line, when fontFace or fontSize is missing or the font class is unknown: the
     // book then has no pages.
     static bool setGlobal(const TextAttributes& settings, std::optional<TextHost> host);
-    // Puts every setting back to its start value (vol included); for tests and a fresh start.
+    // Puts every setting back to its start value, forgets the reader and sets the volume back to
+    // full; for tests and a fresh start.
     static void resetAll();
 
     // --- token tests ---

@@ -35,7 +35,7 @@ std::string shownText(const std::string& token) {
 }  // namespace
 
 WordBtn::WordBtn(Bare, const std::string& token, const TextFormat& format)
-    : token_(token), format_(format), tint_(TextUtils::HLtxtColor) {
+    : token_(token), format_(format), tint_(TextUtils::settings.HLtxtColor) {
     btn = make<Sprite>();
     btn->setMouseChildren(false);
     m_ = std::floor(0.05 * format.size.value_or(0));
@@ -49,7 +49,7 @@ WordBtn::WordBtn(const std::string& token, const TextFormat& format, const std::
         sndFile = ContentPath::accept(sndPath.empty() ? TextUtils::wordSndPath(token) : sndPath);
     // The tap box: the text's bounds plus m each way, below the text, invisible until a word sounds.
     tapBox_ = make<Sprite>();
-    tapBox_->graphics().beginFill(TextUtils::HLbgColor, 1);
+    tapBox_->graphics().beginFill(TextUtils::settings.HLbgColor, 1);
     tapBox_->graphics().drawRect(-m_, -m_, txt->width() + 2 * m_, txt->height() + 2 * m_);
     tapBox_->graphics().endFill();
     tapBox_->setAlpha(0);

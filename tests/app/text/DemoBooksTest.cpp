@@ -33,7 +33,7 @@ TEST_F(DemoBooksTest, ParseWithOneCuePerSegmentAndUseEveryMarkup) {
         auto book = app::BookText::parse(readFile(std::string(ZB_SOURCE_DIR) + "/content/site/xml/" + name));
         ASSERT_TRUE(book);
         ASSERT_TRUE(app::TextUtils::setGlobal(book->settings, std::nullopt));
-        if (!app::TextUtils::abbrv_arr.empty()) seen.insert("abbrev");
+        if (!app::TextUtils::settings.abbrv_arr.empty()) seen.insert("abbrev");
         EXPECT_GE(book->pages.size(), 4u);
         for (std::size_t pi = 0; pi < book->pages.size(); ++pi) {
             const app::BookPage& page = book->pages[pi];

@@ -29,8 +29,8 @@ TEST_F(FieldMeasureTest, WordSpaceAndLineHeightFromAutoSizedFields) {
     EXPECT_DOUBLE_EQ(mm.height, 34);  // 30 + 4
     ASSERT_TRUE(load({{"fontFace", "testFace"}, {"fontSize", "30"}, {"lineSpc", "1.5"}}));
     // "m m" 41.5 - "mm" 34 - 0.08 x 30
-    EXPECT_DOUBLE_EQ(app::TextUtils::wordSpace, 5.1);
-    EXPECT_EQ(app::TextUtils::lineHeight, 51);
+    EXPECT_DOUBLE_EQ(app::TextUtils::settings.wordSpace, 5.1);
+    EXPECT_EQ(app::TextUtils::settings.lineHeight, 51);
 }
 
 }  // namespace

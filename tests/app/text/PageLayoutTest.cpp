@@ -35,8 +35,8 @@ protected:
 
 TEST_F(PageLayoutTest, MeasuresOfTheTestFace) {
     TextPage& p = layout("ab");
-    EXPECT_DOUBLE_EQ(app::TextUtils::wordSpace, kSpace);
-    EXPECT_DOUBLE_EQ(app::TextUtils::lineHeight, 24);
+    EXPECT_DOUBLE_EQ(app::TextUtils::settings.wordSpace, kSpace);
+    EXPECT_DOUBLE_EQ(app::TextUtils::settings.lineHeight, 24);
     EXPECT_DOUBLE_EQ(p.word_arr[0]->layoutWidth(), 24);
     EXPECT_DOUBLE_EQ(p.word_arr[0]->btn->x(), 100);
     EXPECT_DOUBLE_EQ(p.word_arr[0]->btn->y(), 200);
@@ -217,7 +217,7 @@ TEST_F(PageLayoutTest, HighlightWithoutBoxesAndEmptySegments) {
 
     app::TextHighlight::HL(2);
     auto empty = std::make_shared<std::vector<int>>(std::vector<int>{0, 0, 3});
-    app::TextUtils::HLbg = true;
+    app::TextUtils::settings.HLbg = true;
     app::TextHighlight::HLreset(empty, &p);
     app::TextHighlight::HL(0);
     for (auto& w : p.word_arr) EXPECT_FALSE(w->highlighted());

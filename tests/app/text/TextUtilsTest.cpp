@@ -11,26 +11,26 @@ namespace {
 using TextUtilsTest = apptext_test::TextFixture;
 
 TEST_F(TextUtilsTest, OnlyFontFaceAndSizeGiveTheDefaults) {
-    TextUtils::HLbg = false;  // a reader's earlier choice does not survive a load
-    TextUtils::txtColor = 0x123456;
+    TextUtils::settings.HLbg = false;  // a reader's earlier choice does not survive a load
+    TextUtils::settings.txtColor = 0x123456;
     ASSERT_TRUE(load({{"fontFace", "ComicSansMS"}, {"fontSize", "30.7"}}));
-    EXPECT_EQ(TextUtils::rateVal, "");
-    EXPECT_EQ(TextUtils::txtColor, 0u);
-    EXPECT_EQ(TextUtils::HLtxtColor, 0xCC0000u);
-    EXPECT_EQ(TextUtils::HLbgColor, 0xFFFFFFu);
-    EXPECT_TRUE(TextUtils::HLbg);
-    EXPECT_FALSE(TextUtils::manBreaks);
-    EXPECT_FALSE(TextUtils::autoRead);
-    EXPECT_EQ(TextUtils::readBtnClass, app::ReadBtnClass::EarButton);
-    EXPECT_TRUE(TextUtils::abbrv_arr.empty());
-    EXPECT_EQ(TextUtils::lineSpc, 1);
-    EXPECT_EQ(TextUtils::loadGlimColor, 0x33CCFFu);
-    EXPECT_EQ(TextUtils::defaultFmt.font, "ComicSansMS");
-    EXPECT_EQ(TextUtils::defaultFmt.size, 30) << "the size is cut to a whole number";
-    EXPECT_EQ(TextUtils::defaultFmt.color, 0u);
+    EXPECT_EQ(TextUtils::settings.rateVal, "");
+    EXPECT_EQ(TextUtils::settings.txtColor, 0u);
+    EXPECT_EQ(TextUtils::settings.HLtxtColor, 0xCC0000u);
+    EXPECT_EQ(TextUtils::settings.HLbgColor, 0xFFFFFFu);
+    EXPECT_TRUE(TextUtils::settings.HLbg);
+    EXPECT_FALSE(TextUtils::settings.manBreaks);
+    EXPECT_FALSE(TextUtils::settings.autoRead);
+    EXPECT_EQ(TextUtils::settings.readBtnClass, app::ReadBtnClass::EarButton);
+    EXPECT_TRUE(TextUtils::settings.abbrv_arr.empty());
+    EXPECT_EQ(TextUtils::settings.lineSpc, 1);
+    EXPECT_EQ(TextUtils::settings.loadGlimColor, 0x33CCFFu);
+    EXPECT_EQ(TextUtils::settings.defaultFmt.font, "ComicSansMS");
+    EXPECT_EQ(TextUtils::settings.defaultFmt.size, 30) << "the size is cut to a whole number";
+    EXPECT_EQ(TextUtils::settings.defaultFmt.color, 0u);
     // "m m" 26 - "mm" 20 - 0.08 x 30 = 3.6; line 34 x 1.
-    EXPECT_DOUBLE_EQ(TextUtils::wordSpace, 3.6);
-    EXPECT_EQ(TextUtils::lineHeight, 34);
+    EXPECT_DOUBLE_EQ(TextUtils::settings.wordSpace, 3.6);
+    EXPECT_EQ(TextUtils::settings.lineHeight, 34);
 }
 
 TEST_F(TextUtilsTest, SettingsTable) {
@@ -49,10 +49,11 @@ TEST_F(TextUtilsTest, SettingsTable) {
         for (const auto& [n, v] : c.extra.items()) a.add(n, v);
         ASSERT_TRUE(load(a));
         std::string what = c.extra.items()[0].first + "=" + c.extra.items()[0].second;
-        EXPECT_EQ(TextUtils::HLbg, c.HLbg) << what;
-        EXPECT_EQ(TextUtils::manBreaks, c.manBreaks) << what;
-        EXPECT_EQ(TextUtils::autoRead, c.autoRead) << what;
-        EXPECT_EQ(TextUtils::readBtnClass, c.autoRead ? app::ReadBtnClass::PlayPauseBtn : app::ReadBtnClass::EarButton)
+        EXPECT_EQ(TextUtils::settings.HLbg, c.HLbg) << what;
+        EXPECT_EQ(TextUtils::settings.manBreaks, c.manBreaks) << what;
+        EXPECT_EQ(TextUtils::settings.autoRead, c.autoRead) << what;
+        EXPECT_EQ(TextUtils::settings.readBtnClass,
+                  c.autoRead ? app::ReadBtnClass::PlayPauseBtn : app::ReadBtnClass::EarButton)
             << what;
     }
 }
@@ -61,23 +62,23 @@ TEST_F(TextUtilsTest, GeorgiaLowersTheLineFactorOnEveryLoad) {
     // Two Georgia books without lineSpc: the factor starts again at 1 for each, so both get 0.8.
     for (int book = 0; book < 2; ++book) {
         ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));
-        EXPECT_DOUBLE_EQ(TextUtils::lineSpc, 0.8);
-        EXPECT_EQ(TextUtils::lineHeight, 28) << "ceil(34 x 0.8)";
+        EXPECT_DOUBLE_EQ(TextUtils::settings.lineSpc, 0.8);
+        EXPECT_EQ(TextUtils::settings.lineHeight, 28) << "ceil(34 x 0.8)";
     }
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"lineSpc", "1.4"}}));
-    EXPECT_DOUBLE_EQ(TextUtils::lineSpc, 1.2);
-    EXPECT_EQ(TextUtils::lineHeight, 41) << "ceil(34 x 1.2)";
+    EXPECT_DOUBLE_EQ(TextUtils::settings.lineSpc, 1.2);
+    EXPECT_EQ(TextUtils::settings.lineHeight, 41) << "ceil(34 x 1.2)";
     ASSERT_TRUE(load({{"fontFace", "ComicSansMS"}, {"fontSize", "30"}, {"lineSpc", "1.4"}}));
-    EXPECT_DOUBLE_EQ(TextUtils::lineSpc, 1.4);
+    EXPECT_DOUBLE_EQ(TextUtils::settings.lineSpc, 1.4);
 }
 
 TEST_F(TextUtilsTest, WordSpaceFactors) {
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"wordSpc", "2"}}));
-    EXPECT_DOUBLE_EQ(TextUtils::wordSpace, 7.2);
+    EXPECT_DOUBLE_EQ(TextUtils::settings.wordSpace, 7.2);
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"wordSpc", "1.5"}, {"spacing", "double"}}));
-    EXPECT_DOUBLE_EQ(TextUtils::wordSpace, 10.8);
+    EXPECT_DOUBLE_EQ(TextUtils::settings.wordSpace, 10.8);
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"spacing", "single"}}));
-    EXPECT_DOUBLE_EQ(TextUtils::wordSpace, 3.6);
+    EXPECT_DOUBLE_EQ(TextUtils::settings.wordSpace, 3.6);
 }
 
 TEST_F(TextUtilsTest, ColoursAbbreviationsAndRateCode) {
@@ -88,14 +89,14 @@ TEST_F(TextUtilsTest, ColoursAbbreviationsAndRateCode) {
                       {"HLColor", "0x00FF00"},
                       {"HLbgColor", "0xFFFF99"},
                       {"abbrev", "Mr,Mrs"}}));
-    EXPECT_EQ(TextUtils::rateVal, "FNdemo");
-    EXPECT_EQ(TextUtils::txtColor, 0x336699u);
-    EXPECT_EQ(TextUtils::defaultFmt.color, 0x336699u);
-    EXPECT_EQ(TextUtils::HLtxtColor, 0x00FF00u);
-    EXPECT_EQ(TextUtils::HLbgColor, 0xFFFF99u);
-    EXPECT_EQ(TextUtils::abbrv_arr, (std::vector<std::string>{"Mr", "Mrs"}));
+    EXPECT_EQ(TextUtils::settings.rateVal, "FNdemo");
+    EXPECT_EQ(TextUtils::settings.txtColor, 0x336699u);
+    EXPECT_EQ(TextUtils::settings.defaultFmt.color, 0x336699u);
+    EXPECT_EQ(TextUtils::settings.HLtxtColor, 0x00FF00u);
+    EXPECT_EQ(TextUtils::settings.HLbgColor, 0xFFFF99u);
+    EXPECT_EQ(TextUtils::settings.abbrv_arr, (std::vector<std::string>{"Mr", "Mrs"}));
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}, {"abbrev", ""}}));
-    EXPECT_TRUE(TextUtils::abbrv_arr.empty());
+    EXPECT_TRUE(TextUtils::settings.abbrv_arr.empty());
 }
 
 TEST_F(TextUtilsTest, FontFaceTable) {
@@ -105,8 +106,8 @@ TEST_F(TextUtilsTest, FontFaceTable) {
     };
     for (const auto& [given, face] : cases) {
         ASSERT_TRUE(load({{"fontFace", given}, {"fontSize", "68"}})) << given;
-        EXPECT_EQ(TextUtils::fontFace, face) << given;
-        EXPECT_EQ(TextUtils::defaultFmt.font, face) << given;
+        EXPECT_EQ(TextUtils::settings.fontFace, face) << given;
+        EXPECT_EQ(TextUtils::settings.defaultFmt.font, face) << given;
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(TextUtilsTest, TheFaceIsCheckedAgainstTheLoadedLibrary) {
     ASSERT_TRUE(r) << r.error;
     platform::ClassSpace::get().add(platform::MovieLibrary::create(r.movie));
     EXPECT_TRUE(load({{"fontFace", "baskerville"}, {"fontSize", "30"}}));
-    EXPECT_EQ(TextUtils::defaultFmt.font, "Baskerville");
+    EXPECT_EQ(TextUtils::settings.defaultFmt.font, "Baskerville");
     EXPECT_TRUE(load({{"fontFace", "ComicSansMS"}, {"fontSize", "30"}}));
     platform::ClassSpace::get().clear();
     EXPECT_FALSE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));
@@ -157,8 +158,8 @@ TEST_F(TextUtilsTest, SizesOutsideWhatTheTextLayerDrawsAreRefused) {
     for (Case c : {Case{"lineSpc", "100000"}, Case{"lineSpc", "-1"}, Case{"wordSpc", "1e9"}, Case{"wordSpc", "-3"}}) {
         ASSERT_TRUE(load({{"fontFace", "ComicSansMS"}, {"fontSize", "30"}, {c.key, c.value}})) << c.key << c.value;
         EXPECT_TRUE(traced(std::string("book settings: bad ") + c.key + ": " + c.value)) << c.key << c.value;
-        EXPECT_EQ(TextUtils::lineHeight, 34) << c.key << c.value;
-        EXPECT_DOUBLE_EQ(TextUtils::wordSpace, 3.6) << c.key << c.value;
+        EXPECT_EQ(TextUtils::settings.lineHeight, 34) << c.key << c.value;
+        EXPECT_DOUBLE_EQ(TextUtils::settings.wordSpace, 3.6) << c.key << c.value;
     }
 }
 
@@ -226,7 +227,7 @@ TEST_F(TextUtilsTest, WordSoundPaths) {
 
 TEST_F(TextUtilsTest, FontFormatTable) {
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));
-    platform::TextFormat f = TextUtils::defaultFmt;
+    platform::TextFormat f = TextUtils::settings.defaultFmt;
     EXPECT_EQ(TextUtils::fontFormat("_i", f, 0).font, "GeorgiaItal");
     EXPECT_EQ(TextUtils::fontFormat("_b", f, 0).font, "GeorgiaBold");
     EXPECT_EQ(TextUtils::fontFormat("_bi", f, 0).font, "GeorgiaBoldItal");
@@ -240,7 +241,7 @@ TEST_F(TextUtilsTest, FontFormatTable) {
     EXPECT_EQ(closed.size, 30);
 
     ASSERT_TRUE(load({{"fontFace", "Vag"}, {"fontSize", "68"}}));
-    f = TextUtils::defaultFmt;
+    f = TextUtils::settings.defaultFmt;
     EXPECT_EQ(TextUtils::fontFormat("_b", f, 0).font, "VAGzGlimBold");
     EXPECT_EQ(TextUtils::fontFormat("/_b", TextUtils::fontFormat("_b", f, 0), 0).font, "VAGzGlimLight");
 }
@@ -248,7 +249,7 @@ TEST_F(TextUtilsTest, FontFormatTable) {
 TEST_F(TextUtilsTest, AFaceTheLibraryLacksFallsBackToTheRegularFace) {
     TextUtils::setFontClassCheck([](const std::string& n) { return n == "Georgia" || n == "GeorgiaItal"; });
     ASSERT_TRUE(load({{"fontFace", "Georgia"}, {"fontSize", "30"}}));
-    EXPECT_EQ(TextUtils::fontFormat("_b", TextUtils::defaultFmt, 0).font, "Georgia");
+    EXPECT_EQ(TextUtils::fontFormat("_b", TextUtils::settings.defaultFmt, 0).font, "Georgia");
     EXPECT_TRUE(traced("missing font class GeorgiaBold, using Georgia"));
 }
 

@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(app::TextUtils::setGlobal({{"fontFace", "TestSerif"}, {"fontSize", "20"}}, reader->host()));
     }
     static platform::Ref<WordBtn> word(const std::string& token) {
-        return platform::make<WordBtn>(token, app::TextUtils::defaultFmt);
+        return platform::make<WordBtn>(token, app::TextUtils::settings.defaultFmt);
     }
     WordBtn& first() { return *page(0).word_arr.at(0); }
 };
@@ -43,7 +43,7 @@ TEST_F(WordButtonTest, TokeniserAndButtonAgreeOnNonAsciiWords) {
     for (const app::TextToken& t : toks) {
         if (t.kind != app::TokenKind::Word && t.kind != app::TokenKind::Punct) continue;  // spaces, tags
         SCOPED_TRACE(t.text);
-        auto w = platform::make<WordBtn>(t.text, app::TextUtils::defaultFmt, t.sndPath);
+        auto w = platform::make<WordBtn>(t.text, app::TextUtils::settings.defaultFmt, t.sndPath);
         EXPECT_EQ(w->tappable(), t.tappable);
         EXPECT_EQ(!t.sndPath.empty(), t.tappable);
         EXPECT_EQ(!w->sndFile.empty(), t.tappable);

@@ -26,7 +26,7 @@ TEST_F(XmlParseTest, DownloadedBookBuildsEveryPageAndCompletesOnce) {
     advance(100);
     EXPECT_EQ(completions, 1);
     ASSERT_EQ(app::XmlParse::pages_arr.size(), 2u);
-    EXPECT_EQ(app::TextUtils::rateVal, "FNone");
+    EXPECT_EQ(app::TextUtils::settings.rateVal, "FNone");
     EXPECT_TRUE(traced("fontFace: TestSerif"));
     EXPECT_TRUE(traced("rateVal: FNone"));
     // The reader is the host the buttons call.
