@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "app/core/AppClassSpace.h"
 #include "app/core/AppFuncs.h"
@@ -64,6 +65,37 @@ std::vector<Ref<MovieClip>> loopClips(DisplayObjectContainer* c) {
 void listen(EventDispatcher* d, const char* type, const BoundMethod& fn) {
     if (d && !d->hasEventListener(type)) EventHandler::addEvent(d, type, fn);
 }
+
+// What single books do differently from the rest, one named case each.
+enum class BookCase { OwnMovieSuffix, LoopsFromTheOpening, LongAnimation, WinnersPart };
+
+struct BookCaseEntry {
+    BookCase id;
+    std::string_view book = {};  // empty: every book
+    int page = 0;                // 0: every page
+    std::string_view text = {};  // the movie suffix, or the start of the button's name
+    std::string_view clip = {};  // the animation the long wait rewinds
+    int reads = 0;               // read buttons before the girl's part
+};
+
+constexpr BookCaseEntry kBookCases[] = {
+    // A later edition of the movie, under its own name.
+    {.id = BookCase::OwnMovieSuffix, .book = "little-red-hen", .text = "_2.1.82"},
+    // Its animations loop from the opening, so the loop timer runs from the start.
+    {.id = BookCase::LoopsFromTheOpening, .book = "dog-and-cat"},
+    // One animation plays longer than the idle time: after its button the idle wait is longer,
+    // and the end of that wait rewinds it.
+    {.id = BookCase::LongAnimation, .book = "lemonade-girl", .page = 2, .text = "animate_btn_6", .clip = "animation_6"},
+    // After the race the page reads the winner's part only: the girl's from the fourth read button
+    // on, the boy's the first three.
+    {.id = BookCase::WinnersPart, .page = 10, .reads = 3},
+};
+
+const BookCaseEntry* bookCase(BookCase id, std::string_view book) {
+    for (const BookCaseEntry& c : kBookCases)
+        if (c.id == id && (c.book.empty() || c.book == book)) return &c;
+    return nullptr;
+}
 }  // namespace
 
 void ZBBook::registerClass() {
@@ -84,7 +116,8 @@ std::uint32_t ZBBook::backgroundColour(const std::string& section, const std::st
 }
 
 std::string ZBBook::moviePath(const std::string& section, const std::string& name) {
-    return "/mi/tovel/" + section + "/" + name + (name == "little-red-hen" ? "_2.1.82" : "_v");
+    const BookCaseEntry* own = bookCase(BookCase::OwnMovieSuffix, name);
+    return "/mi/tovel/" + section + "/" + name + std::string(own ? own->text : "_v");
 }
 
 std::string ZBBook::textPath(const std::string& section, const std::string& name) {
@@ -115,7 +148,7 @@ ZBBook::ZBBook(ContentHost* host, std::string section, std::string name)
     AnimationControl::onStartAnimation = [self](AnimationControl* c) {
         if (auto* me = self.get()) me->startAnimation(c);
     };
-    if (name_ == "dog-and-cat") loopTimer_->start();
+    if (bookCase(BookCase::LoopsFromTheOpening, name_)) loopTimer_->start();
     if (autoRead_) AppFuncs::keepAppAwake(true);
     if (host_)
         if (MovieClip* bg = host_->main_bg()) Conversions::setRGB(*bg, backgroundColour(section_, name_));
@@ -577,9 +610,9 @@ void ZBBook::startAutoRead() {
         if (auto* pp = playBtn_->getChild<MovieClip>("pp_mc")) pp->gotoAndStop(2);
     readCount_ = 0;
     readEnd_ = static_cast<int>(textPage_->readBtn_arr.size());
-    if (page_ == 10) {
-        if (winner_ == "girl") readCount_ = 3;
-        if (winner_ == "boy") readEnd_ = 3;
+    if (const BookCaseEntry* race = bookCase(BookCase::WinnersPart, name_); race && page_ == race->page) {
+        if (winner_ == "girl") readCount_ = race->reads;
+        if (winner_ == "boy") readEnd_ = race->reads;
     }
     autoReadStep();
 }
@@ -653,7 +686,8 @@ void ZBBook::viewerPressed(DisplayObject* target) {
     AnimationControl::sostLoopAnime(true);
     stopLoopClips(true);
     if (idleTimer_->running()) idleTimer_->reset();
-    if (name_ == "lemonade-girl" && page_ == 2 && target && target->name().starts_with("animate_btn_6")) {
+    const BookCaseEntry* longOne = bookCase(BookCase::LongAnimation, name_);
+    if (longOne && page_ == longOne->page && target && target->name().starts_with(longOne->text)) {
         idleTimer_->reset();
         idleTimer_->setDelay(IDLE_LONG_MS);
     }
@@ -662,11 +696,12 @@ void ZBBook::viewerPressed(DisplayObject* target) {
 
 void ZBBook::onIdleTick(Event&) {
     idleTimer_->stop();
-    if (idleTimer_->delay() == IDLE_LONG_MS) {
+    const BookCaseEntry* longOne = bookCase(BookCase::LongAnimation, name_);
+    if (longOne && idleTimer_->delay() == IDLE_LONG_MS) {
         idleTimer_->setDelay(IDLE_MS);
         for (auto& c : std::vector<Ref<AnimationControl>>(AnimationControl::animControls)) {
             MovieClip* t = c->_animationTarget();
-            if (t && t->name() == "animation_6") {
+            if (t && t->name() == longOne->clip) {
                 t->gotoAndStop(1);
                 DisplayInfo::stopAtFrame1(*t);
                 break;

@@ -61,7 +61,7 @@ public:
     static void registerClass();
     // The background tint: by the book name in "folk-tales", else by the section.
     static std::uint32_t backgroundColour(const std::string& section, const std::string& name);
-    // The book movie's content path ("little-red-hen" has its own suffix).
+    // The book movie's content path (one book's movie has a suffix of its own).
     static std::string moviePath(const std::string& section, const std::string& name);
     static std::string textPath(const std::string& section, const std::string& name);
 
