@@ -105,7 +105,6 @@ struct Setup {
     ~Setup() {
         app::EventHandler::removeAllEvents();
         app::AnimationControl::resetAll();
-        app::XmlParse::pages_arr.clear();
         app::LoadFile::resetForTests();
         app::GlobalVars::obj.clear();
         ClassSpace::get().clear();

@@ -72,7 +72,6 @@ void checkPage(const app::BookPage& page, const app::TextPage& built) {
 }
 
 void reset() {
-    app::XmlParse::pages_arr.clear();
     app::ReadBtn::setTarget(nullptr);
     app::gTextHighlight::setGTextMc(nullptr);
     app::EventHandler::removeAllEvents();
@@ -92,15 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::TextHost host;
     host.btnCtrl = [](bool, app::WordBtn*) {};
     host.readCtrl = [](bool, app::ReadBtn*) {};
-    const bool built = app::XmlParse::build(xml, host);
+    const std::optional<app::XmlParse::Pages> built = app::XmlParse::build(xml, host);
 
     const std::optional<app::BookText> book = app::BookText::parse(xml);
-    if (!built) {
-        if (!app::XmlParse::pages_arr.empty()) fail("a refused book left pages");
-    } else {
+    if (built) {
         if (!book) fail("a book that does not parse was built");
-        if (app::XmlParse::pages_arr.size() != book->pages.size()) fail("pages built and pages read differ");
-        for (std::size_t i = 0; i < book->pages.size(); ++i) checkPage(book->pages[i], *app::XmlParse::pages_arr[i]);
+        if (built->size() != book->pages.size()) fail("pages built and pages read differ");
+        for (std::size_t i = 0; i < book->pages.size(); ++i) checkPage(book->pages[i], *(*built)[i]);
     }
     reset();
     return 0;

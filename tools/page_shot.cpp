@@ -66,13 +66,14 @@ int main(int argc, char** argv) {
         app::TextUtils::setFontClassCheck([](const std::string&) { return true; });
     }
     auto reader = platform::make<app::PageReader>();
-    if (!app::XmlParse::build(readFile(site + argv[2]), reader->host())) return 1;
+    std::optional<app::XmlParse::Pages> pages = app::XmlParse::build(readFile(site + argv[2]), reader->host());
+    if (!pages) return 1;
     const std::size_t index = static_cast<std::size_t>(std::atoi(argv[3]) - 1);
-    if (index >= app::XmlParse::pages_arr.size()) {
+    if (index >= pages->size()) {
         std::cerr << "no page " << argv[3] << "\n";
         return 1;
     }
-    platform::Ref<app::TextPage> page = app::XmlParse::pages_arr[index];
+    platform::Ref<app::TextPage> page = (*pages)[index];
     // The page movie's 1280 x 800 on the 1024 x 768 design stage.
     page->setScale(0.8);
     page->setY(64);

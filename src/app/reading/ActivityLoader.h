@@ -33,7 +33,7 @@ public:
     template <class A>
     static platform::Ref<XmlParse> parseText(const std::string& path, platform::WeakRef<A> self,
                                              void (A::*onWord)(bool, WordBtn*), void (A::*onRead)(bool, ReadBtn*),
-                                             void (A::*onParsed)()) {
+                                             void (A::*onParsed)(XmlParse::Pages)) {
         TextHost host;
         host.btnCtrl = [self, onWord](bool on, WordBtn* w) {
             if (A* me = self.get()) (me->*onWord)(on, w);
@@ -43,8 +43,8 @@ public:
         };
         return platform::make<XmlParse>(
             path,
-            [self, onParsed]() {
-                if (A* me = self.get()) (me->*onParsed)();
+            [self, onParsed](XmlParse::Pages pages) {
+                if (A* me = self.get()) (me->*onParsed)(std::move(pages));
             },
             host);
     }

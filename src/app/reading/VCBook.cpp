@@ -196,9 +196,9 @@ void VCBook::becomeReady() {
     checkOpening();
 }
 
-void VCBook::onXMLparsed() {
+void VCBook::onXMLparsed(std::vector<Ref<TextPage>> pages) {
     if (closed_) return;
-    pages_ = XmlParse::pages_arr;
+    pages_ = std::move(pages);
     if (host_) host_->sendInsideFlash(TextUtils::settings.rateVal);
     // Pages whose first paragraph has no narration are left out of the queue.
     preload_.clear();
@@ -524,7 +524,6 @@ void VCBook::killAll() {
     waiting_ = false;
     if (parser_) parser_->kill();
     preload_.clear();
-    XmlParse::pages_arr.clear();
     if (read_btn_) {
         ReadBtn::setTarget(nullptr);
         if (read_btn_->btn && read_btn_->btn->parent()) read_btn_->btn->parent()->removeChild(read_btn_->btn.get());

@@ -98,7 +98,7 @@ private:
     void onMovieComplete(LoadEvent* e);
     void onMovieError(const std::string& text);
     void becomeReady();
-    void onXMLparsed();
+    void onXMLparsed(std::vector<platform::Ref<TextPage>> pages);
     void nextPreload();
     void soundArrived();
     void checkOpening();

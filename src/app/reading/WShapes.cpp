@@ -143,9 +143,9 @@ void WShapes::onMovieLoaded(LoadEvent& e) {
     tryStart();
 }
 
-void WShapes::onXMLparsed() {
+void WShapes::onXMLparsed(std::vector<Ref<TextPage>> pages) {
     if (closed_ || pagesIn_) return;
-    pages_ = XmlParse::pages_arr;
+    pages_ = std::move(pages);
     pagesIn_ = true;
     tryStart();
 }
@@ -597,7 +597,6 @@ void WShapes::close(bool finished) {
     removeTileHint();
     pages_.clear();
     textPage_ = nullptr;
-    XmlParse::pages_arr.clear();
     if (host_) host_->resetMainIndex();
 }
 

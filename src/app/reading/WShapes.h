@@ -64,6 +64,7 @@ public:
     bool started() const { return started_; }
     bool closed() const { return closed_; }
     int pageIndex() const { return page_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     TextPage* textPage() const { return textPage_.get(); }
     platform::MovieClip* movieRoot() const { return root_.get(); }
     platform::MovieClip* navBar() const { return nav_.get(); }
@@ -95,7 +96,7 @@ public:
 
 private:
     void onMovieLoaded(LoadEvent& e);
-    void onXMLparsed();
+    void onXMLparsed(std::vector<platform::Ref<TextPage>> pages);
     void tryStart();
     void buildNav();
     void setupPage(int p);

@@ -217,9 +217,9 @@ void ZBBook::onSwfLoaded(LoadEvent& e) {
     parser_ = ActivityLoader::parseText(path, self, &ZBBook::onWordDown, &ZBBook::onSentDown, &ZBBook::onXMLparsed);
 }
 
-void ZBBook::onXMLparsed() {
+void ZBBook::onXMLparsed(std::vector<Ref<TextPage>> pages) {
     if (closed_ || opened_) return;
-    pages_ = XmlParse::pages_arr;
+    pages_ = std::move(pages);
     if (!root_) return;
     opened_ = true;
     Basic::rmvGlimLoader();
@@ -751,7 +751,6 @@ void ZBBook::close(bool pressed) {
     idleTimer_->stop();
     idleTimer_ = make<Timer>(IDLE_MS);
     pages_.clear();
-    XmlParse::pages_arr.clear();
     Basic::rmvGlimLoader();
     if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
     root_ = nullptr;

@@ -130,7 +130,7 @@ public:
 private:
     void onMovieInit(LoadEvent& e);
     void onSwfLoaded(LoadEvent& e);
-    void onXMLparsed();
+    void onXMLparsed(std::vector<platform::Ref<TextPage>> pages);
     void buildNav();
     void showPage(bool forward);
     void closePage();

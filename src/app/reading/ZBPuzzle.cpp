@@ -169,9 +169,9 @@ void ZBPuzzle::placeStars(MovieClip& stars) {
     stars.setY(stars.y() + (topLeft.y - b.y) / s);
 }
 
-void ZBPuzzle::onXMLparsed() {
+void ZBPuzzle::onXMLparsed(std::vector<Ref<TextPage>> pages) {
     if (closed_ || pagesIn_) return;
-    pages_ = XmlParse::pages_arr;
+    pages_ = std::move(pages);
     pagesIn_ = true;
     for (auto& page : pages_) {
         std::vector<std::string> tokens;
@@ -630,7 +630,6 @@ void ZBPuzzle::close(bool pressed) {
     LoadFile::killAll();
     movieLoad_ = wordLoad_ = nullptr;
     pages_.clear();
-    XmlParse::pages_arr.clear();
     if (textPage_ && textPage_->parent()) textPage_->parent()->removeChild(textPage_.get());
     textPage_ = nullptr;
     Basic::rmvGlimLoader();

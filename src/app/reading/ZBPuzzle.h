@@ -103,7 +103,7 @@ public:
 
 private:
     void onMovieLoaded(LoadEvent& e);
-    void onXMLparsed();
+    void onXMLparsed(std::vector<platform::Ref<TextPage>> pages);
     void loadNextWord();
     void testStart();
     void buildNav();

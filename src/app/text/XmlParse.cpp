@@ -13,9 +13,7 @@ namespace app {
 
 using namespace platform;
 
-std::vector<Ref<TextPage>> XmlParse::pages_arr;
-
-XmlParse::XmlParse(const std::string& path, std::function<void()> onComplete, std::optional<TextHost> textHost)
+XmlParse::XmlParse(const std::string& path, Completion onComplete, std::optional<TextHost> textHost)
     : onComplete_(std::move(onComplete)), host_(std::move(textHost)) {
     // The request holds this object until it answers.
     Ref<XmlParse> self(this);
@@ -44,20 +42,22 @@ void XmlParse::kill() {
     loader_.reset();
 }
 
-bool XmlParse::build(std::string_view xml, std::optional<TextHost> textHost) {
+std::optional<XmlParse::Pages> XmlParse::build(std::string_view xml, std::optional<TextHost> textHost) {
     std::optional<BookText> book = BookText::parse(xml);
-    if (!book) return false;
+    if (!book) return std::nullopt;
     book->traceSettings();
-    if (!TextUtils::setGlobal(book->settings, std::move(textHost))) return false;
-    for (const BookPage& page : book->pages) pages_arr.push_back(BuildPage(page).getPageMC());
-    return true;
+    if (!TextUtils::setGlobal(book->settings, std::move(textHost))) return std::nullopt;
+    Pages pages;
+    for (const BookPage& page : book->pages) pages.push_back(BuildPage(page).getPageMC());
+    return pages;
 }
 
 void XmlParse::answered(std::string_view text) {
     if (killed_) return;
     Ref<XmlParse> hold(this);
-    if (!build(text, host_)) return;
-    if (onComplete_ && !killed_) onComplete_();
+    std::optional<Pages> pages = build(text, host_);
+    if (!pages) return;
+    if (onComplete_ && !killed_) onComplete_(std::move(*pages));
 }
 
 }  // namespace app

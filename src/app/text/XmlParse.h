@@ -1,9 +1,9 @@
 #pragma once
 // Loads a book text file through the registry's file loader, applies its book settings with the
-// reader's TextHost, lays out every page (BuildPage) and appends the pages to `pages_arr`, then
-// calls the reader's completion. A cached file answers inside the constructor. A file that fails
-// to load (the trace line "ioErrorHandler: " + the error text), does not parse, or lacks a
-// required setting gives no pages and no completion.
+// reader's TextHost, lays out every page (BuildPage) and hands the pages to the reader's
+// completion. A cached file answers inside the constructor. A file that fails to load (the trace
+// line "ioErrorHandler: " + the error text), does not parse, or lacks a required setting gives no
+// completion.
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,16 +20,16 @@ class TextPage;
 
 class XmlParse : public platform::Object {
 public:
-    // Every load appends here, page 1 first; readers take the list in their completion and empty
-    // it when they close.
-    static std::vector<platform::Ref<TextPage>> pages_arr;
+    // A book's pages, page 1 first.
+    using Pages = std::vector<platform::Ref<TextPage>>;
+    using Completion = std::function<void(Pages)>;
 
-    XmlParse(const std::string& path, std::function<void()> onComplete, std::optional<TextHost> textHost);
+    XmlParse(const std::string& path, Completion onComplete, std::optional<TextHost> textHost);
     ~XmlParse() override;
 
-    // Builds the pages of a book text already in memory (appended to pages_arr); false when
-    // nothing was built. The completion is the caller's.
-    static bool build(std::string_view xml, std::optional<TextHost> textHost);
+    // Builds the pages of a book text already in memory; none when the text does not parse or
+    // lacks a required setting. The completion is the caller's.
+    static std::optional<Pages> build(std::string_view xml, std::optional<TextHost> textHost);
 
     // Cancels the load: no completion afterwards.
     void kill();
@@ -38,7 +38,7 @@ public:
 private:
     void answered(std::string_view text);
 
-    std::function<void()> onComplete_;
+    Completion onComplete_;
     std::optional<TextHost> host_;
     platform::Ref<LoadFile> loader_;
     bool killed_ = false;

@@ -99,7 +99,7 @@ TEST_F(BookNavigationTest, WalksEveryPageToTheFinishAndReportsOnce) {
     EXPECT_EQ(host.resets, 1);
     EXPECT_EQ(book->parent(), nullptr);
     EXPECT_EQ(tracedCount("flash-nratebook"), 1);
-    EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+    EXPECT_EQ(book->pageCount(), 0) << "the pages are let go";
     EXPECT_EQ(book->movieRoot(), nullptr);
     rt().advance(2000);
     EXPECT_EQ(host.resets, 1);

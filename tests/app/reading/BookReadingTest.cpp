@@ -467,7 +467,6 @@ TEST_F(RaceBookTest, TheWinnerDecidesWhereAutoReadBeginsOrEndsOnPageTen) {
         book->close();
         book = nullptr;
         SoundMixer::stopAll();
-        app::XmlParse::pages_arr.clear();
     }
     ClassRegistry::instance().remove("viewer.reading.ZBTestGame");
 }

@@ -199,7 +199,7 @@ TEST_F(VCBookTest, NextOnTheLastPageReportsTheFinishAndClosesWithoutBeep) {
     EXPECT_TRUE(book->closed());
     EXPECT_EQ(channels(), 0u) << "no Beep on the finish";
     EXPECT_DOUBLE_EQ(TextUtils::vol, 0.5);
-    EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+    EXPECT_EQ(book->pageCount(), 0) << "the pages are let go";
 }
 
 TEST_F(VCBookTest, TheClosePressPlaysBeepAndLeavesTheVolumeAtHalf) {

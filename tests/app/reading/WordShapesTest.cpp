@@ -192,7 +192,7 @@ TEST_F(WordShapesTest, FourWordsLandThenTheSentenceReadsAndTheStarsPlay) {
     EXPECT_TRUE(ws->closed());
     EXPECT_EQ(ws->finishedReport(), "WStest");
     EXPECT_EQ(host.resets, 1);
-    EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+    EXPECT_EQ(ws->pageCount(), 0) << "the pages are let go";
 }
 
 // The boxes are laid out in the movie's own pixels: two rows of two, centred on the 1280-wide

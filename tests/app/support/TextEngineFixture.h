@@ -41,7 +41,6 @@ protected:
         app::AppFuncs::moreURL.clear();
         app::LoadFile::resetForTests();
         app::GlobalVars::obj.clear();
-        app::XmlParse::pages_arr.clear();
         app::ReadBtn::setTarget(nullptr);
         app::gTextHighlight::setGTextMc(nullptr);
     }
@@ -49,7 +48,6 @@ protected:
         platform::SoundMixer::stopAll();
         app::EventHandler::removeAllEvents();
         app::LoadFile::resetForTests();
-        app::XmlParse::pages_arr.clear();
         app::TextHighlight::HLreset(nullptr, nullptr);
         app::TextUtils::resetAll();
         app::GlobalVars::obj.clear();

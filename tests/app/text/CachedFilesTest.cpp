@@ -38,20 +38,23 @@ TEST_F(CachedFilesTest, CachedBookCompletesInsideTheCallWithTheSamePages) {
     const std::string xml = book(para("One two. Three.", "xPos=\"10\" yPos=\"20\" sndFile=\"/ms/t/r.mp3\""));
     cache("/xml/t/cached_v.xml", xml);
     int done = 0;
-    auto p = platform::make<app::XmlParse>(
-        "/xml/t/cached_v.xml", [&] { ++done; }, reader->host());
+    auto keep = [&](app::XmlParse::Pages built) {
+        ++done;
+        pages.insert(pages.end(), built.begin(), built.end());
+    };
+    auto p = platform::make<app::XmlParse>("/xml/t/cached_v.xml", keep, reader->host());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(p->loader(), nullptr);
-    ASSERT_EQ(app::XmlParse::pages_arr.size(), 1u);
+    ASSERT_EQ(pages.size(), 1u);
 
     app::GlobalVars::obj.set(app::RegKey::hybridApp, false);
     memory->serve("/xml/t/fetched_v.xml", xml);
-    auto q = platform::make<app::XmlParse>(
-        "/xml/t/fetched_v.xml", [&] { ++done; }, reader->host());
+    auto q = platform::make<app::XmlParse>("/xml/t/fetched_v.xml", keep, reader->host());
     advance(100);
     ASSERT_EQ(done, 2);
-    app::TextPage& a = *app::XmlParse::pages_arr[0];
-    app::TextPage& b = *app::XmlParse::pages_arr[1];
+    ASSERT_EQ(pages.size(), 2u);
+    app::TextPage& a = *pages[0];
+    app::TextPage& b = *pages[1];
     ASSERT_EQ(a.word_arr.size(), b.word_arr.size());
     for (std::size_t i = 0; i < a.word_arr.size(); ++i) {
         EXPECT_EQ(a.word_arr[i]->getTextVal(), b.word_arr[i]->getTextVal());

@@ -46,11 +46,16 @@ TEST_F(DemoReadTest, HighlightFollowsTheNarrationOfLittleRedHenPage3) {
     serve("/ms/folk-tales/little-red-hen-rd3.mp3");
     int done = 0;
     auto parse = platform::make<app::XmlParse>(
-        xml, [&] { ++done; }, reader->host());
+        xml,
+        [&](app::XmlParse::Pages built) {
+            ++done;
+            pages = std::move(built);
+        },
+        reader->host());
     advance(100);
     ASSERT_EQ(done, 1);
-    ASSERT_EQ(app::XmlParse::pages_arr.size(), 6u);
-    app::TextPage& p = *app::XmlParse::pages_arr[2];
+    ASSERT_EQ(pages.size(), 6u);
+    app::TextPage& p = *pages[2];
     reader->setPage(&p);
     app::ReadBtn& rb = *p.readBtn_arr.at(0);
     const std::vector<int> seg = *rb.segments();
@@ -85,9 +90,9 @@ TEST_F(DemoReadTest, EveryWordOfEveryDemoBookHasItsSound) {
     for (const char* book : {"/xml/fiction-nonfiction/icandoit_v.xml", "/xml/folk-tales/little-red-hen_v.xml",
                              "/xml/comics/super-frog_v.xml"}) {
         SCOPED_TRACE(book);
-        app::XmlParse::pages_arr.clear();
-        ASSERT_TRUE(app::XmlParse::build(readFile(kSite + book), reader->host()));
-        for (auto& page : app::XmlParse::pages_arr) {
+        pages.clear();
+        ASSERT_TRUE(build(readFile(kSite + book)));
+        for (auto& page : pages) {
             for (auto& w : page->word_arr) {
                 if (w->tappable()) {
                     EXPECT_TRUE(std::filesystem::exists(kSite + w->sndFile)) << w->sndFile;

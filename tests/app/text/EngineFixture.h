@@ -46,9 +46,16 @@ protected:
     static std::string para(const std::string& text, const std::string& attrs = "xPos=\"100\" yPos=\"200\"") {
         return "<page><paragraph " + attrs + ">" + text + "</paragraph></page>";
     }
-    // Builds every page of a book with the test reader as host; the pages land in pages_arr.
-    bool build(const std::string& xml) { return app::XmlParse::build(xml, reader->host()); }
-    app::TextPage& page(std::size_t i = 0) { return *app::XmlParse::pages_arr.at(i); }
+    // Builds every page of a book with the test reader as host; the pages are added to `pages`.
+    bool build(const std::string& xml) {
+        std::optional<app::XmlParse::Pages> built = app::XmlParse::build(xml, reader->host());
+        if (!built) return false;
+        pages.insert(pages.end(), built->begin(), built->end());
+        return true;
+    }
+    app::TextPage& page(std::size_t i = 0) { return *pages.at(i); }
+    // Every page built or handed to a completion in this test, in order.
+    app::XmlParse::Pages pages;
     // Builds and shows the first page through the reader.
     app::TextPage& show(const std::string& xml) {
         EXPECT_TRUE(build(xml));

@@ -80,7 +80,7 @@ const Place kPlaces[] = {
 TEST_F(PageLayoutTest, WordPositions) {
     for (const Place& c : kPlaces) {
         SCOPED_TRACE(c.name);
-        app::XmlParse::pages_arr.clear();
+        pages.clear();
         std::string attrs = std::string("xPos=\"100\" yPos=\"200\" ") + c.attrs;
         TextPage& p = layout(c.text, attrs);
         app::WordBtn& w = word(p, c.shown, c.nth);
@@ -142,7 +142,7 @@ TEST_F(PageLayoutTest, SampleBookReadButtons) {
     app::TextUtils::setFontClassCheck(nullptr);
     ASSERT_TRUE(app_test::addCommonGroup("fonts"));
     ASSERT_TRUE(build(apptext_test::kSampleBook));
-    ASSERT_EQ(app::XmlParse::pages_arr.size(), 3u);
+    ASSERT_EQ(pages.size(), 3u);
     // Georgia is not the test face: only the structure is checked here.
     TextPage& p1 = page(0);
     ASSERT_EQ(p1.readBtn_arr.size(), 1u);

@@ -275,7 +275,7 @@ TEST_F(ReadAloudTest, ResumeStartTable) {
     };
     for (const ResumeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        app::XmlParse::pages_arr.clear();
+        pages.clear();
         narrated(c.cues);
         rb().setSound(decoded());
         rb().playSound(0);
@@ -308,7 +308,7 @@ TEST_F(ReadAloudTest, PreloadAndFailedPreload) {
     rb().kill();
 
     // A failed preload: a trace line, the button stays idle, nothing else is touched.
-    app::XmlParse::pages_arr.clear();
+    pages.clear();
     reader->log.clear();
     narrated("sndTime=\"0\"", "", "/ms/test/missing.mp3");
     memory->fail("/ms/test/missing.mp3", platform::NetErrorKind::Missing, "gone");

@@ -61,7 +61,7 @@ TEST_F(ReadFaceTest, TheLibraryEarLiesLeftOfTheFirstWord) {
     ASSERT_TRUE(app_test::addCommonGroup("navbars"));
     for (int size : {20, 30, 44}) {
         SCOPED_TRACE(size);
-        app::XmlParse::pages_arr.clear();
+        pages.clear();
         ASSERT_TRUE(build("<name><pages fontFace=\"TestSerif\" fontSize=\"" + std::to_string(size) +
                           "\"><page><paragraph xPos=\"120\" yPos=\"200\" sndFile=\"/ms/t/r.mp3\">Not I, said the "
                           "duck.</paragraph></page></pages></name>"));

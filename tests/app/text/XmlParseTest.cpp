@@ -1,6 +1,6 @@
-// Loading a book text file: a downloaded file builds its pages and calls back once; pages are
-// appended; a file that fails, does not parse or lacks a required setting gives no pages and
-// no completion.
+// Loading a book text file: a downloaded file builds its pages and hands them to one call of the
+// completion, each load its own; a file that fails, does not parse or lacks a required setting
+// gives no completion.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -12,9 +12,16 @@ using namespace engine_test;
 class XmlParseTest : public EngineFixture {
 protected:
     int completions = 0;
+    // What the last completion was handed.
+    app::XmlParse::Pages handed;
     platform::Ref<app::XmlParse> parse(const std::string& path) {
         return platform::make<app::XmlParse>(
-            path, [this] { ++completions; }, reader->host());
+            path,
+            [this](app::XmlParse::Pages built) {
+                ++completions;
+                handed = std::move(built);
+            },
+            reader->host());
     }
 };
 
@@ -25,20 +32,21 @@ TEST_F(XmlParseTest, DownloadedBookBuildsEveryPageAndCompletesOnce) {
     EXPECT_EQ(completions, 0);
     advance(100);
     EXPECT_EQ(completions, 1);
-    ASSERT_EQ(app::XmlParse::pages_arr.size(), 2u);
+    ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(app::TextUtils::settings.rateVal, "FNone");
     EXPECT_TRUE(traced("fontFace: TestSerif"));
     EXPECT_TRUE(traced("rateVal: FNone"));
     // The reader is the host the buttons call.
-    reader->setPage(app::XmlParse::pages_arr[0].get());
+    reader->setPage(handed[0].get());
     app::TextUtils::btnCtrl(false, nullptr);
     EXPECT_EQ(reader->log.back(), "btnCtrl false");
 
     auto b = parse("/xml/t/two_v.xml");
     advance(100);
     EXPECT_EQ(completions, 2);
-    ASSERT_EQ(app::XmlParse::pages_arr.size(), 3u);  // appended, not replaced
-    EXPECT_EQ(app::XmlParse::pages_arr[2]->word_arr[0]->getTextVal(), "Four");
+    // The second book's pages only.
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0]->word_arr[0]->getTextVal(), "Four");
 }
 
 struct BadBook {
@@ -61,7 +69,7 @@ TEST_F(XmlParseTest, BadFilesGiveNoPagesAndNoCompletion) {
         auto p = parse("/xml/t/bad_v.xml");
         advance(100);
         EXPECT_EQ(completions, 0);
-        EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+        EXPECT_FALSE(app::XmlParse::build(c.xml, reader->host())) << "no pages";
         EXPECT_TRUE(traced(c.trace));
     }
 }
@@ -82,7 +90,7 @@ TEST_F(XmlParseTest, KilledLoadNeverCompletes) {
     memory->release();
     advance(200);
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(app::XmlParse::pages_arr.empty());
+    EXPECT_TRUE(handed.empty());
 }
 
 }  // namespace
