@@ -25,10 +25,10 @@ void BM_StillFrame(benchmark::State& state) {
     DamageTracker damage;
     FrameImage img;
     StageView view(1024, 768);
-    img.renderRegions(rt.stage(), view, damage.update(rt.stage(), view));
+    img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
     for (auto _ : state) {
         auto rects = damage.update(rt.stage(), view);
-        if (!rects.empty()) img.renderRegions(rt.stage(), view, rects);
+        img.renderDamage(rt.stage(), view, damage, rects);
         benchmark::DoNotOptimize(rects);
     }
 }
@@ -46,12 +46,12 @@ void BM_SmallHintFrame(benchmark::State& state) {
     DamageTracker damage;
     FrameImage img;
     StageView view(1024, 768);
-    img.renderRegions(rt.stage(), view, damage.update(rt.stage(), view));
+    img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
     int i = 0;
     for (auto _ : state) {
         hint->setX(300 + (i % 40));
         hint->setY(300 + (i++ % 30));
-        img.renderRegions(rt.stage(), view, damage.update(rt.stage(), view));
+        img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
     }
 }
 BENCHMARK(BM_SmallHintFrame)->Unit(benchmark::kMicrosecond);
@@ -64,12 +64,12 @@ void BM_WholeChangeFrame(benchmark::State& state) {
     DamageTracker damage;
     FrameImage img;
     StageView view(1024, 768);
-    img.renderRegions(rt.stage(), view, damage.update(rt.stage(), view));
+    img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
     int i = 0;
     for (auto _ : state) {
         for (const auto& c : rt.stage().children()) c->setX(c->x() + ((i & 1) ? 1 : -1));
         ++i;
-        img.renderRegions(rt.stage(), view, damage.update(rt.stage(), view));
+        img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
     }
 }
 BENCHMARK(BM_WholeChangeFrame)->Unit(benchmark::kMillisecond);

@@ -35,6 +35,21 @@ std::uint64_t contentOf(const DisplayObject& o) {
     return 0;
 }
 
+// Whether a clip through the object leaves its pixels as they are: glyphs and pixels are put down
+// whole, and upright rectangles are filled as boxes whose coverage does not depend on the clip.
+bool cuttable(const DisplayObject& o, const Matrix& m) {
+    if (dynamic_cast<const TextField*>(&o) || dynamic_cast<const Bitmap*>(&o)) return true;
+    const Graphics* g = nullptr;
+    if (auto* s = dynamic_cast<const Sprite*>(&o))
+        g = &s->graphics();
+    else if (auto* sh = dynamic_cast<const Shape*>(&o))
+        g = &sh->graphics();
+    if (!g || m.b != 0 || m.c != 0) return false;
+    for (const Figure& f : g->figures())
+        if (f.kind != FigureKind::Rect || (f.line && f.line->alpha > 0)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool DamageTracker::Drawn::samePicture(const Drawn& o) const {
@@ -53,7 +68,7 @@ void DamageTracker::damage(const Rectangle& r) {
 }
 
 void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& outer, double reach,
-                         const std::optional<Rectangle>& clip, double filterScale) {
+                         const std::optional<Rectangle>& clip, double filterScale, std::size_t group) {
     if (!o.visible()) return;
     ColorTransform ct = Renderer::childTransform(o, outer);
     if (Renderer::hides(ct)) return;
@@ -77,6 +92,10 @@ void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const C
     d.content = contentOf(o);
     d.clip = innerClip;
     bool filtered = Renderer::drawsFilters(o.filters());
+    if (filtered && group == SIZE_MAX) group = now_.size();
+    d.group = group;
+    // A filtered group is drawn into an image of its own and put down whole.
+    d.cuttable = filtered || (d.content && cuttable(o, m));
     if (filtered) {
         // The whole group is drawn into an image and its shadows reach past it.
         d.filters = o.filters();
@@ -89,7 +108,7 @@ void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const C
     if (filtered || d.content) now_.push_back(std::move(d));
 
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-        for (const auto& child : c->children()) walk(*child, m, ct, reach, innerClip, filterScale);
+        for (const auto& child : c->children()) walk(*child, m, ct, reach, innerClip, filterScale, group);
 }
 
 std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView& view) {
@@ -105,7 +124,15 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView
     now_.clear();
     dirty_.clear();
     // The stage's own transform is the identity; its children sit in design coordinates.
-    for (const auto& child : stage.children()) walk(*child, vm, {}, 0, std::nullopt, view.scale());
+    for (const auto& child : stage.children()) walk(*child, vm, {}, 0, std::nullopt, view.scale(), SIZE_MAX);
+
+    steady_ = 0;
+    if (!whole_) {
+        while (steady_ < now_.size() && steady_ < last_.size() && now_[steady_].serial == last_[steady_].serial &&
+               now_[steady_].samePicture(last_[steady_]) && now_[steady_].bounds == last_[steady_].bounds)
+            ++steady_;
+        if (steady_ < now_.size() && now_[steady_].group < steady_) steady_ = now_[steady_].group;
+    }
 
     if (!whole_) {
         // Objects that kept their picture and place but changed their order among the others:
@@ -163,6 +190,46 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView
     lastIndex_.reserve(last_.size());
     for (std::size_t i = 0; i < last_.size(); ++i) lastIndex_[last_[i].serial] = i;
     return out;
+}
+
+std::vector<PixelRect> DamageTracker::widened(std::vector<PixelRect> rects, std::size_t from) const {
+    auto overlap = [](const PixelRect& a, const PixelRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    auto unite = [](PixelRect& a, int x0, int y0, int x1, int y1) {
+        x0 = std::min(a.x, x0), y0 = std::min(a.y, y0);
+        x1 = std::max(a.x + a.w, x1), y1 = std::max(a.y + a.h, y1);
+        bool grew = x0 < a.x || y0 < a.y || x1 > a.x + a.w || y1 > a.y + a.h;
+        a = {x0, y0, x1 - x0, y1 - y0};
+        return grew;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (PixelRect& r : rects)
+            for (std::size_t i = from; i < last_.size(); ++i) {
+                if (last_[i].cuttable) continue;
+                const Rectangle& b = last_[i].bounds;
+                if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.right()) ||
+                    !std::isfinite(b.bottom())) {
+                    changed |= unite(r, 0, 0, width_, height_);
+                    continue;
+                }
+                if (!(b.x < r.x + r.w && r.x < b.right() && b.y < r.y + r.h && r.y < b.bottom())) continue;
+                changed |=
+                    unite(r, std::max(0, int(std::floor(b.x))), std::max(0, int(std::floor(b.y))),
+                          std::min(width_, int(std::ceil(b.right()))), std::min(height_, int(std::ceil(b.bottom()))));
+            }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size();)
+                if (overlap(rects[i], rects[j])) {
+                    unite(rects[i], rects[j].x, rects[j].y, rects[j].x + rects[j].w, rects[j].y + rects[j].h);
+                    rects.erase(rects.begin() + long(j));
+                    changed = true;
+                } else {
+                    ++j;
+                }
+    }
+    return rects;
 }
 
 std::vector<PixelRect> DamageTracker::merged() const {

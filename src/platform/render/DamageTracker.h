@@ -33,6 +33,22 @@ public:
     // Forgets the last walk (the screen must be drawn whole next time).
     void reset();
 
+    // Of the last update: how many objects, from the start of the drawing order, draw exactly as
+    // in the walk before (0 when the whole screen was given); the count never ends inside a
+    // filtered group, which is drawn as one image.
+    std::size_t steadyCount() const { return steady_; }
+    // The objects of the last walk that draw pixels, in drawing order, by serial.
+    std::size_t drawnCount() const { return last_.size(); }
+    std::uint64_t serialAt(std::size_t i) const { return last_[i].serial; }
+    // i, or where the filtered group that holds object i starts.
+    std::size_t groupStart(std::size_t i) const { return i < last_.size() && last_[i].group < i ? last_[i].group : i; }
+    // rects grown until no object of the last walk from index `from` on crosses their sides unless
+    // cutting it leaves its pixels as they are (text, bitmaps, filtered groups, upright filled
+    // rectangles), overlapping ones joined. cairo's coverage of a shape's edge pixels changes when
+    // a clip cuts the shape (its edges are then stepped from another start), so only such
+    // rectangles, redrawn over a picture of the objects before `from`, come out as a whole redraw.
+    std::vector<PixelRect> widened(std::vector<PixelRect> rects, std::size_t from) const;
+
     // More rectangles than this are merged into their bounding box.
     static constexpr std::size_t kMaxRects = 8;
 
@@ -45,10 +61,12 @@ private:
         FilterList filters;
         std::optional<Rectangle> clip;  // device-space box of the scroll rectangles above it
         Rectangle bounds;               // device pixels it may touch
+        std::size_t group = SIZE_MAX;   // index of the filtered group it is drawn in, if any
+        bool cuttable = false;          // a clip through it leaves its pixels as they are
         bool samePicture(const Drawn& o) const;
     };
     void walk(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& outer, double reach,
-              const std::optional<Rectangle>& clip, double filterScale);
+              const std::optional<Rectangle>& clip, double filterScale, std::size_t group);
     void damage(const Rectangle& r);
     std::vector<PixelRect> merged() const;
 
@@ -56,6 +74,7 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> lastIndex_;
     std::vector<Rectangle> dirty_;
     bool whole_ = true;
+    std::size_t steady_ = 0;
     int width_ = 0, height_ = 0;
     Matrix view_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
@@ -13,6 +14,13 @@ namespace platform {
 
 FrameImage::~FrameImage() {
     if (surface_) cairo_surface_destroy(surface_);
+    dropUnder();
+}
+
+void FrameImage::dropUnder() {
+    if (under_) cairo_surface_destroy(under_);
+    under_ = nullptr;
+    underCount_ = 0;
 }
 
 int FrameImage::width() const { return surface_ ? cairo_image_surface_get_width(surface_) : 0; }
@@ -49,22 +57,49 @@ void FrameImage::renderRegions(const Stage& stage, const StageView& view, const 
         cairo_surface_flush(surface_);
         return;
     }
-    // The rectangles' rows are redrawn as whole-width bands: cairo's coverage of an edge pixel
-    // depends on the part of its shape to the left and right (a clip cuts the shape's edges), so
-    // only whole rows come out exactly as in a whole redraw.
-    std::vector<std::pair<int, int>> rows;  // [top, bottom)
     for (const PixelRect& r : regions)
-        if (r.w > 0 && r.h > 0) rows.emplace_back(std::clamp(r.y, 0, h), std::clamp(r.y + r.h, 0, h));
-    std::sort(rows.begin(), rows.end());
-    std::vector<PixelRect> bands;
-    for (const auto& [top, bottom] : rows) {
-        if (bottom <= top) continue;
-        if (!bands.empty() && top <= bands.back().y + bands.back().h)
-            bands.back().h = std::max(bands.back().y + bands.back().h, bottom) - bands.back().y;
-        else
-            bands.push_back({0, top, w, bottom - top});
+        if (r.w > 0 && r.h > 0) drawInto(surface_, {r});
+    cairo_surface_flush(surface_);
+}
+
+void FrameImage::renderDamage(const Stage& stage, const StageView& view, const DamageTracker& tracker,
+                              const std::vector<PixelRect>& regions, std::uint32_t background) {
+    // A still frame keeps everything, the picture underneath too. The tracker's every update with
+    // changes must reach here, or that picture would fall behind.
+    if (regions.empty()) return;
+    int w = int(std::lround(view.screenWidth())), h = int(std::lround(view.screenHeight()));
+    const std::size_t steady = tracker.steadyCount(), lastSteady = std::exchange(lastSteady_, steady);
+    if (!surface_ || width() != w || height() != h || steady < underCount_) dropUnder();
+    // A second change in a row that leaves the same start of the order alone: keep a picture of it.
+    if (!under_ && surface_ && width() == w && height() == h && steady > 0 && lastSteady > 0) {
+        underCount_ = tracker.groupStart(std::min(steady, lastSteady));
+        under_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(under_);
+        cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                             (background & 0xFF) / 255.0);
+        cairo_paint(cr);
+        DrawSpan below{0, underCount_ < tracker.drawnCount() ? tracker.serialAt(underCount_) : 0};
+        Renderer::drawTree(cr, stage, view.matrix(), view.scale(), {}, below);
+        cairo_destroy(cr);
+        cairo_surface_flush(under_);
     }
-    for (const PixelRect& band : bands) drawInto(surface_, {band});
+    if (!under_) {
+        renderRegions(stage, view, tracker.widened(regions, 0), background);
+        return;
+    }
+    // Nothing of the upper part left: an object serial never hands out, so nothing is drawn.
+    DrawSpan above{underCount_ < tracker.drawnCount() ? tracker.serialAt(underCount_) : ~std::uint64_t(0), 0};
+    for (const PixelRect& r : tracker.widened(regions, underCount_)) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, under_, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        Renderer::drawTree(cr, stage, view.matrix(), view.scale(), {}, above);
+        cairo_destroy(cr);
+    }
     cairo_surface_flush(surface_);
 }
 

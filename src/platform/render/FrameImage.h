@@ -24,9 +24,16 @@ public:
     // Clears to the background colour and draws the stage; the image takes the view's screen size.
     void render(const Stage& stage, const StageView& view, std::uint32_t background = 0xFFFFFF);
     // Redraws only the given rectangles over the last frame (which must be of the view's size;
-    // otherwise the whole frame is drawn). Pixels come out as a whole redraw would make them.
+    // otherwise the whole frame is drawn). Pixels come out as a whole redraw would make them when
+    // no shape crosses the rectangles' sides (DamageTracker::widened gives such rectangles).
     void renderRegions(const Stage& stage, const StageView& view, const std::vector<PixelRect>& regions,
                        std::uint32_t background = 0xFFFFFF);
+    // Redraws what the tracker's last update found changed (its answer is `regions`). While the
+    // start of the drawing order stays as it was over frames in a row (an animation over a still
+    // screen), a picture of that part is kept, and only what is drawn after it is redrawn, in
+    // rectangles no such object crosses sideways. Pixels come out as a whole redraw makes them.
+    void renderDamage(const Stage& stage, const StageView& view, const DamageTracker& tracker,
+                      const std::vector<PixelRect>& regions, std::uint32_t background = 0xFFFFFF);
 
     int width() const;
     int height() const;
@@ -38,7 +45,13 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
+    void dropUnder();
+
     cairo_surface_t* surface_ = nullptr;
+    // The frame as drawn up to object `underCount_` of the drawing order, or null.
+    cairo_surface_t* under_ = nullptr;
+    std::size_t underCount_ = 0;
+    std::size_t lastSteady_ = 0;  // the tracker's steady count at the last change
 };
 
 }  // namespace platform

@@ -174,26 +174,48 @@ double Renderer::filterReach(const FilterList& fl, double filterScale) {
     return pad;
 }
 
+// Where a walk of a span stands: drawing once it met `from`, stopped once it met `until`.
+struct Renderer::SpanWalk {
+    DrawSpan span;
+    bool drawing = span.from == 0;
+    bool stopped = false;
+    // Whether o is drawn; called once per node in drawing order.
+    bool enter(const DisplayObject& o) {
+        if (span.until && o.serial() == span.until) stopped = true;
+        if (!drawing && o.serial() == span.from) drawing = true;
+        return drawing && !stopped;
+    }
+};
+
 void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale,
-                        const ColorTransform& outer) {
+                        const ColorTransform& outer, const DrawSpan& span) {
     if (!o.visible()) return;
     ColorTransform ct = childTransform(o, outer);
     if (hides(ct)) return;
-    drawNode(cr, o, o.localMatrix().then(toDevice), ct, filterScale);
+    SpanWalk walk{span};
+    const bool whole = span.from == 0 && span.until == 0;
+    drawNode(cr, o, o.localMatrix().then(toDevice), ct, filterScale, whole ? nullptr : &walk);
 }
 
-void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m) { drawPlain(cr, o, m, {}, 1); }
+void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
+    drawPlain(cr, o, m, {}, 1, nullptr);
+}
 
 void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
-                        double filterScale) {
-    if (drawsFilters(o.filters()))
-        drawFiltered(cr, o, m, ct, filterScale);
-    else
-        drawPlain(cr, o, m, ct, filterScale);
+                        double filterScale, SpanWalk* span) {
+    if (drawsFilters(o.filters())) {
+        // A filtered group is one image: in the span or not as a whole.
+        if (!span || span->enter(o)) drawFiltered(cr, o, m, ct, filterScale);
+        return;
+    }
+    drawPlain(cr, o, m, ct, filterScale, span);
 }
 
 void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
-                         double filterScale) {
+                         double filterScale, SpanWalk* span) {
+    // Outside the span the node draws nothing itself, but its children may lie inside it.
+    const bool own = !span || span->enter(o);
+    if (span && span->stopped) return;
     // A scroll rectangle clips the node and its subtree (it is in o's own space).
     const bool clipped = o.scrollRect().has_value();
     if (clipped) {
@@ -214,7 +236,9 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     // What lies wholly outside the area being drawn (a band of a partial redraw) is skipped:
     // it would leave no pixel there.
     auto outside = [&] { return !grown(m.transformRect(o.contentBounds()), kEdgePixels).intersects(deviceClip(cr)); };
-    if (g && !g->empty()) {
+    if (!own) {
+        // Not this node's turn.
+    } else if (g && !g->empty()) {
         if (!outside()) {
             cairo_save(cr);
             if (setMatrix(cr, m)) drawGraphics(cr, *g, ct);
@@ -225,10 +249,11 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         for (const auto& child : c->children()) {
+            if (span && span->stopped) break;
             if (!child->visible()) continue;
             ColorTransform cct = childTransform(*child, ct);
             if (hides(cct)) continue;
-            drawNode(cr, *child, child->localMatrix().then(m), cct, filterScale);
+            drawNode(cr, *child, child->localMatrix().then(m), cct, filterScale, span);
         }
     }
     if (clipped) cairo_restore(cr);
@@ -339,7 +364,7 @@ void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     {
         cairo_t* c2 = cairo_create(img);
-        drawPlain(c2, o, m.then(Matrix{1, 0, 0, 1, double(-x0), double(-y0)}), ct, filterScale);
+        drawPlain(c2, o, m.then(Matrix{1, 0, 0, 1, double(-x0), double(-y0)}), ct, filterScale, nullptr);
         cairo_destroy(c2);
     }
     for (const auto& f : o.filters()) {

@@ -3,6 +3,8 @@
 // applied to each fill's colour, as the classic runtime does (overlapping children of a
 // half-transparent clip show through each other); bitmaps and other drawn content get the
 // transform on their pixels. Filters draw the object into an image of its own first.
+#include <cstdint>
+
 #include <cairo.h>
 
 #include "platform/core/Geometry.h"
@@ -14,12 +16,19 @@ namespace platform {
 class DisplayObject;
 class Graphics;
 
+// A stretch of a tree's drawing order, by the serials of the objects where it starts and stops:
+// from the object `from` (0: the first) up to but not including the object `until` (0: to the
+// end). Neither may lie inside a filtered group other than at its top (the group is one image).
+struct DrawSpan {
+    std::uint64_t from = 0, until = 0;
+};
+
 class Renderer {
 public:
     // Draws o (if visible) and its subtree; toDevice maps o's parent space to cr's device space.
     // filterScale scales filter blurs and distances (the screen's scale of the design stage).
     static void drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale = 1,
-                         const ColorTransform& outer = {});
+                         const ColorTransform& outer = {}, const DrawSpan& span = {});
     // Draws o's own content and children in o's space mapped by m, ignoring o's own transform,
     // visibility, alpha and colour (what BitmapData::draw takes).
     static void drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m);
@@ -38,10 +47,11 @@ public:
     static double filterReach(const FilterList& fl, double filterScale);
 
 private:
+    struct SpanWalk;
     static void drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
-                         double filterScale);
+                         double filterScale, SpanWalk* span);
     static void drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
-                          double filterScale);
+                          double filterScale, SpanWalk* span);
     static void drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                              double filterScale);
     static void drawGraphics(cairo_t* cr, const Graphics& g, const ColorTransform& ct);

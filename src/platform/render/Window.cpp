@@ -100,7 +100,7 @@ void Window::present() {
     std::vector<PixelRect> rects = damage_.update(rt_.stage(), view);
     // Nothing changed: the window still shows this frame, so neither draw nor present.
     if (rects.empty()) return;
-    frame_.renderRegions(rt_.stage(), view, rects);
+    frame_.renderDamage(rt_.stage(), view, damage_, rects);
     cairo_surface_t* s = frame_.surface();
     SDL_Surface* src =
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), frame_.width(), frame_.height(), 32,

@@ -28,7 +28,7 @@ struct HeadlessHost::Redraw {
     FrameImage image;
     void draw(const Stage& stage, const StageView& view) {
         std::vector<PixelRect> rects = damage.update(stage, view);
-        if (!rects.empty()) image.renderRegions(stage, view, rects);
+        image.renderDamage(stage, view, damage, rects);
     }
 };
 

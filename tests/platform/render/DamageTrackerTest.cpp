@@ -34,7 +34,7 @@ protected:
     // Draws the frame after `change` both ways and counts the pixels that differ.
     int partialAgainstWhole() {
         std::vector<PixelRect> rects = step();
-        if (!rects.empty()) partial.renderRegions(stage(), view, rects);
+        partial.renderDamage(stage(), view, tracker, rects);
         FrameImage whole;
         whole.render(stage(), view);
         return differing(whole, partial);
@@ -190,6 +190,72 @@ TEST_F(DamageTrackerTest, TextAtFractionalScaleKeepsItsPixelRowInPartialRedraws)
             ASSERT_EQ(differing(whole, partial), 0) << "word at " << at.x << ", " << at.y << "; rows from " << top;
         }
     }
+}
+
+// An animation over a still screen redraws over a kept picture of what lies under it, in
+// rectangles no shape above that picture crosses. Every frame of a few animations (on top, in
+// the middle of overlapping tilted shapes, while something under it changes, a filtered one,
+// text, gone and back) is checked against a whole redraw.
+TEST_F(DamageTrackerTest, AnimationOverAStillScreenMatchesWholeRedrawEveryFrame) {
+    stage().addChild(box(0, 0, 1024, 768, 0xDDEEFF));
+    std::vector<Ref<Shape>> shapes;
+    for (int i = 0; i < 40; ++i) {
+        auto s = make<Shape>();
+        s->graphics().lineStyle(2, 0x222222);
+        s->graphics().beginFill(0x3366CC + 0x100000u * (i % 8), 0.8);
+        if (i % 3 == 0)
+            s->graphics().drawEllipse(0, 0, 70, 40);
+        else if (i % 3 == 1)
+            s->graphics().drawRoundRect(0, 0, 80, 50, 16);
+        else {
+            s->graphics().moveTo(0, 0);
+            s->graphics().curveTo(40, -30, 80, 0);
+            s->graphics().lineTo(40, 50);
+        }
+        s->setX((i * 53) % 900 + 0.3);
+        s->setY((i * 37) % 700 + 0.7);
+        s->setRotation(i * 11);
+        stage().addChild(s);
+        shapes.push_back(s);
+    }
+    auto text = make<TextField>();
+    text->setDefaultTextFormat(TextFormat("Georgia", 24, 0x000000));
+    text->setAutoSize(TextFieldAutoSize::Left);
+    text->setText("The cat sat on the mat");
+    text->setX(280.5);
+    text->setY(310.25);
+    stage().addChild(text);
+    auto glowing = box(600, 400, 90, 50, 0xFFCC00);
+    glowing->setFilters({GlowFilter{}});
+    stage().addChild(glowing);
+    auto hint = make<Shape>();
+    hint->graphics().beginFill(0xFFFFFF);
+    hint->graphics().drawCircle(0, 0, 15);
+    stage().addChild(hint);
+    ASSERT_EQ(partialAgainstWhole(), 0);
+
+    auto middle = shapes[20];
+    const std::vector<std::pair<const char*, std::function<void(int)>>> animations = {
+        {"hint on top",
+         [&](int f) {
+             hint->setX(300 + f * 3.3);
+             hint->setY(320 + f * 1.7);
+         }},
+        {"shape in the middle", [&](int f) { middle->setRotation(f * 9); }},
+        {"hint while a shape under it changes",
+         [&](int f) {
+             hint->setX(400 + f * 2);
+             if (f == 3) shapes[2]->setAlpha(0.5);
+         }},
+        {"filtered", [&](int f) { glowing->setX(600 + f); }},
+        {"text", [&](int f) { text->setText(f % 2 ? "The cat sat" : "The cat sat on the mat"); }},
+        {"hint gone and back", [&](int f) { hint->setVisible(f % 3 != 1); }},
+    };
+    for (const auto& [name, animate] : animations)
+        for (int f = 0; f < 6; ++f) {
+            animate(f);
+            ASSERT_EQ(partialAgainstWhole(), 0) << name << ", frame " << f;
+        }
 }
 
 }  // namespace
