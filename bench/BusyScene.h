@@ -2,15 +2,15 @@
 // The busy benchmark scene at 1024 x 768: 200 shapes, 50 text fields, 5 filtered objects.
 #include <string>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
 namespace bench_scene {
 
 using namespace platform;
 
-inline void buildScene(Stage& stage) {
+inline void buildScene(DisplayObjectContainer& stage) {
     for (int i = 0; i < 200; ++i) {
         auto s = make<Shape>();
         auto& g = s->graphics();

@@ -1,6 +1,6 @@
 // What a frame costs with partial redraw: the walk that finds what changed plus the redraw of
-// only that, against the whole redraw of the same busy scene (200 shapes, 50 texts, 5 filtered
-// objects at 1024 x 768). Counters are milliseconds of CPU per frame.
+// only that, for the busy scene (200 shapes, 50 texts, 5 filtered objects at 1024 x 768): still,
+// a small hint moving, every object moving, and the scene moved as one cached picture.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +73,27 @@ void BM_WholeChangeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeChangeFrame)->Unit(benchmark::kMillisecond);
+
+// The whole scene moved as one by a whole pixel, cached as a bitmap: its picture is put down
+// again at the new place instead of drawing its 255 objects.
+void BM_MovedSceneFrame(benchmark::State& state) {
+    TraceSink::setWriter(nullptr);
+    Runtime rt;
+    auto scene = make<Sprite>();
+    bench_scene::buildScene(*scene);
+    scene->setCacheAsBitmap(true);
+    rt.stage().addChild(scene);
+    DamageTracker damage;
+    FrameImage img;
+    StageView view(1024, 768);
+    img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
+    int i = 0;
+    for (auto _ : state) {
+        scene->setX((i++ & 1) ? 1 : 0);
+        img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
+    }
+}
+BENCHMARK(BM_MovedSceneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -81,6 +81,10 @@ public:
     void setFilters(FilterList f) { filters_ = std::move(f); }
     const ColorTransform& colorTransform() const { return colorTransform_; }
     void setColorTransform(const ColorTransform& c) { colorTransform_ = c; }
+    // Drawn as one picture of the subtree, kept between frames while the subtree stays as it is
+    // (moving it by whole screen pixels keeps it too). Filtered nodes are always drawn so.
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
 
     // Tree.
     DisplayObjectContainer* parent() const { return parent_; }
@@ -120,6 +124,7 @@ private:
     std::string className_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
+    bool cacheAsBitmap_ = false;
     bool mouseEnabled_ = true;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;

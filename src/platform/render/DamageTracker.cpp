@@ -20,21 +20,6 @@ constexpr double kEdge = 2;
 
 Rectangle grown(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + (h >> 29); }
-
-// What the object draws itself, as one number that changes when the picture does.
-std::uint64_t contentOf(const DisplayObject& o) {
-    if (auto* s = dynamic_cast<const Sprite*>(&o)) return s->graphics().empty() ? 0 : s->graphics().stamp();
-    if (auto* sh = dynamic_cast<const Shape*>(&o)) return sh->graphics().empty() ? 0 : sh->graphics().stamp();
-    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
-        const BitmapData* d = bm->bitmapData();
-        if (!d) return 0;
-        return mix(mix(d->stamp(), reinterpret_cast<std::uintptr_t>(d)), bm->smoothing() ? 1 : 2);
-    }
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) return tf->text().empty() ? 0 : tf->stamp();
-    return 0;
-}
-
 // Whether a clip through the object leaves its pixels as they are: glyphs and pixels are put down
 // whole, and upright rectangles are filled as boxes whose coverage does not depend on the clip.
 bool cuttable(const DisplayObject& o, const Matrix& m) {
@@ -54,7 +39,7 @@ bool cuttable(const DisplayObject& o, const Matrix& m) {
 
 bool DamageTracker::Drawn::samePicture(const Drawn& o) const {
     return m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty &&
-           ct == o.ct && content == o.content && filters == o.filters && clip == o.clip;
+           ct == o.ct && content == o.content && filters == o.filters && clip == o.clip && asImage == o.asImage;
 }
 
 void DamageTracker::reset() {
@@ -89,18 +74,19 @@ void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const C
     d.serial = o.serial();
     d.m = m;
     d.ct = ct;
-    d.content = contentOf(o);
+    d.content = Renderer::contentStamp(o);
     d.clip = innerClip;
-    bool filtered = Renderer::drawsFilters(o.filters());
+    bool filtered = Renderer::drawsAsImage(o);
+    d.asImage = filtered;
     if (filtered && group == SIZE_MAX) group = now_.size();
     d.group = group;
-    // A filtered group is drawn into an image of its own and put down whole.
-    d.cuttable = filtered || (d.content && cuttable(o, m));
+    // A group drawn as one image is put down whole, and what is inside it is drawn into the image.
+    d.cuttable = group != SIZE_MAX || (d.content && cuttable(o, m));
     if (filtered) {
         // The whole group is drawn into an image and its shadows reach past it.
         d.filters = o.filters();
         reach += Renderer::filterReach(o.filters(), filterScale);
-        d.bounds = grown(o.treeBounds(m), reach + kEdge);
+        d.bounds = grown(o.treeBounds(m), reach + Renderer::nestedReach(o, filterScale) + kEdge);
     } else if (d.content) {
         d.bounds = grown(m.transformRect(o.contentBounds()), reach + kEdge);
     }

@@ -35,15 +35,15 @@ public:
 
     // Of the last update: how many objects, from the start of the drawing order, draw exactly as
     // in the walk before (0 when the whole screen was given); the count never ends inside a
-    // filtered group, which is drawn as one image.
+    // group drawn as one image (filtered or cached).
     std::size_t steadyCount() const { return steady_; }
     // The objects of the last walk that draw pixels, in drawing order, by serial.
     std::size_t drawnCount() const { return last_.size(); }
     std::uint64_t serialAt(std::size_t i) const { return last_[i].serial; }
-    // i, or where the filtered group that holds object i starts.
+    // i, or where the group drawn as one image that holds object i starts.
     std::size_t groupStart(std::size_t i) const { return i < last_.size() && last_[i].group < i ? last_[i].group : i; }
     // rects grown until no object of the last walk from index `from` on crosses their sides unless
-    // cutting it leaves its pixels as they are (text, bitmaps, filtered groups, upright filled
+    // cutting it leaves its pixels as they are (text, bitmaps, groups drawn as one image, upright filled
     // rectangles), overlapping ones joined. cairo's coverage of a shape's edge pixels changes when
     // a clip cuts the shape (its edges are then stepped from another start), so only such
     // rectangles, redrawn over a picture of the objects before `from`, come out as a whole redraw.
@@ -61,8 +61,9 @@ private:
         FilterList filters;
         std::optional<Rectangle> clip;  // device-space box of the scroll rectangles above it
         Rectangle bounds;               // device pixels it may touch
-        std::size_t group = SIZE_MAX;   // index of the filtered group it is drawn in, if any
+        std::size_t group = SIZE_MAX;   // index of the group drawn as one image that holds it, if any
         bool cuttable = false;          // a clip through it leaves its pixels as they are
+        bool asImage = false;           // drawn with its subtree as one image
         bool samePicture(const Drawn& o) const;
     };
     void walk(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& outer, double reach,

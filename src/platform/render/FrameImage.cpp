@@ -17,6 +17,12 @@ FrameImage::~FrameImage() {
     dropUnder();
 }
 
+cairo_surface_t* FrameImage::newSurface(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_set_user_data(s, ImageCache::surfaceKey(), &images_, nullptr);
+    return s;
+}
+
 void FrameImage::dropUnder() {
     if (under_) cairo_surface_destroy(under_);
     under_ = nullptr;
@@ -52,14 +58,16 @@ void FrameImage::renderRegions(const Stage& stage, const StageView& view, const 
     };
     if (!surface_ || width() != w || height() != h) {
         if (surface_) cairo_surface_destroy(surface_);
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        surface_ = newSurface(w, h);
         drawInto(surface_, {});
         cairo_surface_flush(surface_);
+        images_.endFrame();
         return;
     }
     for (const PixelRect& r : regions)
         if (r.w > 0 && r.h > 0) drawInto(surface_, {r});
     cairo_surface_flush(surface_);
+    images_.endFrame();
 }
 
 void FrameImage::renderDamage(const Stage& stage, const StageView& view, const DamageTracker& tracker,
@@ -73,7 +81,7 @@ void FrameImage::renderDamage(const Stage& stage, const StageView& view, const D
     // A second change in a row that leaves the same start of the order alone: keep a picture of it.
     if (!under_ && surface_ && width() == w && height() == h && steady > 0 && lastSteady > 0) {
         underCount_ = tracker.groupStart(std::min(steady, lastSteady));
-        under_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        under_ = newSurface(w, h);
         cairo_t* cr = cairo_create(under_);
         cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
                              (background & 0xFF) / 255.0);
@@ -101,6 +109,7 @@ void FrameImage::renderDamage(const Stage& stage, const StageView& view, const D
         cairo_destroy(cr);
     }
     cairo_surface_flush(surface_);
+    images_.endFrame();
 }
 
 std::uint32_t FrameImage::pixel(int x, int y) const {

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include "platform/render/DamageTracker.h"
+#include "platform/render/ImageCache.h"
 #include "platform/render/StageView.h"
 
 namespace platform {
@@ -46,12 +47,14 @@ public:
 
 private:
     void dropUnder();
+    cairo_surface_t* newSurface(int w, int h);
 
     cairo_surface_t* surface_ = nullptr;
     // The frame as drawn up to object `underCount_` of the drawing order, or null.
     cairo_surface_t* under_ = nullptr;
     std::size_t underCount_ = 0;
     std::size_t lastSteady_ = 0;  // the tracker's steady count at the last change
+    ImageCache images_;           // pictures of groups drawn as one image, kept between frames
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/ImageCache.h"
 #include "platform/render/PixelEffects.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextRenderer.h"
@@ -114,6 +116,56 @@ void figurePath(cairo_t* cr, const Figure& f) {
     }
 }
 
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001B3ull + (h >> 29); }
+
+std::uint64_t mixDouble(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::uint64_t>(v)); }
+
+std::uint64_t mixTransform(std::uint64_t h, const ColorTransform& c) {
+    for (double v : {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier, c.redOffset,
+                     c.greenOffset, c.blueOffset, c.alphaOffset})
+        h = mixDouble(h, v);
+    return h;
+}
+
+std::uint64_t mixFilters(std::uint64_t h, const FilterList& fl) {
+    for (const auto& f : fl) {
+        h = mix(h, f.index() + 1);
+        if (auto* d = std::get_if<DropShadowFilter>(&f)) {
+            for (double v : {d->distance, d->angle, d->alpha, d->blurX, d->blurY, d->strength}) h = mixDouble(h, v);
+            h = mix(h, (std::uint64_t(d->color) << 8) ^ (std::uint64_t(d->quality) << 3) ^ (d->inner ? 4u : 0u) ^
+                           (d->knockout ? 2u : 0u) ^ (d->hideObject ? 1u : 0u));
+        } else if (auto* g = std::get_if<GlowFilter>(&f)) {
+            for (double v : {g->alpha, g->blurX, g->blurY, g->strength}) h = mixDouble(h, v);
+            h = mix(h, (std::uint64_t(g->color) << 8) ^ (std::uint64_t(g->quality) << 2) ^ (g->inner ? 2u : 0u) ^
+                           (g->knockout ? 1u : 0u));
+        } else if (auto* cm = std::get_if<ColorMatrixFilter>(&f)) {
+            for (double v : cm->matrix) h = mixDouble(h, v);
+        }
+        // Bevels are not drawn.
+    }
+    return h;
+}
+
+// A stamp of what o's subtree draws in o's own space: its content and scroll window, and each
+// descendant's place, look, filters and content.
+std::uint64_t subtreePicture(const DisplayObject& o) {
+    std::uint64_t h = mix(0x9E3779B97F4A7C15ull, Renderer::contentStamp(o) + 1);
+    if (const auto& r = o.scrollRect())
+        h = mixDouble(mixDouble(mixDouble(mixDouble(h, r->x), r->y), r->width), r->height);
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) {
+            h = mix(h, child->serial());
+            if (!child->visible()) continue;
+            h = mixFilters(h, child->filters());
+            Matrix m = child->localMatrix();
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, child->alpha()}) h = mixDouble(h, v);
+            h = mix(mixTransform(h, child->colorTransform()), child->cacheAsBitmap() ? 3 : 4);
+            h = mix(h, subtreePicture(*child));
+        }
+    }
+    return h;
+}
+
 // Device-space rectangle that cr may still draw into.
 Rectangle deviceClip(cairo_t* cr) {
     cairo_save(cr);
@@ -163,6 +215,20 @@ bool Renderer::drawsFilters(const FilterList& fl) {
     return false;
 }
 
+bool Renderer::drawsAsImage(const DisplayObject& o) { return o.cacheAsBitmap() || drawsFilters(o.filters()); }
+
+std::uint64_t Renderer::contentStamp(const DisplayObject& o) {
+    if (auto* s = dynamic_cast<const Sprite*>(&o)) return s->graphics().empty() ? 0 : s->graphics().stamp();
+    if (auto* sh = dynamic_cast<const Shape*>(&o)) return sh->graphics().empty() ? 0 : sh->graphics().stamp();
+    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
+        const BitmapData* d = bm->bitmapData();
+        if (!d) return 0;
+        return mix(mix(d->stamp(), reinterpret_cast<std::uintptr_t>(d)), bm->smoothing() ? 1 : 2);
+    }
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) return tf->text().empty() ? 0 : tf->stamp();
+    return 0;
+}
+
 double Renderer::filterReach(const FilterList& fl, double filterScale) {
     double pad = 0;
     for (const auto& f : fl) {
@@ -187,6 +253,15 @@ struct Renderer::SpanWalk {
     }
 };
 
+double Renderer::nestedReach(const DisplayObject& o, double filterScale) {
+    double most = 0;
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+            if (child->visible())
+                most = std::max(most, filterReach(child->filters(), filterScale) + nestedReach(*child, filterScale));
+    return most;
+}
+
 void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& toDevice, double filterScale,
                         const ColorTransform& outer, const DrawSpan& span) {
     if (!o.visible()) return;
@@ -203,9 +278,9 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const Matrix& m)
 
 void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                         double filterScale, SpanWalk* span) {
-    if (drawsFilters(o.filters())) {
-        // A filtered group is one image: in the span or not as a whole.
-        if (!span || span->enter(o)) drawFiltered(cr, o, m, ct, filterScale);
+    if (drawsAsImage(o)) {
+        // A group drawn as an image: in the span or not as a whole.
+        if (!span || span->enter(o)) drawAsImage(cr, o, m, ct, filterScale);
         return;
     }
     drawPlain(cr, o, m, ct, filterScale, span);
@@ -350,21 +425,45 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     }
 }
 
-void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
-                            double filterScale) {
-    double pad = filterReach(o.filters(), filterScale);
+void Renderer::drawAsImage(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                           double filterScale) {
+    // Shadows of filtered objects inside reach past the subtree too.
+    double pad = filterReach(o.filters(), filterScale) + nestedReach(o, filterScale);
     Rectangle b = o.treeBounds(m);
     b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
     if (!grown(b, kEdgePixels).intersects(deviceClip(cr))) return;
-    Rectangle area = intersect(b, targetArea(cr));
+    const Rectangle target = targetArea(cr);
+    Rectangle area = intersect(b, target);
     if (area.isEmpty()) return;
+    // A group not much larger than the target is drawn whole, also where it leaves the target: its
+    // picture then stays the same when it moves, and its blur has the part outside to draw from.
+    if (std::isfinite(b.x) && std::isfinite(b.y) && b.width * b.height <= 4 * target.width * target.height) area = b;
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int w = int(std::ceil(area.right())) - x0, h = int(std::ceil(area.bottom())) - y0;
     if (w <= 0 || h <= 0) return;
+    const Matrix inner = m.then(Matrix{1, 0, 0, 1, double(-x0), double(-y0)});
+    auto paintAt = [&](cairo_surface_t* img) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, img, x0, y0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    };
+    // The frame being drawn may keep the image for later frames.
+    auto* cache =
+        static_cast<ImageCache*>(cairo_surface_get_user_data(cairo_get_group_target(cr), ImageCache::surfaceKey()));
+    ImageCache::Key key;
+    if (cache) {
+        key = {inner, w, h, ct, o.filters(), filterScale, subtreePicture(o)};
+        if (cairo_surface_t* kept = cache->find(o.serial(), key)) {
+            paintAt(kept);
+            return;
+        }
+    }
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     {
         cairo_t* c2 = cairo_create(img);
-        drawPlain(c2, o, m.then(Matrix{1, 0, 0, 1, double(-x0), double(-y0)}), ct, filterScale, nullptr);
+        drawPlain(c2, o, inner, ct, filterScale, nullptr);
         cairo_destroy(c2);
     }
     for (const auto& f : o.filters()) {
@@ -397,11 +496,8 @@ void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m
         cairo_surface_destroy(img);
         img = shadow;
     }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, img, x0, y0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    if (cache) cache->keep(o.serial(), key, img);
+    paintAt(img);
     cairo_surface_destroy(img);
 }
 

@@ -18,7 +18,7 @@ class Graphics;
 
 // A stretch of a tree's drawing order, by the serials of the objects where it starts and stops:
 // from the object `from` (0: the first) up to but not including the object `until` (0: to the
-// end). Neither may lie inside a filtered group other than at its top (the group is one image).
+// end). Neither may lie inside a group drawn as one image other than at its top.
 struct DrawSpan {
     std::uint64_t from = 0, until = 0;
 };
@@ -43,8 +43,14 @@ public:
     static bool hides(const ColorTransform& ct);
     // Whether the filters draw anything (bevels do not), so the node is drawn into an image first.
     static bool drawsFilters(const FilterList& fl);
+    // Whether the node and its subtree are drawn as one image (filtered, or cached as a bitmap).
+    static bool drawsAsImage(const DisplayObject& o);
+    // What the object draws itself, as one number that changes when that picture does (0: nothing).
+    static std::uint64_t contentStamp(const DisplayObject& o);
     // How far, in device pixels, the filters' shadows and glows reach outside the object.
     static double filterReach(const FilterList& fl, double filterScale);
+    // How far the filters below o (not its own) reach outside o's subtree, in device pixels.
+    static double nestedReach(const DisplayObject& o, double filterScale);
 
 private:
     struct SpanWalk;
@@ -52,8 +58,8 @@ private:
                          double filterScale, SpanWalk* span);
     static void drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                           double filterScale, SpanWalk* span);
-    static void drawFiltered(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
-                             double filterScale);
+    static void drawAsImage(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
+                            double filterScale);
     static void drawGraphics(cairo_t* cr, const Graphics& g, const ColorTransform& ct);
     static void drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct);
 };

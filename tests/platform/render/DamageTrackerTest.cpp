@@ -258,4 +258,58 @@ TEST_F(DamageTrackerTest, AnimationOverAStillScreenMatchesWholeRedrawEveryFrame)
         }
 }
 
+// Groups drawn as one image (cached as a bitmap, or filtered) keep their picture between frames
+// while nothing in them changes: moved by whole screen pixels (24 design units are 25 here) and
+// by fractions, changed inside, nested, switched off. Every frame matches a whole redraw that
+// keeps nothing.
+TEST_F(DamageTrackerTest, GroupsDrawnAsOneImageShowEveryChangeAndMatchWholeRedraw) {
+    stage().addChild(box(0, 0, 1024, 768, 0xDDEEFF));
+    auto scene = make<Sprite>();
+    scene->setCacheAsBitmap(true);
+    auto tilted = make<Shape>();
+    tilted->graphics().lineStyle(2, 0x222222);
+    tilted->graphics().beginFill(0x3366CC, 0.8);
+    tilted->graphics().drawRoundRect(0, 0, 90, 60, 20);
+    tilted->setRotation(17);
+    tilted->setX(40.3);
+    scene->addChild(tilted);
+    auto label = make<TextField>();
+    label->setText("cat");
+    label->setY(70);
+    scene->addChild(label);
+    auto inner = make<Sprite>();
+    inner->addChild(box(0, 0, 30, 30, 0x00AA00));
+    inner->setX(120);
+    scene->addChild(inner);
+    scene->setX(100);
+    scene->setY(100);
+    stage().addChild(scene);
+    auto shadowed = box(500, 300, 80, 50, 0xFFCC00);
+    shadowed->setFilters({DropShadowFilter{}});
+    stage().addChild(shadowed);
+    ASSERT_EQ(partialAgainstWhole(), 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved by whole pixels", [&] { scene->setX(124); }},
+        {"moved back", [&] { scene->setX(100); }},
+        {"moved by a fraction", [&] { scene->setY(100.4); }},
+        {"a child moved", [&] { tilted->setX(44); }},
+        {"a child's colour", [&] { tilted->setAlpha(0.5); }},
+        {"text inside", [&] { label->setText("cats"); }},
+        {"a grandchild added", [&] { inner->addChild(box(10, 40, 10, 10, 0xFF0000)); }},
+        {"a grandchild's pixels", [&] { as<Shape>(inner->getChildAt(0))->graphics().drawCircle(15, 15, 8); }},
+        {"a filter inside", [&] { inner->setFilters({GlowFilter{}}); }},
+        {"filtered moved by whole pixels", [&] { shadowed->setX(524); }},
+        {"filtered moved by a fraction", [&] { shadowed->setX(524.5); }},
+        {"filtered recoloured", [&] { shadowed->setAlpha(0.6); }},
+        {"no longer cached", [&] { scene->setCacheAsBitmap(false); }},
+        {"cached again", [&] { scene->setCacheAsBitmap(true); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(partialAgainstWhole(), 0) << "after: " << name;
+    }
+}
+
 }  // namespace
