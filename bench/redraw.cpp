@@ -2,7 +2,9 @@
 // only that, for the busy scene (200 shapes, 50 texts, 5 filtered objects at 1024 x 768): still,
 // a small hint moving, every object moving, and the scene moved as one cached picture.
 #include <string>
+#include <vector>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "BusyScene.h"
@@ -74,8 +76,8 @@ void BM_WholeChangeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeChangeFrame)->Unit(benchmark::kMillisecond);
 
-// The whole scene moved as one by a whole pixel, cached as a bitmap: its picture is put down
-// again at the new place instead of drawing its 255 objects.
+// A full-screen change: the whole scene moved as one by a whole pixel, cached as a bitmap (its
+// picture is put down again at the new place instead of drawing its 255 objects), copied out.
 void BM_MovedSceneFrame(benchmark::State& state) {
     TraceSink::setWriter(nullptr);
     Runtime rt;
@@ -87,11 +89,27 @@ void BM_MovedSceneFrame(benchmark::State& state) {
     FrameImage img;
     StageView view(1024, 768);
     img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
+    // The copy to the window, as the window makes it: a straight copy into a surface of the
+    // window's usual pixel format.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGB888);
     int i = 0;
     for (auto _ : state) {
         scene->setX((i++ & 1) ? 1 : 0);
-        img.renderDamage(rt.stage(), view, damage, damage.update(rt.stage(), view));
+        std::vector<PixelRect> rects = damage.update(rt.stage(), view);
+        img.renderDamage(rt.stage(), view, damage, rects);
+        cairo_surface_t* s = img.surface();
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), img.width(), img.height(), 32,
+                                               cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        for (const PixelRect& r : rects) {
+            SDL_Rect sr{r.x, r.y, r.w, r.h};
+            SDL_Rect dr = sr;
+            SDL_BlitSurface(src, &sr, window, &dr);
+        }
+        SDL_FreeSurface(src);
     }
+    SDL_FreeSurface(window);
 }
 BENCHMARK(BM_MovedSceneFrame)->Unit(benchmark::kMillisecond);
 

@@ -20,13 +20,14 @@ void BM_BusyFrame(benchmark::State& state) {
     TraceSink::setWriter(nullptr);
     Runtime rt;
     bench_scene::buildScene(rt.stage());
-    FrameImage img;
     StageView view(1024, 768);
-    img.render(rt.stage(), view);  // text layout and surfaces are made once, as on a real first frame
+    FrameImage().render(rt.stage(), view);  // text layout is made once, as on a real first frame
     double total = 0;
     long n = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
+        // A frame of its own each time, so no picture (a filtered object's blur) is kept from the last.
+        FrameImage img;
         img.render(rt.stage(), view);
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++n;

@@ -11,6 +11,14 @@
 #include "platform/render/Renderer.h"
 
 namespace platform {
+namespace {
+
+void paintBackground(cairo_t* cr, std::uint32_t rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_paint(cr);
+}
+
+}  // namespace
 
 FrameImage::~FrameImage() {
     if (surface_) cairo_surface_destroy(surface_);
@@ -49,9 +57,7 @@ void FrameImage::renderRegions(const Stage& stage, const StageView& view, const 
             for (const PixelRect& a : areas) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
             cairo_clip(cr);
         }
-        cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                             (background & 0xFF) / 255.0);
-        cairo_paint(cr);
+        paintBackground(cr, background);
         // The stage's own transform is the identity; its children sit in design coordinates.
         Renderer::drawTree(cr, stage, view.matrix(), view.scale());
         cairo_destroy(cr);
@@ -83,9 +89,7 @@ void FrameImage::renderDamage(const Stage& stage, const StageView& view, const D
         underCount_ = tracker.groupStart(std::min(steady, lastSteady));
         under_ = newSurface(w, h);
         cairo_t* cr = cairo_create(under_);
-        cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
-                             (background & 0xFF) / 255.0);
-        cairo_paint(cr);
+        paintBackground(cr, background);
         DrawSpan below{0, underCount_ < tracker.drawnCount() ? tracker.serialAt(underCount_) : 0};
         Renderer::drawTree(cr, stage, view.matrix(), view.scale(), {}, below);
         cairo_destroy(cr);
