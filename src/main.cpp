@@ -1,7 +1,9 @@
 // The program: the design stage in a window, or headless with a scripted run.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -136,10 +138,10 @@ int main(int argc, char** argv) {
 
     applySettings(s);
     Renderer::installBitmapDrawer();
-    // An unknown family falls back silently; say at start which mapped face does not resolve.
-    FontTable::instance().checkFaces();
 
     if (s.headless) {
+        // An unknown family falls back silently; say at start which mapped face does not resolve.
+        FontTable::instance().checkFaces();
         Runtime rt(nullptr, s.fps > 0 ? s.fps : 24);
         HeadlessHost host(rt, [&rt](int w, int h) { publishScreen(rt, w, h, true); });
         host.screen(s.screenWidth, s.screenHeight);
@@ -158,6 +160,9 @@ int main(int argc, char** argv) {
         return failed == 0 ? 0 : 1;
     }
 
+    // The same check, on a thread of its own while the window opens and the first frame is drawn;
+    // its lines are written once it is done.
+    auto faces = FontTable::instance().checkFacesAside();
     Runtime rt(std::make_unique<SystemClock>(), s.fps > 0 ? s.fps : 24);
     Window window(rt);
     window.setScreenHandler([&rt](int w, int h) { publishScreen(rt, w, h, false); });
@@ -177,7 +182,15 @@ int main(int argc, char** argv) {
         rt.removeFrameHook(audioHook);
         SoundMixer::setOutput(SoundMixer::Output::Device);
     });
+    int facesHook = 0;
+    facesHook = rt.addFrameHook(FramePhase::Draw, [&rt, &facesHook, &faces] {
+        if (faces.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        rt.removeFrameHook(facesHook);
+        FontTable::traceMissing(faces.get());
+    });
     startContent(rt, s);
+    // The splash shows now: what finished loading meanwhile is taken up in the first frame.
+    window.presentNow();
     int failed = 0;
     if (!s.scriptFile.empty()) {
         bool ok = true;

@@ -9,6 +9,10 @@ TimelineSoundPlayer::TimelineSoundPlayer(Ref<Sound> sound) : sound_(std::move(so
     if (!sound_) sound_ = make<Sound>();
 }
 
+TimelineSoundPlayer::TimelineSoundPlayer(Source source) : source_(std::move(source)) {
+    if (!source_) sound_ = make<Sound>();
+}
+
 TimelineSoundPlayer::~TimelineSoundPlayer() {
     for (auto& [clip, channel] : playing_) channel->stop();
 }
@@ -17,8 +21,17 @@ std::shared_ptr<TimelineSoundHook> TimelineSoundPlayer::create(Ref<Sound> sound)
     return std::make_shared<TimelineSoundPlayer>(std::move(sound));
 }
 
+std::shared_ptr<TimelineSoundHook> TimelineSoundPlayer::create(Source source) {
+    return std::make_shared<TimelineSoundPlayer>(std::move(source));
+}
+
 void TimelineSoundPlayer::start(MovieClip& clip) {
     stop(&clip);
+    if (!sound_) {
+        sound_ = source_();
+        source_ = nullptr;
+        if (!sound_) sound_ = make<Sound>();
+    }
     playing_[&clip] = sound_->play();
 }
 

@@ -164,7 +164,12 @@ std::shared_ptr<const Timeline> MovieLibrary::build(const TimelineDef& def) {
         ts.name = sym.className.empty() ? sym.id : sym.className;
         ts.startFrame = s.frame;
         ts.endFrame = s.frame + s.frames - 1;
-        ts.hook = TimelineSoundPlayer::create(soundOf(idx));
+        // Decoded when it first plays, through the library while it lives (one decoded copy
+        // for every use of the symbol), else from the movie's data.
+        ts.hook = TimelineSoundPlayer::create([lib = weak_from_this(), data = data_, idx]() -> Ref<Sound> {
+            if (auto l = lib.lock()) return l->soundOf(idx);
+            return Sound::fromBytes(std::span<const std::uint8_t>(data->symbols[idx].sound.mp3));
+        });
         t->sounds.push_back(std::move(ts));
     }
     return t;

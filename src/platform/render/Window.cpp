@@ -1,6 +1,8 @@
 #include "platform/render/Window.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <SDL.h>
 
 #include "platform/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/system/Capabilities.h"
 #include "platform/system/NativeApplication.h"
 
@@ -118,6 +121,15 @@ void Window::present() {
     }
     SDL_FreeSurface(src);
     SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size()));
+    // The moment start-up ends for someone watching; the wall clock lets a measuring script
+    // compare it with the time it started the program.
+    if (framesDrawn_ == 0) {
+        double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+        char line[80];
+        std::snprintf(line, sizeof line, "Window: first frame shown (wall clock %.1f ms)", wall);
+        trace(line);
+    }
     ++framesDrawn_;
 }
 

@@ -46,6 +46,10 @@ public:
     // next frame's first phase).
     void pollEvents();
 
+    // Draws and shows the stage as it is now, outside the frame loop: the program's first picture
+    // need not wait for the first frame's work (loads that finished, timers due).
+    void presentNow() { present(); }
+
     void setFullScreen(bool on);
     bool fullScreen() const;
 

@@ -59,6 +59,8 @@ std::string styleWords(bool bold, bool italic) {
     return "Regular";
 }
 
+FaceCheck checkOn(PangoFontMap* map, PangoContext* context, const FontFace& f);
+
 }  // namespace
 
 double TestFaceMetrics::advanceOf(char32_t c) const {
@@ -138,20 +140,42 @@ FontFace FontTable::resolve(std::string_view fontName, bool bold, bool italic) c
 
 std::vector<FaceCheck> FontTable::checkFaces() const {
     std::vector<FaceCheck> out;
-    for (const FontFace& f : faces_) {
-        FaceCheck c = checkFace(f);
-        if (!c.ok) traceAll("Font face missing: ", c.className, " wants ", c.wanted, ", got ", c.resolved);
-        out.push_back(std::move(c));
-    }
+    for (const FontFace& f : faces_) out.push_back(checkFace(f));
+    traceMissing(out);
     return out;
+}
+
+std::future<std::vector<FaceCheck>> FontTable::checkFacesAside() const {
+    return std::async(std::launch::async, [faces = faces_] {
+        PangoFontMap* map = pango_cairo_font_map_new();
+        PangoContext* context = pango_font_map_create_context(map);
+        std::vector<FaceCheck> out;
+        for (const FontFace& f : faces) out.push_back(checkOn(map, context, f));
+        g_object_unref(context);
+        g_object_unref(map);
+        return out;
+    });
+}
+
+void FontTable::traceMissing(const std::vector<FaceCheck>& checks) {
+    for (const FaceCheck& c : checks)
+        if (!c.ok) traceAll("Font face missing: ", c.className, " wants ", c.wanted, ", got ", c.resolved);
 }
 
 FaceCheck FontTable::checkFace(const FontFace& f) const {
     TextEngine& engine = TextEngine::instance();
+    return checkOn(engine.fontMap(), engine.context(), f);
+}
+
+namespace {
+
+FaceCheck checkOn(PangoFontMap* map, PangoContext* context, const FontFace& f) {
     FaceCheck c;
     c.className = f.className;
     c.wanted = f.fcFamily + " " + styleWords(f.weight >= 600, f.fcItalic);
-    PangoFont* font = pango_font_map_load_font(engine.fontMap(), engine.context(), engine.description(f, 20));
+    PangoFontDescription* desc = TextEngine::newDescription(f, 20);
+    PangoFont* font = pango_font_map_load_font(map, context, desc);
+    pango_font_description_free(desc);
     if (!font) {
         c.resolved = "nothing";
         return c;
@@ -193,6 +217,8 @@ FaceCheck FontTable::checkFace(const FontFace& f) const {
     g_object_unref(font);
     return c;
 }
+
+}  // namespace
 
 void FontTable::addTestFace(const std::string& name, const TestFaceMetrics& m) {
     testFaces_[name] = m;

@@ -16,6 +16,7 @@
 // first character uses a test face is laid out wholly with that face's numbers. Test faces are
 // drawn as one box per character. They exist only when a test adds them.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +70,11 @@ public:
     // Loads every face of the table through fontconfig and compares what came back with what was
     // asked; writes a trace line for every face that does not resolve. Run once at start.
     std::vector<FaceCheck> checkFaces() const;
+    // The same check on a thread of its own, with a font map of its own (the text engine stays
+    // on the event thread), so that it overlaps opening the window; it writes no trace line:
+    // hand its answer to traceMissing() on the event thread.
+    std::future<std::vector<FaceCheck>> checkFacesAside() const;
+    static void traceMissing(const std::vector<FaceCheck>& checks);
     // The same check for one face (no trace line).
     FaceCheck checkFace(const FontFace& face) const;
 

@@ -50,12 +50,17 @@ const PangoFontDescription* TextEngine::description(const FontFace& face, double
     auto key = std::make_tuple(face.fcFamily, face.weight, face.fcItalic, sizeKey);
     auto it = descriptions_.find(key);
     if (it != descriptions_.end()) return it->second;
+    PangoFontDescription* d = newDescription(face, size);
+    descriptions_.emplace(key, d);
+    return d;
+}
+
+PangoFontDescription* TextEngine::newDescription(const FontFace& face, double size) {
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, face.fcFamily.c_str());
     pango_font_description_set_weight(d, static_cast<PangoWeight>(face.weight));
     pango_font_description_set_style(d, face.fcItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(d, std::max(1.0, size) * PANGO_SCALE);
-    descriptions_.emplace(key, d);
     return d;
 }
 

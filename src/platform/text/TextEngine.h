@@ -45,6 +45,8 @@ public:
     PangoFontMap* fontMap() const { return fontMap_; }
     // A description for a face at a pixel size (owned by the engine).
     const PangoFontDescription* description(const FontFace& face, double size);
+    // The same description, new (the caller frees it); usable on any thread.
+    static PangoFontDescription* newDescription(const FontFace& face, double size);
 
 private:
     // A format's face and description, remembered for the last few formats (a page is laid

@@ -8,6 +8,7 @@
 #include "platform/media/TimelineSoundPlayer.h"
 #include "platform/movie/ClassSpace.h"
 #include "platform/movie/Loader.h"
+#include "platform/movie/MovieLibrary.h"
 #include "platform/net/IOErrorEvent.h"
 #include "platform/net/MemoryTransport.h"
 #include "platform/net/NetSettings.h"
@@ -214,6 +215,32 @@ TEST_F(LoaderTest, TransferFailuresKeepTheirIds) {
         EXPECT_FALSE(rec->saw("init"));
         EXPECT_EQ(loader->failure(), Loader::Failure::Transfer);
     }
+}
+
+TEST_F(LoaderTest, TimelineSoundsAreDecodedWhenTheyFirstPlayOnceForEveryUse) {
+    // The nav clip's sound moved to frame 3, which the clip does not reach by itself (it stops at 2).
+    auto m = movie_test::everyKindMovie();
+    m["symbols"][5]["sounds"][0]["frame"] = 3;
+    m["symbols"][5]["sounds"][0]["frames"] = 1;
+    auto loader = make<Loader>();
+    loader->loadBytes(bytesOf(m.dump()));
+    settle(*loader);
+    ASSERT_TRUE(loader->content());
+    auto* nav = as<MovieClip>(loader->content()->getChildByName("nav_mc"));
+    ASSERT_TRUE(nav);
+    auto player = std::dynamic_pointer_cast<TimelineSoundPlayer>(nav->timeline()->sounds.at(0).hook);
+    ASSERT_TRUE(player);
+    stage().addChild(loader->content());
+    rt().runFrames(3);
+    // Built and shown, never played: nothing decoded.
+    EXPECT_FALSE(player->sound());
+    nav->gotoAndPlay(3);
+    ASSERT_TRUE(player->channelFor(nav));
+    ASSERT_TRUE(player->sound());
+    EXPECT_GT(player->sound()->length(), 0);
+    // The library's own copy of the symbol is the one that plays.
+    auto beep = loader->library()->data().byId.at("beep");
+    EXPECT_EQ(loader->library()->soundOf(beep).get(), player->sound());
 }
 
 TEST_F(LoaderTest, UnloadAndStopSilencesTimelineSoundsAndReleases) {

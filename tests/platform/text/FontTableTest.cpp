@@ -47,6 +47,29 @@ TEST_F(FontTableTest, EveryFaceWithItsOwnFileLoadsADifferentFile) {
     EXPECT_EQ(static_cast<int>(files.size()), own);
 }
 
+TEST_F(FontTableTest, TheCheckOnAThreadOfItsOwnFindsWhatTheEngineFinds) {
+    auto aside = FontTable::instance().checkFacesAside();
+    auto here = FontTable::instance().checkFaces();
+    platform::TraceSink::clear();
+    auto there = aside.get();
+    ASSERT_EQ(there.size(), here.size());
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        EXPECT_EQ(there[i].className, here[i].className);
+        EXPECT_EQ(there[i].resolved, here[i].resolved) << here[i].className;
+        EXPECT_EQ(there[i].file, here[i].file) << here[i].className;
+        EXPECT_EQ(there[i].ok, here[i].ok) << here[i].className;
+        EXPECT_EQ(there[i].synthetic, here[i].synthetic) << here[i].className;
+    }
+    // Its lines are written on this thread, when asked, and only for faces that fell back.
+    EXPECT_TRUE(traces().empty());
+    there.front().ok = false;
+    there.front().resolved = "Fallback Sans";
+    FontTable::traceMissing(there);
+    ASSERT_EQ(traces().size(), 1u);
+    EXPECT_EQ(traces()[0], "Font face missing: " + there.front().className + " wants " + there.front().wanted +
+                               ", got Fallback Sans");
+}
+
 TEST_F(FontTableTest, NamesClassesAndFlagsPickTheFace) {
     struct Case {
         const char* name;
