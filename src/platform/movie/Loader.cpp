@@ -61,7 +61,12 @@ void Loader::load(const URLRequest& request) {
         if (Loader* self = alive()) self->opened();
     };
     h.onData = [alive](const Transfer::Bytes& chunk) {
-        if (Loader* self = alive()) self->bytes_.insert(self->bytes_.end(), chunk.begin(), chunk.end());
+        Loader* self = alive();
+        if (!self) return;
+        // Room for the announced size at once (the transfer has refused one past its cap):
+        // growing by doubling would hold up to twice the movie while it arrives.
+        if (self->bytes_.empty() && self->transfer_) self->bytes_.reserve(self->transfer_->bytesTotal());
+        self->bytes_.insert(self->bytes_.end(), chunk.begin(), chunk.end());
     };
     h.onProgress = [alive](std::uint64_t loaded, std::uint64_t total) {
         if (Loader* self = alive()) self->progressed(loaded, total);

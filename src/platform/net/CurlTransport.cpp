@@ -2,14 +2,18 @@
 
 #include <cctype>
 
-#include <curl/curl.h>
-
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/Transfer.h"
 #include "platform/net/TransferWait.h"
 
 namespace platform {
 
 using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+// Only called once the library has opened: without it no transfer reaches the worker.
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
+}  // namespace
 
 struct CurlTransport::Job {
     std::shared_ptr<Transfer> transfer;
@@ -23,8 +27,8 @@ struct CurlTransport::Job {
     char errorText[CURL_ERROR_SIZE] = {0};
 
     ~Job() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl().easy_cleanup(easy);
+        if (headers) curl().slist_free_all(headers);
     }
 
     // The response status, once: sent before the first data or the end.
@@ -32,13 +36,13 @@ struct CurlTransport::Job {
         if (statusSent) return;
         statusSent = true;
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         curl_off_t length = -1;
-        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl().easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0) total = static_cast<std::uint64_t>(length);
         if (code >= 400) errorStatus = static_cast<int>(code);
         char* type = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
+        curl().easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
         if (code > 0) transfer->deliverStatus(static_cast<int>(code), type ? type : "");
     }
 
@@ -74,25 +78,31 @@ CurlTransport& CurlTransport::instance() {
 }
 
 CurlTransport::CurlTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    if (!CurlLibrary::get()) return;
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl().multi_init();
     thread_ = std::thread([this] { run(); });
 }
 
 CurlTransport::~CurlTransport() {
+    if (!multi_) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    curl().multi_wakeup(static_cast<CURLM*>(multi_));
     if (thread_.joinable()) thread_.join();
-    for (auto& [easy, job] : jobs_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    for (auto& [easy, job] : jobs_) curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     jobs_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    curl_global_cleanup();
+    curl().multi_cleanup(static_cast<CURLM*>(multi_));
+    curl().global_cleanup();
 }
 
 void CurlTransport::start(const std::shared_ptr<Transfer>& t, const Options& o) {
+    if (!multi_) {
+        t->deliverError(NetError::make(NetErrorKind::Stream, t->url(), "cannot start transfer: no libcurl"));
+        return;
+    }
     std::weak_ptr<Transfer> weak = t;
     t->setCancelHook([this, weak] {
         if (auto s = weak.lock()) cancel(s);
@@ -104,7 +114,7 @@ void CurlTransport::start(const std::shared_ptr<Transfer>& t, const Options& o) 
         std::lock_guard<std::mutex> lock(mutex_);
         commands_.push_back({t, o, false});
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    curl().multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void CurlTransport::cancel(const std::shared_ptr<Transfer>& t) {
@@ -112,7 +122,7 @@ void CurlTransport::cancel(const std::shared_ptr<Transfer>& t) {
         std::lock_guard<std::mutex> lock(mutex_);
         commands_.push_back({t, {}, true});
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    curl().multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void CurlTransport::add(const Command& c) {
@@ -121,38 +131,38 @@ void CurlTransport::add(const Command& c) {
     job->transfer = c.transfer;
     job->options = c.options;
     job->lastActivity = SteadyClock::now();
-    CURL* e = curl_easy_init();
+    CURL* e = curl().easy_init();
     if (!e) {
         c.transfer->deliverError(NetError::make(NetErrorKind::Stream, c.transfer->url(), "cannot start transfer"));
         return;
     }
     job->easy = e;
     const URLRequest& r = c.transfer->request();
-    curl_easy_setopt(e, CURLOPT_URL, r.url().c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, c.options.maxRedirects);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, c.options.connectTimeoutMs);
-    if (c.options.deadlineMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, c.options.deadlineMs);
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, c.options.userAgent.c_str());
-    if (c.options.cookies) curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job->errorText);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Job::onWrite);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, job.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Job::onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, job.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, job.get());
+    curl().easy_setopt(e, CURLOPT_URL, r.url().c_str());
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(e, CURLOPT_MAXREDIRS, c.options.maxRedirects);
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, c.options.connectTimeoutMs);
+    if (c.options.deadlineMs > 0) curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, c.options.deadlineMs);
+    curl().easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl().easy_setopt(e, CURLOPT_USERAGENT, c.options.userAgent.c_str());
+    if (c.options.cookies) curl().easy_setopt(e, CURLOPT_COOKIEFILE, "");
+    curl().easy_setopt(e, CURLOPT_ERRORBUFFER, job->errorText);
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &Job::onWrite);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, job.get());
+    curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, &Job::onHeader);
+    curl().easy_setopt(e, CURLOPT_HEADERDATA, job.get());
+    curl().easy_setopt(e, CURLOPT_PRIVATE, job.get());
     switch (r.method()) {
         case URLRequestMethod::HEAD:
-            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+            curl().easy_setopt(e, CURLOPT_NOBODY, 1L);
             break;
         case URLRequestMethod::POST:
-            curl_easy_setopt(e, CURLOPT_POST, 1L);
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.data().size()));
-            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.data().c_str());
+            curl().easy_setopt(e, CURLOPT_POST, 1L);
+            curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.data().size()));
+            curl().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.data().c_str());
             break;
         case URLRequestMethod::GET:
             break;
@@ -161,24 +171,24 @@ void CurlTransport::add(const Command& c) {
     if (r.method() == URLRequestMethod::POST)
         type = "Content-Type: " +
                (r.contentType().empty() ? std::string("application/x-www-form-urlencoded") : r.contentType());
-    if (!type.empty() && cleanHeaderText(type)) job->headers = curl_slist_append(job->headers, type.c_str());
-    job->headers = curl_slist_append(job->headers, "Expect:");
+    if (!type.empty() && cleanHeaderText(type)) job->headers = curl().slist_append(job->headers, type.c_str());
+    job->headers = curl().slist_append(job->headers, "Expect:");
     for (const auto& h : r.requestHeaders()) {
         // A header that would split into more lines is left out rather than sent.
         if (h.name.empty() || !cleanHeaderText(h.name) || !cleanHeaderText(h.value) ||
             h.name.find(':') != std::string::npos)
             continue;
-        job->headers = curl_slist_append(job->headers, (h.name + ": " + h.value).c_str());
+        job->headers = curl().slist_append(job->headers, (h.name + ": " + h.value).c_str());
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, job->headers);
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+    curl().easy_setopt(e, CURLOPT_HTTPHEADER, job->headers);
+    curl().multi_add_handle(static_cast<CURLM*>(multi_), e);
     jobs_[e] = std::move(job);
 }
 
 void CurlTransport::drop(void* easy) {
     auto it = jobs_.find(easy);
     if (it == jobs_.end()) return;
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     jobs_.erase(it);
 }
 
@@ -195,7 +205,7 @@ void CurlTransport::finishDone(void* easy, int code) {
     } else if (result == CURLE_OK) {
         job.transfer->deliverComplete();
     } else {
-        std::string detail = job.errorText[0] ? job.errorText : curl_easy_strerror(result);
+        std::string detail = job.errorText[0] ? job.errorText : curl().easy_strerror(result);
         NetErrorKind kind = result == CURLE_OPERATION_TIMEDOUT ? NetErrorKind::Timeout : NetErrorKind::Stream;
         job.transfer->deliverError(NetError::make(kind, url, detail));
     }
@@ -239,12 +249,12 @@ void CurlTransport::run() {
                 }
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl().multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* m = curl_multi_info_read(multi, &left))
+        while (CURLMsg* m = curl().multi_info_read(multi, &left))
             if (m->msg == CURLMSG_DONE) finishDone(m->easy_handle, m->data.result);
         checkStalls();
-        curl_multi_poll(multi, nullptr, 0, jobs_.empty() ? 1000 : 20, nullptr);
+        curl().multi_poll(multi, nullptr, 0, jobs_.empty() ? 1000 : 20, nullptr);
     }
 }
 
