@@ -11,7 +11,7 @@ PKGS=(
   fonts-dejavu-core fonts-comic-neue fonts-quicksand
   espeak-ng lame sox libsox-fmt-mp3
   festival festvox-us-slt-hts
-  xvfb xauth python3
+  xvfb xauth x11-utils python3
 )
 missing=()
 for p in "${PKGS[@]}"; do

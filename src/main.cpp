@@ -9,6 +9,7 @@
 #include <regex>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "ProgramSettings.h"
 #include "WindowScriptHost.h"
@@ -93,6 +94,12 @@ std::vector<ScriptStep> readScript(const std::string& file, bool& ok) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Freed memory goes back to the system sooner: a movie briefly holds its text, its parse and
+    // its symbols at once, and the allocator's defaults keep that high-water mark resident.
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     ProgramSettings s;
     s.packageDir = bundled("package");
     std::string screen;
