@@ -21,8 +21,9 @@ struct Book {
 };
 
 Book& book() {
-    static Book b;
-    return b;
+    // Never destroyed: a transport's worker thread may still end a transfer while the process exits.
+    static Book* b = new Book;
+    return *b;
 }
 
 std::string lower(std::string s) {
