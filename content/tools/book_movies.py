@@ -21,8 +21,12 @@ W, H = 1280, 800
 
 
 def text(id, t, w, h, size, color="#FFFFFF"):
-    """A bold caption centred on its origin."""
-    return ztext(id, t, w, h, size, color, bold=True, centred=True)
+    """A bold caption centred on its origin. A field's line starts at its top (a 2 px gutter, then
+    the face's ascent of about 0.93 em), so the box stands where the middle of the capitals and
+    digits (0.36 em above the baseline) falls on the origin, not where the box's own middle would."""
+    s = ztext(id, t, w, h, size, color, bold=True, centred=True)
+    s["bounds"]["y"] = round(-(2 + 0.57 * size), 1)
+    return s
 
 
 def clip(id, keyframes, **kw):

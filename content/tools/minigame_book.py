@@ -140,11 +140,12 @@ def maze(b):
 
 def number_game(b):
     parts = []
-    x0 = 280
+    # The number buttons stand above the page text, which a book sets at y 600 to 700.
+    x0, y0 = 280, 540
     for i, (name, label) in enumerate((("_six_btn", "6"), ("_seven_btn", "7"), ("_eight_btn", "8"))):
-        parts.append(pl(plate_button(b, "num" + label, label, 110, 90, "#7E57C2", 48), name, x=x0 + i * 160, y=640))
+        parts.append(pl(plate_button(b, "num" + label, label, 110, 90, "#7E57C2", 48), name, x=x0 + i * 160, y=y0))
     for i, (name, label) in enumerate((("_eleven_btn", "11"), ("_twelve_btn", "12"), ("_thirteen_btn", "13"))):
-        parts.append(pl(plate_button(b, "num" + label, label, 110, 90, "#26A69A", 48), name, x=x0 + i * 160, y=640))
+        parts.append(pl(plate_button(b, "num" + label, label, 110, 90, "#26A69A", 48), name, x=x0 + i * 160, y=y0))
         answers = {"6": "No, 6", "7": "Yes, 7!", "8": "No, 8", "11": "Yes, 11!", "12": "No, 12", "13": "No, 13",
                "11_3": "No, 11", "12_3": "Yes, 12!"}
     for key, words in answers.items():
@@ -171,9 +172,12 @@ def number_game(b):
         parts.append(pl("group" + name, name, x=120, y=200, visible=(name == "_34_monkey")))
     b.add(moving("star_spin", "star", 16, spin=180))
     parts.append(pl("star_spin", "star_monkey", x=640, y=330))
+    # Each sum on a pale plate of its own, readable on a day sky and on a night one alike.
+    b.add(shape("formula_plate", [rrect(-210, -45, 420, 90, "#FFFFFF", 0.85, e=30)]))
     for i, words in enumerate(("3 + 4 = ?", "5 + 6 = ?", "4 + 8 = ?")):
         b.add(text("formula%d_txt" % (i + 1), words, 400, 80, 56, "#263238"))
-        parts.append(pl("formula%d_txt" % (i + 1), "formula%d" % (i + 1), x=560, y=60))
+        b.add(clip("formula%d_clip" % (i + 1), [{"frame": 1, "place": [pl("formula_plate"), pl("formula%d_txt" % (i + 1))]}]))
+        parts.append(pl("formula%d_clip" % (i + 1), "formula%d" % (i + 1), x=560, y=70))
     b.add(shape("cover", [rrect(0, 0, 280, 90, "#FFFFFF", e=24)]))
     b.add(clip("cover_clip", [{"frame": 1, "place": [pl("cover")]}]))
     parts += [pl("cover_clip", "ck1", x=840, y=155), pl("cover_clip", "ck2", x=840, y=375)]
@@ -193,7 +197,7 @@ def number_game(b):
     b.add(clip("stars_clip", kfs, frames=31, actions=stop_at(11, 21, 31)))
     parts.append(pl("stars_clip", "stars", x=1050, y=60))
     b.add(moving("steal_clip", "monkey", 50, dx=300, dy=-40))
-    parts.append(pl("steal_clip", "steal", x=200, y=560))
+    parts.append(pl("steal_clip", "steal", x=760, y=560))
     b.add(text("winner_txt", "You win!", 500, 110, 80, "#FF7043"))
     b.add(zclip("winner_clip", [
         track("words", [{"frame": f, "place": [pl("winner_txt", scaleX=0.4 + f * 0.022, scaleY=0.4 + f * 0.022)]}

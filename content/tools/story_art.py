@@ -422,7 +422,7 @@ def scenes():
         # It ends above the reading controls of the nav bar.
         shape("paper", [rrect(40, 500, 1200, 196, "#FFFDE7", 0.95, e=40, line=_line("#FFE082", 3))]),
         # The narrow one under a game, which has the rest of the page.
-        shape("paper_low", [rrect(40, 626, 1200, 70, "#FFFDE7", 0.95, e=30, line=_line("#FFE082", 3))]),
+        shape("paper_low", [rrect(40, 596, 1200, 100, "#FFFDE7", 0.95, e=30, line=_line("#FFE082", 3))]),
     ]
 
 

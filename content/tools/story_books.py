@@ -336,10 +336,10 @@ def paragraphs_of(st, k, page):
     if "bubbles" in page:
         return [(x + 28, y + 22, w - 56, words) for x, y, w, h, _, _, words in page["bubbles"]]
     out = []
-    y = 640 if page["game"] else 520
-    for words in page["text"]:
-        plain = re.sub(r"(^| )/?_\S*", "", words)
-        lines = max(1, math.ceil(len(plain) / 58))
+    counts = [max(1, math.ceil(len(re.sub(r"(^| )/?_\S*", "", words)) / 58)) for words in page["text"]]
+    # A game page's text stands in the middle of its low band (y 596 to 696), below the game.
+    y = 646 - 21 * sum(counts) - 2 if page["game"] else 520
+    for words, lines in zip(page["text"], counts):
         out.append((120, y, 1040, words))
         y += lines * 44 + 6
     if not page["game"] and y > 700:
