@@ -295,7 +295,8 @@ def clock_movie(styles, bunnies_on=None):
 
 def act_movie(secs):
     S = [shape("snd_dot", [rect(0, 0, 1, 1, "#000000", 0)])]
-    S.append(shape("wall", [rect(0, 0, W, H, "#E8EAF6"), circle(CLOCK_AT[0], CLOCK_AT[1], 215, "#FFFFFF", 0.6),
+    # The wall reaches past the design stage, to the edges of a wide or tall screen.
+    S.append(shape("wall", [rect(-W / 2, -H / 2, 2 * W, 2 * H, "#E8EAF6"), circle(CLOCK_AT[0], CLOCK_AT[1], 215, "#FFFFFF", 0.6),
                             rrect(24, 590, W - 48, 160, "#C5CAE9", e=40)]))
     S.append(clip("clocks_bg_clip", [layer("wall", [pl("wall")])]))
     # Stars: frame 1 an empty place, 2-9 the plain clocks' stars, then one per theme and type.

@@ -98,7 +98,8 @@ def section_movie(index, title, color, acts, cross):
     S = []
     used = {next(v for k, v in PICTURES.items() if name.endswith(k))[0] for name, _ in acts}
     S += [art[a] for a in sorted(used)]
-    S.append(shape("ground", [rect(0, 0, 1024, 768, color, 0.3)]))
+    # Past the design stage on every side, so a wide (or tall) screen shows the section's colour to its edges.
+    S.append(shape("ground", [rect(-512, -384, 2048, 1536, color, 0.3)]))
     S.append(text("title_txt", title, 600, 70, 44, "#FFFFFF", bold=True))
     common_symbols(S)
     places = [pl("ground", "ground_mc"), pl("title_txt", "heading_txt", x=212, y=40),

@@ -68,7 +68,8 @@ def monkey(S, id, scale=1.0):
 
 
 def jungle(S):
-    S.append(shape("jungle", [rect(0, 0, W, H, "#7CC576"), rect(0, 560, W, 240, "#5BA157"),
+    # Sky and ground reach past the movie's edges, into the room the fitted movie leaves on a screen.
+    S.append(shape("jungle", [rect(-W / 2, -H / 2, 2 * W, H / 2 + 560, "#7CC576"), rect(-W / 2, 560, 2 * W, H + 240, "#5BA157"),
                               ellipse(0, 0, 260, 170, LEAF), ellipse(1010, 0, 270, 190, LEAF),
                               ellipse(520, 0, 240, 60, LEAF)]))
     return [pl("jungle")]

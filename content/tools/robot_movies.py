@@ -197,7 +197,7 @@ def intro(seconds):
     S = []
     v = Voice(S, seconds)
     blocks(S)
-    S.append(shape("bg_intro", [rect(0, 0, W, H, "#2E4A7A")]))
+    S.append(shape("bg_intro", [rect(-W / 2, -H / 2, 2 * W, 2 * H, "#2E4A7A")]))
     title(S, "t_intro", "Hundreds, tens and ones")
     title(S, "t_ones", "10 ones")
     title(S, "t_ten", "10 ones = 1 ten")
@@ -249,7 +249,7 @@ def tube(S, col, count):
 def main(n, seconds):
     S = []
     v = Voice(S, seconds)
-    S.append(shape("bg_main", [rect(0, 0, W, H, "#35506E")]))
+    S.append(shape("bg_main", [rect(-W / 2, -H / 2, 2 * W, 2 * H, "#35506E")]))
     S.append(shape("tube_glass", [rrect(0, 0, TUBE_W, TUBE_H, "#FFFFFF", alpha=0.18, e=40, line=zms.EDGE)]))
     S.append(shape("flat_small", [box(0, 0, 140, 56, "#42A5F5", "#0D47A1")] +
                    [rect(14 * k, 0, 1, 56, "#0D47A1") for k in range(1, 10)]))
@@ -370,7 +370,7 @@ def reward(kind, links, frames, sound_names, start_frame, seconds):
     points.append(links[-1][1])
     v = Voice(S, seconds)
     blue = kind == "blue"
-    S.append(shape("bg_reward", [rect(0, 0, W, H, "#203040" if blue else "#3A2050")]))
+    S.append(shape("bg_reward", [rect(-W / 2, -H / 2, 2 * W, 2 * H, "#203040" if blue else "#3A2050")]))
     # The maze: its links, its dots and the goal's star, in the movie's own coordinates.
     cmds = []
     for a, b in links:

@@ -137,10 +137,11 @@ def screens():
         frames=2, actions=stop_at(1, 2), cls="mc_window_parent_gate"))  # the app shows frame 2
 
     # mc_window_web_license: the frame around the privacy and terms pages.
-    S.append(shape("web_bar", [rect(0, 0, 1024, 70, "#0066FF")]))
-    S.append(shape("web_bg_1", [rect(0, 70, 1024, 698, "#FFFFFF")]))
-    S.append(shape("web_bg_2", [rect(0, 70, 1024, 698, "#F4F4F4")]))
-    S.append(shape("web_bg_3", [rect(0, 70, 1024, 698, "#FFF8F0")]))
+    # The bar and the page colours reach past the design stage, to a wide or tall screen's edges.
+    S.append(shape("web_bar", [rect(-512, -384, 2048, 454, "#0066FF")]))
+    S.append(shape("web_bg_1", [rect(-512, 70, 2048, 1082, "#FFFFFF")]))
+    S.append(shape("web_bg_2", [rect(-512, 70, 2048, 1082, "#F4F4F4")]))
+    S.append(shape("web_bg_3", [rect(-512, 70, 2048, 1082, "#FFF8F0")]))
     S.append(clip("web_inner_bg", [track("bg", [{"frame": f, "place": [pl("web_bg_" + str(f))]}
                                                                  for f in (1, 2, 3)])], frames=3, actions=STOP1))
     button(S, "web_settings", "Information", 180, 50, "#004FC4", size=18)
