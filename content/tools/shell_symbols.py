@@ -225,9 +225,11 @@ def main_index():
     S.append(shape("alert_dot", [circle(0, 0, 10, "#FF3333")]))
     S.append(clip("alert", [layer("dot", [pl("alert_dot")])]))
     button(S, "info", "i", 60, 60, "#0097A7", size=30, extra=[pl("alert", "alert_mc", x=26, y=-26)])
-    S.append(shape("lock_shackle", [rrect(-12, -26, 24, 24, "#FFFFFF", e=12)]))
+    # A small padlock in the button's top right corner, clear of its label.
+    S.append(shape("lock_shackle", [rrect(-6, -12, 12, 14, "#FFFFFF", 0, e=10, line={"thickness": 3, "color": "#FFFFFF"}),
+                                    rrect(-9, -3, 18, 14, "#FFFFFF", e=4)]))
     S.append(clip("lock_icon", [layer("shackle", [pl("lock_shackle")])]))
-    button(S, "lock", "rotate", 90, 60, "#607D8B", size=18, extra=[pl("lock_icon", "lock_mc", x=0, y=-4)])
+    button(S, "lock", "rotate", 90, 60, "#607D8B", size=18, extra=[pl("lock_icon", "lock_mc", x=33, y=-17)])
     # Section index buttons: four characters, a tag, "_", then <section>_index.
     sections = [("pfn", "Phonics", "#FF66CC"), ("fnf", "Fiction & Facts", "#FF9800"), ("plays", "Plays", "#8BC34A"),
                 ("puzzles", "Puzzles", "#E2AE67"), ("word_shapes", "Word Shapes", "#009688"),
