@@ -128,7 +128,8 @@ def book_text(name, book):
         lines.append('      <paragraph xPos="140" yPos="560" txtBoxWidth="1000" sndFile="/ms/vocarium/%s%d.mp3">%s</paragraph>'
                      % (name, k, escape(t)))
         if k == 1 and "title" in book:
-            lines.append('      <paragraph xPos="140" yPos="660" txtBoxWidth="1000" sndFile="/ms/vocarium/%s-title.mp3">%s</paragraph>'
+            # Inside the paper band, its first word indented past the paragraph's own read button.
+            lines.append('      <paragraph xPos="140" yPos="620" txtBoxWidth="1000" indent="45" sndFile="/ms/vocarium/%s-title.mp3">%s</paragraph>'
                          % (name, escape(book["title"])))
         lines.append("    </page>")
     lines += ["  </pages>", "</name>", ""]
