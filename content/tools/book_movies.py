@@ -20,6 +20,11 @@ from zms import movie as zmovie
 W, H = 1280, 800
 
 
+# Where a cover's tap target stands: clear of the next button, which a wide screen moves onto the
+# movie's bottom right corner.
+COVER_TAP = {"x": 1180, "y": 620}
+
+
 def text(id, t, w, h, size, color="#FFFFFF"):
     """A bold caption centred on its origin. A field's line starts at its top (a 2 px gutter, then
     the face's ascent of about 0.93 em), so the box stands where the middle of the capitals and
@@ -143,7 +148,7 @@ def little_red_hen():
     b.add(moving("star_spin", "star", 30, spin=360))
     b.add(moving("chick_run", "chick", 12, dx=200))
     b.title_clip([("BTNlittle_red_hen_step300_200", 6, "Read the title"), ("BTNfolk_tales", 3, "Folk tales")],
-                 [pl("sun_rise", "animation_1", x=1080, y=600), pl(tap, "animate_btn_1_s12", x=1180, y=700)])
+                 [pl("sun_rise", "animation_1", x=1080, y=600), pl(tap, "animate_btn_1_s12", **COVER_TAP)])
     pages = [
         # 1: two stop frames, and a looping cloud that the idle timer rewinds.
         [pl("sky"), pl("ground"), pl("cloud_drift", "cloud_loop", x=200, y=110),
@@ -190,7 +195,7 @@ def icandoit():
         labels += [{"frame": start, "name": "n%d" % n}, {"frame": start + 5, "name": "stop%d" % n}]
     b.add(clip("counter", kfs, frames=19, labels=labels))
     b.title_clip([("BTNi_can_do_it_step250", 5, "Read the title"), ("BTNfiction_nonfiction", 3, "Fiction")],
-                 [pl("kid_jump", "animation_1", x=1080, y=640), pl(tap, "animate_btn_1_s16", x=1180, y=700)])
+                 [pl("kid_jump", "animation_1", x=1080, y=640), pl(tap, "animate_btn_1_s16", **COVER_TAP)])
     pages = [
         [pl("sky"), pl("ground"), pl("kid_jump", "animation_2", x=640, y=420), pl(tap, "animate_btn_2_s16", x=560, y=300)],
         [pl("sky"), pl("ground"), pl("ball_roll", "animation_3", x=200, y=420), pl(tap, "animate_btn_3_s12s24t1", x=200, y=320)],
@@ -219,12 +224,12 @@ def super_frog():
     b.add(clip("caption", [{"frame": 1, "place": []}, {"frame": 2, "place": [pl("boom_txt")]}], frames=2,
                actions=stop_at(1)))
     b.title_clip([("BTNsuper_frog_step200_150_100", 7, "Read the title"), ("BTNtheend_vq", 3, "Yay!")],
-                 [pl("frog_bounce", "animation_1", x=1080, y=620), pl(tap, "animate_btn_1_s12", x=1180, y=700)])
+                 [pl("frog_bounce", "animation_1", x=1080, y=620), pl(tap, "animate_btn_1_s12", **COVER_TAP)])
     pages = [
         [pl("sky"), pl("ground"), pl("frog_fly", "animation_2", x=200, y=600), pl(tap, "animate_btn_2_s20t1", x=200, y=700)],
         # 2: the picture caption that the narration's picture cues step (mc_sound1).
         [pl("sky"), pl("ground"), pl("caption", "mc_sound1", x=900, y=500),
-         pl("frog_bounce", "animation_3", x=640, y=600), pl(tap, "animate_btn_3_s12", x=560, y=700)],
+         pl("frog_bounce", "animation_3", x=640, y=600), pl(tap, "animate_btn_3_s12", x=760, y=560)],
         [pl("sky"), pl("ground"), pl("cape_flap", "cape_loop", x=300, y=420), pl("frog", x=300, y=420),
          pl("frog_bounce", "animation_4", x=900, y=600), pl(tap, "animate_btn_4_g6_12", x=-100, y=-100, visible=False)],
         [pl("sky"), pl("ground"), pl("frog_zoom", "animation_5", x=100, y=700), pl(tap, "animate_btn_5_ms20", x=900, y=300)],

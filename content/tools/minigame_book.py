@@ -12,7 +12,7 @@ game-day_v.xml (ten pages).
 import os
 import sys
 
-from book_movies import Book, clip, closing_page, moving, text
+from book_movies import COVER_TAP, Book, clip, closing_page, moving, text
 from zms import circle, clip as zclip, pl, rect, rrect, shape, stop_at, track, write
 
 CELL = 35
@@ -123,8 +123,9 @@ def maze(b):
     places = [pl("maze_floor"), pl("maze_goal"), pl("tile1_clip", "tile1", visible=False),
               pl("tile2_clip", "tile2", visible=False), pl("ropeH_clip", "ropeH", visible=False),
               pl("ropeV_clip", "ropeV", visible=False),
-              pl("maze_left", "btnLeft", x=620, y=560), pl("maze_right", "btnRight", x=800, y=560),
-              pl("maze_up", "btnUp", x=710, y=470), pl("maze_down", "btnBottom", x=710, y=650),
+              # The keys stay above the player bar, which covers the page's bottom middle on a wide screen.
+              pl("maze_left", "btnLeft", x=620, y=460), pl("maze_right", "btnRight", x=800, y=460),
+              pl("maze_up", "btnUp", x=710, y=370), pl("maze_down", "btnBottom", x=710, y=550),
               pl("monster_clip", "monster", x=720, y=200)]
     for d in ("left", "right", "up", "down"):
         places.append(pl("wob_clip_" + d, "wob" + d, x=14 * CELL, y=18 * CELL, visible=(d == "left")))
@@ -237,7 +238,7 @@ def game_day():
     tap = b.tap_button()
     b.add(moving("kid_hop", "kid", 16, dy=-60))
     b.title_clip([("BTNfiction_nonfiction", 3, "Fiction")],
-                 [pl("kid_hop", "animation_1", x=1080, y=640), pl(tap, "animate_btn_1_s16", x=1180, y=700)])
+                 [pl("kid_hop", "animation_1", x=1080, y=640), pl(tap, "animate_btn_1_s16", **COVER_TAP)])
     r = race(b)
     page2 = winner_page_art(b)
     m = maze(b)

@@ -19,7 +19,7 @@ import re
 import subprocess
 import sys
 
-from book_movies import Book, clip, closing_page, text
+from book_movies import COVER_TAP, Book, clip, closing_page, text
 from minigame_book import dragon_game, number_game
 from story_art import PROPS, bubble, scenes
 from zms import pl, write
@@ -139,7 +139,7 @@ STORIES = [
     {
         "section": "chinese-fables", "name": "monkeys-and-moon", "title": "The Monkeys and the Moon", "colour": "#00ACC1",
         "rate": "CFmonkeysMoon",
-        "cover": [("tree_fig", 360, 720), ("monkey_fig", 560, 720, 1.3), ("moon_fig", 1060, 410, 0.9)],
+        "cover": [("tree_fig", 360, 720), ("monkey_fig", 560, 720, 1.3), ("moon_fig", 1120, 450, 0.9)],
         "pages": [
             P("scene_night", [("moon_fig", 960, 180), ("tree_fig", 300, 520, 1.3), ("pond_fig", 820, 500)],
               ("monkey_fig", 480, 520, "hop", 1.2),
@@ -182,7 +182,7 @@ STORIES = [
     {
         "section": "greek-myths", "name": "king-midas", "title": "King Midas and the Gold", "colour": "#F9A825",
         "rate": "GMkingMidas",
-        "cover": [("castle_fig", 640, 720, 0.9), ("king_fig", 440, 740, 1.2), ("gold_fig", 860, 740, 1.2)],
+        "cover": [("castle_fig", 640, 720, 0.75), ("king_fig", 440, 740, 1.2), ("gold_fig", 860, 740, 1.2)],
         "pages": [
             P("scene_hall", [("gold_fig", 880, 540, 1.4)], ("king_fig", 440, 560, "hop", 1.3),
               "King Midas loved gold. He had lots of it, but he always wanted more."),
@@ -300,7 +300,7 @@ def story_book(st):
     b.add(clip("cover_pic", [{"frame": 1, "place": [thing(t) for t in st["cover"]]}]))
     b.add(clip("cover_hop", motion_keys("cover_pic", "hop", 1), frames=MOTION_FRAMES))
     b.title_clip([("BTN%s_step250" % slug, 5, "Read the title"), ("BTN" + sound, 3, label)],
-                 [pl("cover_hop", "animation_1", x=0, y=0), pl(tap, "animate_btn_1_s%d" % MOTION_FRAMES, x=1180, y=700)])
+                 [pl("cover_hop", "animation_1", x=0, y=0), pl(tap, "animate_btn_1_s%d" % MOTION_FRAMES, **COVER_TAP)])
     # A long title gets a smaller face, so it fits its band (bold faces run about 0.66 em a letter).
     next(sym for sym in b.S if sym["id"] == "cover_title")["size"] = min(72, int(880 / (0.66 * len(st["title"]))))
     frames = []
