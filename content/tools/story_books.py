@@ -342,7 +342,7 @@ def paragraphs_of(st, k, page):
     for words, lines in zip(page["text"], counts):
         out.append((120, y, 1040, words))
         y += lines * 44 + 6
-    if not page["game"] and y > 700:
+    if y > 700:
         sys.exit("%s page %d: the text does not fit its band" % (st["name"], k))
     return out
 
