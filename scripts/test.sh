@@ -16,5 +16,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300
 if [ -x scripts/e2e.sh ]; then bash scripts/e2e.sh "$BUILD"; fi
+# Two clean builds of the demo content write the same files byte for byte.
+bash scripts/content-repro.sh "$BUILD"
 # The fuzz targets run for a bounded time (FUZZ_SECONDS each) and fail the run on a crash.
 if [ -x scripts/fuzz.sh ] || [ -f scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi

@@ -7,6 +7,7 @@ miss, naming the file and what it lacks:
   - every book, puzzle, word-shapes activity, intro, talking book, index movie, the pizza, robot,
     coin and monkey-mash games' movies hold the instance names (and frame labels) the code drives, a book clip has one frame per text page and the closing
     page, and every book mini-game clip holds the parts its game drives;
+  - every mini-game the book viewer hosts is on a page of some book an index offers;
   - the common library defines every class the code creates from it;
   - every book text file's font face and rebus pictures are classes of the common library, and a
     homograph's marked word sound is not its plain word's;
@@ -50,6 +51,8 @@ INTRO_PARTS = ["mc", "btn"]
 INDEX_PARTS = ["btnInfo", "info_mc", "copyright"]
 
 errors = []
+# The mini-games found on the pages of the books the indexes offer: every game must be in one.
+games_seen = set()
 
 
 def fail(path, what):
@@ -179,6 +182,7 @@ def check_book(pkg, section, name, movie_path, xml_path, sounds):
             if game not in MINIGAME_PARTS:
                 fail(movie_path, "the mini-game \"%s\" names no game" % inst)
                 continue
+            games_seen.add(game)
             require(movie_path + " (" + inst + ")", m.names(m.child(book, inst) or {}), MINIGAME_PARTS[game])
     # The covers' title buttons speak "/ms/<section>/<sound>.mp3" ("theend-vq" from /ms/kuddos/).
     for inst in m.children(title or {}):
@@ -533,6 +537,8 @@ def main():
     for f in sorted(os.listdir(index_dir)):
         if f.endswith(".zmv"):
             check_index(a.package, os.path.join(index_dir, f), sounds)
+    for game in sorted(set(MINIGAME_PARTS) - games_seen):
+        fail(index_dir, "no book of any section index holds the mini-game \"minigame_%s\"" % game)
     check_talking_books(a.site, sounds)
     check_monkey_mash(a.site)
     check_robot(a.site)

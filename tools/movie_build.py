@@ -74,7 +74,8 @@ def speak_all(items):
         return out
 
 
-def embed(movie, folder, deps):
+def embed(movie, source, deps):
+    folder = os.path.dirname(os.path.abspath(source))
     spoken = []
     for i, sym in enumerate(movie.get("symbols", [])):
         if not isinstance(sym, dict):
@@ -83,7 +84,7 @@ def embed(movie, folder, deps):
             ref = sym.get(key)
             if not isinstance(ref, dict):
                 continue
-            where = f"symbols[{i}].{key} (symbol \"{sym.get('id', '')}\")"
+            where = f"{source}: symbols[{i}].{key} (symbol \"{sym.get('id', '')}\")"
             extra = set(ref) - {"file", "speak", "voice"}
             if extra:
                 raise SourceError(f"{where}: unknown field \"{sorted(extra)[0]}\"")
@@ -113,7 +114,7 @@ def main():
         if not isinstance(movie, dict):
             raise SourceError(f"{args.source}: a movie source is a JSON object")
         deps = []
-        embed(movie, os.path.dirname(os.path.abspath(args.source)), deps)
+        embed(movie, args.source, deps)
     except (SourceError, OSError) as e:
         print(f"movie_build: {e}", file=sys.stderr)
         return 1

@@ -56,6 +56,10 @@ class ContentCheckTest(unittest.TestCase):
              ["word-shapes-index_v.zmv", "ws1_btn_word_shapes_big_pig", "xml/word-shapes/big-pig_v.xml"]),
             ("package/mi/tovel/chinese-fables/monkeys-and-moon_v.zmv", lambda p: self.rename_instance(p, "ck2", "ck9"),
              ["monkeys-and-moon_v.zmv", "minigame_ZBMorning", "\"ck2\""]),
+            # The race is in one book only: without it no book holds that mini-game.
+            ("package/mi/tovel/fiction-nonfiction/game-day_v.zmv",
+             lambda p: self.rename_instance(p, "minigame_ZBRace", "race_mc"),
+             ["mi/tovel/index", "no book", "\"minigame_ZBRace\""]),
             ("package/mi/tovel/puzzle-shapes/lion-and-mouse_v.zmv", lambda p: self.rename_instance(p, "curtains", "x"),
              ["lion-and-mouse_v.zmv", "\"curtains\""]),
             ("site/mi/math2/selected-2nd/monkey-mash-main_v.zmv", lambda p: self.rename_instance(p, "jump21", "x"),
