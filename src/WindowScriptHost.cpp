@@ -10,14 +10,11 @@ using namespace platform;
 
 WindowScriptHost::WindowScriptHost(Runtime& rt, Window& window) : rt_(rt), window_(window) {}
 
-void WindowScriptHost::frames(int n) {
-    long until = rt_.frameCount() + n;
-    window_.run([&] { return rt_.frameCount() >= until; });
-}
+void WindowScriptHost::frames(int n) { window_.runFrames(n); }
 
 void WindowScriptHost::wait(double ms) {
     double until = rt_.now() + ms;
-    window_.run([&] { return rt_.now() >= until; });
+    window_.run([&] { return rt_.now() >= until; }, until);
 }
 
 bool WindowScriptHost::screenshot(const std::string& file) {

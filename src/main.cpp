@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -184,17 +185,16 @@ int main(int argc, char** argv) {
     // Sound out through the device while there is a window; headless runs keep the null sink.
     // Opening the device can take a tenth of a second, so it waits until the first frame shows
     // (the window's own draw hook runs before this one).
-    int audioHook = 0;
-    audioHook = rt.addFrameHook(FramePhase::Draw, [&rt, &audioHook] {
-        rt.removeFrameHook(audioHook);
-        SoundMixer::setOutput(SoundMixer::Output::Device);
-    });
-    int facesHook = 0;
-    facesHook = rt.addFrameHook(FramePhase::Draw, [&rt, &facesHook, &faces] {
-        if (faces.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        rt.removeFrameHook(facesHook);
+    rt.afterFrame([] { SoundMixer::setOutput(SoundMixer::Output::Device); });
+    // Looked at after each frame until the check is done.
+    std::function<void()> facesDone = [&rt, &faces, &facesDone] {
+        if (faces.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            rt.afterFrame(facesDone);
+            return;
+        }
         FontTable::traceMissing(faces.get());
-    });
+    };
+    rt.afterFrame(facesDone);
     startContent(rt, s);
     // The splash shows now: what finished loading meanwhile is taken up in the first frame.
     window.presentNow();

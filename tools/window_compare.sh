@@ -7,7 +7,9 @@
 #   first frame    the program says it showed its first frame ("first frame shown" trace line)
 #   peak RSS       the most memory resident by the time the main index has been still a while
 #   idle CPU       program and X server, over SECONDS each on a still screen: the main index, a
-#                  section index, and a book page once it has been read aloud
+#                  section index once its decorations have stopped (they loop for 30 s), and a
+#                  book page once it has been read aloud; and, for comparison, the section index
+#                  while its small decoration still loops (SECONDS should then be at most 20)
 #   tools/window_compare.sh [BUILD] [RUNS] [SECONDS]
 # BUILD defaults to build-rel (cmake -DCMAKE_BUILD_TYPE=Release), RUNS to 5, SECONDS to 10.
 # The machine should be otherwise quiet: other work shows up in every figure but the ratios.
@@ -102,14 +104,20 @@ startup() {
 # The program's route through its still screens: each is reached with taps, read aloud where it
 # reads, then marked by a screenshot the measuring side waits for, then left still.
 write_route() {
-  local dir=$1 hold
+  local dir=$1 hold anim rest
   hold=$(awk -v s="$SECS" -v t="$SETTLE" 'BEGIN { printf "%d", (s + t + 3) * 1000 }')
+  # The section index loops its decorations for 30 s after it opens, then stops them.
+  anim=$(awk -v s="$SECS" -v t="$SETTLE" 'BEGIN { printf "%d", (s + t + 1) * 1000 }')
+  rest=$(awk -v a="$anim" 'BEGIN { r = 32000 - 3000 - a; printf "%d", r > 0 ? r : 0 }')
   cat > "$dir/route.script" <<EOF
 wait 4000
 screenshot $dir/main.png
 wait $hold
 tap btn_zbl_pfn_index
 wait 3000
+screenshot $dir/section_anim.png
+wait $anim
+wait $rest
 screenshot $dir/section.png
 wait $hold
 tap bk1_btn_pfn_big_pig
@@ -129,12 +137,12 @@ measure_bare() {
   PPID_RUN=$!
   up=$(startup "$dir" "$t0")
   idle_main=$(idle)
-  echo "bare $up $(hwm "$PPID_RUN") $idle_main - - - -" >> "$SCRATCH/results"
+  echo "bare $up $(hwm "$PPID_RUN") $idle_main - - - - - -" >> "$SCRATCH/results"
   stop_x
 }
 
 measure_app() {
-  local dir=$1 t0 up rss idle_main idle_section idle_page
+  local dir=$1 t0 up rss idle_main idle_anim idle_section idle_page
   start_x "$dir"
   write_route "$dir"
   t0=$EPOCHREALTIME
@@ -145,11 +153,13 @@ measure_app() {
   wait_for 60 test -s "$dir/main.png" || { echo "window_compare: the main index was not reached" >&2; exit 1; }
   idle_main=$(idle)
   rss=$(hwm "$PPID_RUN")
-  wait_for 60 test -s "$dir/section.png" || { echo "window_compare: the section index was not reached" >&2; exit 1; }
+  wait_for 60 test -s "$dir/section_anim.png" || { echo "window_compare: the section index was not reached" >&2; exit 1; }
+  idle_anim=$(idle)
+  wait_for 60 test -s "$dir/section.png" || { echo "window_compare: the section index did not settle" >&2; exit 1; }
   idle_section=$(idle)
   wait_for 60 test -s "$dir/page.png" || { echo "window_compare: the book page was not reached" >&2; exit 1; }
   idle_page=$(idle)
-  echo "app $up $rss $idle_main $idle_section $idle_page" >> "$SCRATCH/results"
+  echo "app $up $rss $idle_main $idle_section $idle_page $idle_anim" >> "$SCRATCH/results"
   if grep -q "FAILED" "$dir/out.txt"; then
     echo "window_compare: the route failed:" >&2
     grep FAILED "$dir/out.txt" >&2
@@ -174,7 +184,8 @@ done
 
 python3 - "$SCRATCH/results" <<'EOF'
 import statistics, sys
-cols = ["mapped", "first", "rss", "cpu_main", "x_main", "cpu_section", "x_section", "cpu_page", "x_page"]
+cols = ["mapped", "first", "rss", "cpu_main", "x_main", "cpu_section", "x_section", "cpu_page", "x_page",
+        "cpu_anim", "x_anim"]
 rows = {"bare": [], "app": []}
 for line in open(sys.argv[1]):
     f = line.split()
@@ -197,7 +208,8 @@ for label, c, unit, scale, goal in [("window mapped", "mapped", "ms", 1, ""),
           f"{a / b:7.2f}x  {goal}")
 print(f"idle CPU, % of a core (goal < 0.5; program / X server)")
 print(f"{'  still window':28}{med('bare', 'cpu_main'):8.2f} / {med('bare', 'x_main'):.2f}")
-for label, c in [("main index", "main"), ("section index", "section"), ("book page, read", "page")]:
+for label, c in [("main index", "main"), ("section index", "section"), ("book page, read", "page"),
+                 ("section, sun still looping", "anim")]:
     lo, hi = span("app", "cpu_" + c)
     print(f"  {label:26}{'':22}{med('app', 'cpu_' + c):8.2f} / {med('app', 'x_' + c):.2f}"
           f"  ({lo:.2f}-{hi:.2f})")

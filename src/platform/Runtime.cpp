@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/Trace.h"
 #include "platform/events/EventDispatcher.h"
@@ -88,6 +89,7 @@ void Runtime::clearTimeout(int id) { timers_->clearTimeout(id); }
 void Runtime::post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(mutex_);
     completions_.push_back(std::move(fn));
+    if (wake_) wake_();
 }
 
 void Runtime::postInput(std::function<void()> fn) { input_.push_back(std::move(fn)); }
@@ -102,11 +104,46 @@ void Runtime::removeFrameHook(int id) {
                  hooks_.end());
 }
 
+int Runtime::afterFrame(std::function<void()> fn) {
+    hooks_.push_back({nextHook_, FramePhase::Draw, std::move(fn), true});
+    return nextHook_++;
+}
+
 void Runtime::runHooks(FramePhase p) {
     std::vector<std::function<void()>> due;
     for (auto& h : hooks_)
         if (h.phase == p) due.push_back(h.fn);
+    // A call made once is taken off before it runs, so one that asks again is kept.
+    if (p == FramePhase::Draw)
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.once; }), hooks_.end());
     for (auto& f : due) f();
+}
+
+int Runtime::addBusyCheck(std::function<bool()> fn) {
+    busy_.emplace_back(nextHook_, std::move(fn));
+    return nextHook_++;
+}
+
+void Runtime::removeBusyCheck(int id) {
+    busy_.erase(std::remove_if(busy_.begin(), busy_.end(), [id](const auto& b) { return b.first == id; }), busy_.end());
+}
+
+void Runtime::setWakeHandler(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    wake_ = std::move(fn);
+}
+
+double Runtime::nextWorkAt() {
+    const double now = clock_->nowMs();
+    if (!input_.empty() || hasPendingCompletions()) return now;
+    for (const Hook& h : hooks_)
+        if (h.once) return now;
+    if (MovieClip::framesHaveWork(*stage_) || EventDispatcher::anyListenerOf(Event::ENTER_FRAME)) return now;
+    for (const auto& b : std::vector(busy_))  // a check may add or remove others
+        if (b.second && b.second()) return now;
+    const double tween = tweens_->nextChangeAt();
+    if (!(tween > -std::numeric_limits<double>::infinity())) return now;
+    return std::min(timers_->nextDue(), tween * 1000);
 }
 
 bool Runtime::hasPendingCompletions() {

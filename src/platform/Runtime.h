@@ -65,6 +65,22 @@ public:
     // Returns an id for removeFrameHook.
     int addFrameHook(FramePhase phase, std::function<void()> fn);
     void removeFrameHook(int id);
+    // fn once, after the next frame has been drawn; until then frames keep coming. Returns an
+    // id for removeFrameHook (to cancel).
+    int afterFrame(std::function<void()> fn);
+
+    // When the next frame has work, on this runtime's clock: now() or earlier when the next
+    // frame has (input or completions queued, a playhead moving, a per-frame listener, a tween
+    // running, an afterFrame call, a busy check answering true), else when the first timer or
+    // delayed call comes due, +infinity when only input or a post can bring work. A frame with
+    // none changes nothing, so a window may sleep until then.
+    double nextWorkAt();
+    // Frames are wanted while fn answers true (a sound playing). Returns an id for removeBusyCheck.
+    int addBusyCheck(std::function<bool()> fn);
+    void removeBusyCheck(int id);
+    // Called, on the posting thread, after every post(): a loop asleep in nextWorkAt()'s gap
+    // wakes to run it. Empty: none.
+    void setWakeHandler(std::function<void()> fn);
 
     // Calls run when this runtime is destroyed, newest first, before it releases anything
     // (stage, timers, tweens, queue); posts made after that are never run. Code that lets
@@ -102,8 +118,11 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool once = false;  // an afterFrame call: taken off after it runs, keeps frames coming
     };
     std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<bool()>>> busy_;
+    std::function<void()> wake_;  // guarded by mutex_
     std::vector<std::pair<int, std::function<void()>>> shutdownHooks_;
     int nextHook_ = 1;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Waits for the next drawn frame, so that what an activity just put up is on screen before its
-// next step (the Draw phase hook of the runtime, taken off again after one call).
+// next step (the runtime's after-frame call).
 #include <functional>
 
 #include "platform/core/Object.h"

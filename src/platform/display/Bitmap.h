@@ -11,9 +11,17 @@ public:
     const char* kind() const override { return "Bitmap"; }
     bool interactive() const override { return false; }
     BitmapData* bitmapData() const { return data_.get(); }
-    void setBitmapData(Ref<BitmapData> d) { data_ = std::move(d); }
+    void setBitmapData(Ref<BitmapData> d) {
+        if (d == data_) return;
+        data_ = std::move(d);
+        pictureChanged();
+    }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool s) { smoothing_ = s; }
+    void setSmoothing(bool s) {
+        if (s == smoothing_) return;
+        smoothing_ = s;
+        pictureChanged();
+    }
     Rectangle contentBounds() const override {
         return data_ ? Rectangle{0, 0, double(data_->width()), double(data_->height())} : Rectangle{};
     }

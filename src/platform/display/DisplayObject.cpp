@@ -19,7 +19,7 @@ void DisplayObject::setRotation(double deg) {
     deg = std::fmod(deg, 360.0);
     if (deg > 180) deg -= 360;
     if (deg <= -180) deg += 360;
-    rotation_ = deg;
+    change(rotation_, deg);
 }
 
 Matrix DisplayObject::localMatrix() const {

@@ -8,6 +8,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Filters.h"
+#include "platform/display/PictureStamp.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -37,19 +38,22 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v) { change(x_, v); }
+    void setY(double v) { change(y_, v); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setScaleX(double v) { change(scaleX_, v); }
+    void setScaleY(double v) { change(scaleY_, v); }
+    void setScale(double v) {
+        change(scaleX_, v);
+        change(scaleY_, v);
+    }
     double rotation() const { return rotation_; }
     void setRotation(double deg);  // kept in (-180, 180]
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { change(alpha_, v); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { change(visible_, v); }
 
     // Bounds size in the parent's space; setting scales to fit. Virtual so that a node
     // with a box of its own (a text field) sizes the box instead, through any pointer.
@@ -62,7 +66,7 @@ public:
     // is drawn or takes the pointer, and the rectangle's top-left corner shows at (x, y), so
     // moving the rectangle scrolls the content. The bounds become the rectangle's. nullopt: none.
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
-    void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+    void setScrollRect(std::optional<Rectangle> r) { change(scrollRect_, r); }
     // False when a scroll rectangle of this node leaves the stage point outside (true without one).
     bool scrollRectAllows(double stageX, double stageY) const;
 
@@ -78,13 +82,13 @@ public:
 
     // Look.
     const FilterList& filters() const { return filters_; }
-    void setFilters(FilterList f) { filters_ = std::move(f); }
+    void setFilters(FilterList f) { change(filters_, f); }
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& c) { colorTransform_ = c; }
+    void setColorTransform(const ColorTransform& c) { change(colorTransform_, c); }
     // Drawn as one picture of the subtree, kept between frames while the subtree stays as it is
     // (moving it by whole screen pixels keeps it too). Filtered nodes are always drawn so.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
-    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+    void setCacheAsBitmap(bool v) { change(cacheAsBitmap_, v); }
 
     // Tree.
     DisplayObjectContainer* parent() const { return parent_; }
@@ -116,6 +120,13 @@ public:
 
 protected:
     void prepareEvent(Event& e) override;
+    // Sets a field that decides what is drawn, counting the change only when there is one.
+    template <class T>
+    static void change(T& field, const T& v) {
+        if (field == v) return;
+        field = v;
+        pictureChanged();
+    }
 
 private:
     friend class DisplayObjectContainer;

@@ -68,6 +68,7 @@ void DisplayObjectContainer::addChildrenAt(const std::vector<Ref<DisplayObject>>
         if (k->asContainer()) ++containerKids_;
     }
     ++treeVersion_;
+    pictureChanged();
     for (const auto& k : keep) attached(*k);
 }
 
@@ -79,6 +80,7 @@ void DisplayObjectContainer::insertChild(const Ref<DisplayObject>& child, int in
     keep->parent_ = this;
     if (keep->asContainer()) ++containerKids_;
     ++treeVersion_;
+    pictureChanged();
     attached(*keep);
 }
 
@@ -119,6 +121,7 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
         child->parent_ = nullptr;
         if (child->asContainer()) --containerKids_;
         ++treeVersion_;
+        pictureChanged();
         if (Stage* s = onStage ? stage() : nullptr) s->forgetPointerTarget(child.get());
     }
     return child;
@@ -158,6 +161,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     Ref<DisplayObject> keep = children_[i];
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, keep);
+    if (index != i) pictureChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -167,6 +171,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
         return;
     }
     std::swap(children_[i], children_[j]);
+    pictureChanged();
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
@@ -175,6 +180,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
         return;
     }
     std::swap(children_[a], children_[b]);
+    pictureChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* o) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/PictureStamp.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 
@@ -12,6 +13,7 @@ Stage::Stage(double width, double height) : stageWidth_(width), stageHeight_(hei
 void Stage::setStageSize(double w, double h) {
     stageWidth_ = w;
     stageHeight_ = h;
+    pictureChanged();
     Event e(Event::RESIZE);
     dispatchEvent(e);
 }

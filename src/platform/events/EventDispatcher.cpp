@@ -142,6 +142,11 @@ bool EventDispatcher::dispatchAtTarget(Event& e) {
     return !e.prevented_;
 }
 
+bool EventDispatcher::anyListenerOf(const std::string& type) {
+    auto it = registry().find(type);
+    return it != registry().end() && !it->second.empty();
+}
+
 std::vector<Ref<EventDispatcher>> EventDispatcher::listenersOf(const std::string& type) {
     std::vector<Ref<EventDispatcher>> out;
     auto it = registry().find(type);

@@ -49,6 +49,8 @@ public:
 
     // Every dispatcher that has a listener of this type right now (used for the per-frame tick).
     static std::vector<Ref<EventDispatcher>> listenersOf(const std::string& type);
+    // Whether any dispatcher listens for the type.
+    static bool anyListenerOf(const std::string& type);
 
 protected:
     // A hook for mouse events: fills in local coordinates for the current target.

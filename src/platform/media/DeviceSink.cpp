@@ -61,11 +61,14 @@ bool DeviceSink::open(int rate) {
         return false;
     }
     rate_ = rate;
-    // A little silence ahead, so frame-to-frame jitter does not starve the device.
-    std::vector<float> lead(static_cast<std::size_t>(rate / 16) * 2, 0.0f);
-    SDL_QueueAudio(device_, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void DeviceSink::queueLead() {
+    // A little silence ahead, so frame-to-frame jitter does not starve the device.
+    std::vector<float> lead(static_cast<std::size_t>(rate_ / 16) * 2, 0.0f);
+    SDL_QueueAudio(device_, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
 }
 
 void DeviceSink::write(const float* interleaved, std::size_t frames) {
@@ -73,7 +76,10 @@ void DeviceSink::write(const float* interleaved, std::size_t frames) {
     // Blocks follow the runtime clock; if the device fell behind by more than half a
     // second, drop what is queued rather than let the delay grow.
     const Uint32 limit = static_cast<Uint32>(rate_ / 2) * 2 * sizeof(float);
-    if (SDL_GetQueuedAudioSize(device_) > limit) SDL_ClearQueuedAudio(device_);
+    const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+    if (queued > limit) SDL_ClearQueuedAudio(device_);
+    // Nothing is queued while all is quiet; a sound after a quiet spell starts with the lead.
+    if (queued == 0) queueLead();
     SDL_QueueAudio(device_, interleaved, static_cast<Uint32>(frames * 2 * sizeof(float)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The mix to the sound card through SDL2 audio (queued, no callback thread). open()
-// fails softly: the caller falls back to the null sink.
+// The mix to the sound card through SDL2 audio (queued, no callback of ours); nothing is queued
+// while all is quiet. open() fails softly: the caller falls back to the null sink.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +21,7 @@ public:
     void write(const float* interleaved, std::size_t frames) override;
 
 private:
+    void queueLead();
     std::uint32_t device_ = 0;
     int rate_ = 0;
     bool sdlUp_ = false;

@@ -59,6 +59,8 @@ MixState& state() {
         g_state->token = token;
         g_state->mixedUpTo = outputFrameAt(rt->now());
         rt->addFrameHook(FramePhase::Completions, [token] { onFrame(); });
+        // Frames keep coming while a channel plays: its mix is written and its end reported.
+        rt->addBusyCheck([mine] { return g_state.get() == mine && !mine->active.empty(); });
     }
     return *g_state;
 }
@@ -73,8 +75,10 @@ void render(MixState& s, double now) {
     s.mixedUpTo = upTo;
     s.lastMix.assign(frames * 2, 0.0f);
     const double step = 1000.0 / SoundMixer::kRate;
+    bool sounding = false;
     for (auto& c : s.active) {
         if (!c->isPlaying()) continue;
+        sounding = true;
         const PcmBuffer& pcm = c->sound()->pcm();
         if (pcm.rate() <= 0) continue;
         const SoundTransform& t = c->soundTransform();
@@ -93,7 +97,9 @@ void render(MixState& s, double now) {
     float peak = 0;
     for (float v : s.lastMix) peak = std::max(peak, std::fabs(v));
     s.lastPeak = peak;
-    if (frames) g_sink->write(s.lastMix.data(), frames);
+    // Silence is not queued: the device plays its own while its queue is empty, and a sound
+    // that starts after a quiet spell is not held back behind the silence of that spell.
+    if (frames && sounding) g_sink->write(s.lastMix.data(), frames);
 }
 
 void onFrame() {

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/PictureStamp.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -106,6 +107,13 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView
     width_ = w;
     height_ = h;
     view_ = vm;
+    // Nothing that decides a pixel changed since the last walk: the screen shows the tree as it is.
+    if (!whole_ && pictureChanges() == walkedAt_) {
+        steady_ = last_.size();
+        return {};
+    }
+    // Read before the walk: a change made on the way (a text laid out late) is walked next time too.
+    walkedAt_ = pictureChanges();
 
     now_.clear();
     dirty_.clear();

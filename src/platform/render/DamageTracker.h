@@ -76,6 +76,7 @@ private:
     std::vector<Rectangle> dirty_;
     bool whole_ = true;
     std::size_t steady_ = 0;
+    std::uint64_t walkedAt_ = 0;  // pictureChanges() when the last walk began
     int width_ = 0, height_ = 0;
     Matrix view_;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,7 @@ bool envSet(const char* n) {
 Window::Window(Runtime& rt) : rt_(rt) {}
 
 Window::~Window() {
+    rt_.setWakeHandler({});
     if (drawHook_) rt_.removeFrameHook(drawHook_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
@@ -74,6 +76,15 @@ bool Window::open(const Options& o) {
     updateView(true);
     drawHook_ = rt_.addFrameHook(FramePhase::Draw, [this] { present(); });
     nextFrameAt_ = rt_.now();
+    // Work posted from another thread wakes the loop from its sleep (SDL_PushEvent may be
+    // called from any thread).
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != Uint32(-1))
+        rt_.setWakeHandler([type = wakeEvent_] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
     return true;
 }
 
@@ -174,10 +185,12 @@ void Window::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESIZED:
                     updateView();
                     damage_.reset();
+                    drawDue_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The system lost what the window showed: draw it whole.
                     damage_.reset();
+                    drawDue_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     NativeApplication::injectFocus(true);
@@ -202,27 +215,59 @@ void Window::pollEvents() {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
 }
 
-bool Window::run(const std::function<bool()>& done) {
+void Window::step() {
+    double now = rt_.now();
+    drawDue_ = false;
+    rt_.runFrame();
+    updateCursor();
+    nextFrameAt_ += rt_.frameMs();
+    // After a stall (or a sleep), start counting again rather than racing to catch up.
+    if (now - nextFrameAt_ > 2 * rt_.frameMs()) nextFrameAt_ = now + rt_.frameMs();
+}
+
+void Window::sleep(double until) {
+    double now = rt_.now();
+    // A guard against a wake that never comes: at most a second asleep.
+    double ms = std::clamp(until - now, 1.0, 1000.0);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, int(std::ceil(ms)))) {
+        handle(e);
+        while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    }
+}
+
+bool Window::run(const std::function<bool()>& done, double wakeAt) {
     if (!window_) return false;
     while (!quit_) {
         if (done && done()) return true;
         double now = rt_.now();
-        if (now >= nextFrameAt_) {
-            rt_.runFrame();
-            updateCursor();
-            nextFrameAt_ += rt_.frameMs();
-            // After a stall, start counting again rather than racing to catch up.
-            if (now - nextFrameAt_ > 2 * rt_.frameMs()) nextFrameAt_ = now + rt_.frameMs();
+        if (now < nextFrameAt_) {
+            sleep(nextFrameAt_);
             continue;
         }
-        SDL_Event e;
-        int waitMs = std::max(1, int(std::ceil(nextFrameAt_ - now)));
-        if (SDL_WaitEventTimeout(&e, waitMs)) {
-            handle(e);
-            while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        double work = drawDue_ ? now : rt_.nextWorkAt();
+        now = rt_.now();
+        if (work <= now) {
+            step();
+            continue;
         }
+        // Nothing to do: no frame until work comes due; then frames start from that moment.
+        sleep(std::min(work, wakeAt));
+        nextFrameAt_ = std::max(nextFrameAt_, rt_.now());
     }
     return false;
+}
+
+void Window::runFrames(int n) {
+    if (!window_) return;
+    for (int done = 0; done < n && !quit_;) {
+        if (rt_.now() < nextFrameAt_) {
+            sleep(nextFrameAt_);
+            continue;
+        }
+        step();
+        ++done;
+    }
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The program's window (SDL2, software drawing): the design stage shown centred and scaled
 // to the window, pointer and touch input mapped into stage coordinates, focus changes as
 // activate and deactivate, the hand cursor, and frames run on the real clock.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,8 +40,13 @@ public:
     void setScreenHandler(std::function<void(int, int)> h) { onScreen_ = std::move(h); }
 
     // Handles input and runs frames at the runtime's frame rate until the window is closed
-    // (returns false) or done() answers true (returns true). done may be empty.
-    bool run(const std::function<bool()>& done = {});
+    // (returns false) or done() answers true (returns true). done may be empty. A frame with
+    // no work is not run: the loop sleeps until work comes due, input arrives or a post wakes
+    // it, and no later than `wakeAt` (runtime clock), for a done() that time alone makes true.
+    bool run(const std::function<bool()>& done = {}, double wakeAt = kNever);
+    // Runs n frames at the frame rate, work or none, handling input between them.
+    void runFrames(int n);
+    static constexpr double kNever = 1e300;
     bool closed() const { return quit_; }
     // Handles the input waiting now, without running a frame (input reaches the stage in the
     // next frame's first phase).
@@ -62,6 +68,8 @@ public:
 
 private:
     void handle(const SDL_Event& e);
+    void step();  // one frame now, and the next one scheduled
+    void sleep(double until);
     void present();
     void updateView(bool announce = false);
     void updateCursor();
@@ -81,6 +89,8 @@ private:
     std::function<void(int, int)> onScreen_;
     double nextFrameAt_ = 0;
     int drawHook_ = 0;
+    bool drawDue_ = false;         // the window lost its picture or changed size since the last frame
+    std::uint32_t wakeEvent_ = 0;  // the event a post pushes to wake a sleeping loop
 };
 
 }  // namespace platform

@@ -462,6 +462,23 @@ bool MovieClip::stepTree(DisplayObjectContainer& c, unsigned long version) {
     return true;
 }
 
+bool MovieClip::anyStepping(const DisplayObjectContainer& c) {
+    if (!c.hasContainerChildren()) return false;
+    for (const auto& kid : c.children()) {
+        DisplayObjectContainer* kc = kid->asContainer();
+        if (!kc) continue;
+        if (MovieClip* mc = kc->asMovieClip())
+            if (mc->playing_ && mc->totalFrames() > 1) return true;
+        if (anyStepping(*kc)) return true;
+    }
+    return false;
+}
+
+bool MovieClip::framesHaveWork(const DisplayObjectContainer& root) {
+    if (!pendingClips().empty()) return true;
+    return anyStepping(root);
+}
+
 void MovieClip::advancePlayheads(Stage& stage) {
     // One walk with plain pointers while the tree is unchanged (nothing in it can have
     // died). Once a step changes the tree, the rest is walked again holding references;

@@ -84,6 +84,8 @@ public:
     // The frame driver's phases (Runtime calls these).
     static void advancePlayheads(Stage& stage);
     static void runPendingFrameActions();
+    // Whether the next frame moves a playhead under root or runs frame actions.
+    static bool framesHaveWork(const DisplayObjectContainer& root);
 
 private:
     struct Live {  // one placement's current instance
@@ -116,6 +118,7 @@ private:
     void notePending();
     void unpend();
     static bool stepTree(DisplayObjectContainer& c, unsigned long version);
+    static bool anyStepping(const DisplayObjectContainer& c);
     bool waitingForActions() const;
 
     std::shared_ptr<const Timeline> timeline_;

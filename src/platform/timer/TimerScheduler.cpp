@@ -1,5 +1,7 @@
 #include "platform/timer/TimerScheduler.h"
 
+#include <limits>
+
 #include "platform/timer/Timer.h"
 
 namespace platform {
@@ -51,6 +53,10 @@ void TimerScheduler::unschedule(Timer& t) {
             queue_.erase(i);
             return;
         }
+}
+
+double TimerScheduler::nextDue() const {
+    return queue_.empty() ? std::numeric_limits<double>::infinity() : std::get<0>(queue_.begin()->first);
 }
 
 void TimerScheduler::runDue() {

@@ -26,6 +26,8 @@ public:
     // Runs every timeout and timer fire due at or before now.
     void runDue();
     std::size_t pending() const { return queue_.size(); }
+    // When the first timeout or timer fire is due (clock ms); +infinity when none is.
+    double nextDue() const;
 
     // Timer's side.
     void schedule(Timer& t);

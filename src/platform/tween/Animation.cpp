@@ -1,5 +1,7 @@
 #include "platform/tween/Animation.h"
 
+#include <limits>
+
 #include "platform/Runtime.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenTimeline.h"
@@ -28,6 +30,11 @@ void Animation::resume() {
 }
 
 void Animation::rewind() { completed_ = false; }
+
+double Animation::nextChangeAt() const {
+    if (!active() || paused_) return std::numeric_limits<double>::infinity();
+    return -std::numeric_limits<double>::infinity();
+}
 
 bool Animation::update(double parentTime) {
     if (killed_ || completed_) return false;

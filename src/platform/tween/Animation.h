@@ -36,6 +36,9 @@ public:
     virtual void rewind();
     // Advance from the parent's clock: parentTime is the parent's current time.
     bool update(double parentTime);
+    // The parent time before which rendering it changes nothing; -infinity when every frame
+    // may, +infinity when no time will (ended or paused).
+    virtual double nextChangeAt() const;
 
 protected:
     Animation() = default;

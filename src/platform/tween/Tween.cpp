@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Runtime.h"
 #include "platform/core/Trace.h"
@@ -336,6 +337,13 @@ void Tween::finish() {
     }
     BoundMethod done = vars_.onComplete;
     done();
+}
+
+double Tween::nextChangeAt() const {
+    double at = Animation::nextChangeAt();
+    // Nothing is read or written before the delay ends.
+    if (at > 0 || initialised_ || delay_ <= 0) return at;
+    return startTime_ + delay_;
 }
 
 bool Tween::renderAt(double time) {

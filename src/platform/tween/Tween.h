@@ -61,6 +61,7 @@ public:
     double duration() const { return duration_; }
     double delay() const { return delay_; }
     bool isDelayedCall() const { return delayedCall_; }
+    double nextChangeAt() const override;
     const BoundMethod& callback() const { return vars_.onComplete; }
     double totalDuration() const override;
     bool renderAt(double localTime) override;

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/BoundMethod.h"
 #include "platform/tween/Tween.h"
@@ -40,6 +41,16 @@ void TweenEngine::update() {
     items_.erase(std::remove_if(items_.begin(), items_.end(),
                                 [](const Ref<Animation>& a) { return !a || !a->active() || a->parent_; }),
                  items_.end());
+}
+
+double TweenEngine::nextChangeAt() const {
+    double at = std::numeric_limits<double>::infinity();
+    for (const auto& a : items_) {
+        if (!a || a->parent_ || !a->active() || a->paused()) continue;
+        if (a->useFrames()) return -std::numeric_limits<double>::infinity();
+        at = std::min(at, a->nextChangeAt());
+    }
+    return at;
 }
 
 void TweenEngine::killAll() {

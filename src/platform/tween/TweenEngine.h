@@ -28,6 +28,9 @@ public:
     // Newer tweens take their properties from older ones of the same target.
     void overwrite(Tween& newer);
     std::size_t size() const { return items_.size(); }
+    // The clock time (seconds) before which an update changes nothing; -infinity when the next
+    // frame's may (a tween running, or anything counted in frames), +infinity when none waits.
+    double nextChangeAt() const;
 
     // Every tween in the engine, nested ones included.
     void forEachTween(const std::function<void(Tween&)>& fn) const;

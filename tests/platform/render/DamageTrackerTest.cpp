@@ -152,6 +152,17 @@ TEST_F(DamageTrackerTest, PartialRedrawMatchesWholeRedrawForEveryKindOfChange) {
          [&] {
              group->setScrollRect(Rectangle{0, 0, 30, 30});
          }},
+        {"swap", [&] { stage().swapChildren(a.get(), text.get()); }},
+        {"swap at", [&] { stage().swapChildrenAt(1, 2); }},
+        {"other pixels", [&] { bitmap->setBitmapData(make<BitmapData>(24, 12, true, 0xFF3366CC)); }},
+        {"smoothing",
+         [&] {
+             bitmap->setScale(2.5);
+             bitmap->setSmoothing(false);
+         }},
+        {"text box", [&] { text->setWidth(40); }},
+        {"kept as one picture", [&] { group->setCacheAsBitmap(true); }},
+        {"kept picture moved", [&] { group->setX(520); }},
         {"nothing", [] {}},
     };
     for (const auto& [name, change] : changes) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -5,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Runtime.h"
+#include "platform/display/Sprite.h"
 #include "platform/timeline/MovieClip.h"
 #include "platform/timer/Timeouts.h"
 #include "platform/timer/Timer.h"
@@ -212,6 +216,114 @@ TEST_F(RuntimeFrames, FrameHooksCanBeRemoved) {
     rt().removeFrameHook(id);
     rt().runFrames(2);
     EXPECT_EQ(n, 2);
+}
+
+TEST_F(RuntimeFrames, AnAfterFrameCallRunsOnceAfterTheDrawingAndMayAskAgain) {
+    rt().addFrameHook(FramePhase::Draw, [&] { log->note("draw"); });
+    int again = 1;
+    std::function<void()> once = [&] {
+        log->note("after");
+        if (again-- > 0) rt().afterFrame(once);
+    };
+    rt().afterFrame(once);
+    int cancelled = rt().afterFrame([&] { log->note("cancelled"); });
+    rt().removeFrameHook(cancelled);
+    rt().runFrames(3);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"draw", "after", "draw", "after", "draw"}));
+}
+
+// When a frame would have work: a window sleeps through the frames before it.
+TEST_F(RuntimeFrames, NextWorkIsNowOnlyWhileSomethingWaitsForTheNextFrame) {
+    const double kNever = std::numeric_limits<double>::infinity();
+    rt().runFrames(1);
+    const double t0 = rt().now();
+    EXPECT_EQ(rt().nextWorkAt(), kNever) << "an empty runtime";
+
+    auto twoFrames = std::make_shared<Timeline>();
+    twoFrames->frames(2);
+    auto holder = make<Sprite>();
+    auto clip = make<MovieClip>(twoFrames);
+    holder->addChild(clip);
+    EXPECT_EQ(rt().nextWorkAt(), kNever) << "a playing clip off the stage does not step";
+    stage().addChild(holder);
+    EXPECT_EQ(rt().nextWorkAt(), t0) << "a playing clip";
+    clip->stop();
+    rt().runFrames(1);
+    EXPECT_EQ(rt().nextWorkAt(), kNever) << "a stopped clip";
+
+    const std::vector<std::pair<const char*, std::function<std::function<void()>()>>> busy = {
+        {"input",
+         [&] {
+             rt().postInput([] {});
+             return std::function<void()>{};
+         }},
+        {"a completion",
+         [&] {
+             rt().post([] {});
+             return std::function<void()>{};
+         }},
+        {"a per-frame listener",
+         [&] {
+             auto s = make<Sprite>();
+             s->addEventListener(Event::ENTER_FRAME, say("tick"));
+             return std::function<void()>([s]() mutable { s = nullptr; });
+         }},
+        {"a running tween",
+         [&] {
+             auto t = Tween::to(clip.get(), 1, {.alpha = 0.5});
+             return std::function<void()>([t] { t->kill(); });
+         }},
+        {"a delayed call counted in frames",
+         [&] {
+             auto t = Tween::delayedCallFrames(30, say("later"));
+             return std::function<void()>([t] { t->kill(); });
+         }},
+        {"an after-frame call",
+         [&] {
+             int id = rt().afterFrame([] {});
+             return std::function<void()>([this, id] { rt().removeFrameHook(id); });
+         }},
+        {"a busy check that answers yes",
+         [&] {
+             int id = rt().addBusyCheck([] { return true; });
+             return std::function<void()>([this, id] { rt().removeBusyCheck(id); });
+         }},
+    };
+    for (const auto& [what, make] : busy) {
+        auto undo = make();
+        EXPECT_EQ(rt().nextWorkAt(), rt().now()) << what;
+        if (undo) undo();
+        rt().runFrames(1);
+        EXPECT_EQ(rt().nextWorkAt(), kNever) << "after " << what;
+    }
+
+    // Waits measured in time: due when they come due, the earliest first.
+    const double t2 = rt().now();
+    int quiet = rt().addBusyCheck([] { return false; });
+    auto call = Tween::delayedCall(2, say("two seconds"));
+    EXPECT_DOUBLE_EQ(rt().nextWorkAt(), t2 + 2000);
+    auto fade = Tween::to(clip.get(), 1, {.alpha = 0, .delay = 1.5});
+    EXPECT_DOUBLE_EQ(rt().nextWorkAt(), t2 + 1500) << "a tween waiting out its delay";
+    int id = rt().setTimeout(500, say("half a second"));
+    EXPECT_DOUBLE_EQ(rt().nextWorkAt(), t2 + 500);
+    rt().clearTimeout(id);
+    fade->pause();
+    EXPECT_DOUBLE_EQ(rt().nextWorkAt(), t2 + 2000) << "a paused tween waits for nothing";
+    rt().advance(2000);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"two seconds"}));
+    EXPECT_EQ(rt().nextWorkAt(), kNever);
+    rt().removeBusyCheck(quiet);
+}
+
+TEST_F(RuntimeFrames, APostWakesWhoeverAskedToBeWoken) {
+    std::atomic<int> wakes{0};
+    rt().setWakeHandler([&] { ++wakes; });
+    std::thread([&] { rt().post([] {}); }).join();
+    EXPECT_EQ(wakes.load(), 1);
+    rt().setWakeHandler({});
+    rt().post([] {});
+    EXPECT_EQ(wakes.load(), 1);
+    rt().drainCompletions();
 }
 
 TEST_F(RuntimeFrames, ShutdownHooksRunNewestFirstWhileTheRuntimeIsWhole) {
