@@ -28,6 +28,20 @@ namespace {
 
 MovieClip* clipChild(DisplayObjectContainer* c, const char* name) { return c ? c->getChild<MovieClip>(name) : nullptr; }
 
+// Puts the middle of what o draws at (x, y) of its parent. The kit's ear draws left of and below
+// its origin (beside a paragraph it is the read button's face, left of the text), so a bar's
+// place for it names where its face stands, as for every other button of a bar.
+void centreAt(DisplayObject& o, double x, double y) {
+    const Rectangle b = o.getBounds(o.parent());
+    if (b.width <= 0 || b.height <= 0) {
+        o.setX(x);
+        o.setY(y);
+        return;
+    }
+    o.setX(o.x() + x - (b.x + b.width / 2));
+    o.setY(o.y() + y - (b.y + b.height / 2));
+}
+
 }  // namespace
 
 SampleScreens::SampleScreens(ScreensHost& host, InfoScreen& info) : host_(&host), info_(&info) {}
@@ -243,10 +257,7 @@ void SampleScreens::startCoin() {
             back->setX(59);
             back->setY(538);
         }
-        if (DisplayObject* ear = slots.nav_mc->getChildByName("ear_btn")) {
-            ear->setX(55);
-            ear->setY(665);
-        }
+        if (DisplayObject* ear = slots.nav_mc->getChildByName("ear_btn")) centreAt(*ear, 55, 665);
         if (MovieClip* close = clipChild(slots.nav_mc.get(), "close_btn")) {
             close->setUseHandCursor(false);
             close->setMouseChildren(false);

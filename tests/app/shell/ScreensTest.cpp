@@ -257,6 +257,13 @@ TEST_F(ScreensTest, CoinSampleGetsItsMovieBarAndNextButton) {
     ASSERT_NE(app->navMc(), nullptr);
     EXPECT_EQ(app->getChildIndex(app->navMc()), app->numChildren() - 1) << "the bar above the movie";
     EXPECT_EQ(find(app->navMc(), "back_btn")->y(), 538);
+    // The ear (hear it again) shows whole: the middle of its face at (55, 665), inside the design
+    // stage, which every screen shows (the kit's ear draws left of its origin).
+    const platform::Rectangle ear = find(app->navMc(), "ear_btn")->getBounds(&stage());
+    EXPECT_NEAR(ear.x + ear.width / 2, 55, 1e-6);
+    EXPECT_NEAR(ear.y + ear.height / 2, 665, 1e-6);
+    EXPECT_TRUE(ear.left() >= 0 && ear.top() >= 0 && ear.right() <= 1024 && ear.bottom() <= 768)
+        << "the ear spans x " << ear.left() << " to " << ear.right() << ", y " << ear.top() << " to " << ear.bottom();
     app->closeBtnHandler();  // the coin sample's last Next
     EXPECT_EQ(app->navMc(), nullptr);
     EXPECT_EQ(app->mainIndex()->currentFrame(), 4);
