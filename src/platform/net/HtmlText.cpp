@@ -70,6 +70,11 @@ bool isBlock(std::string_view name) {
     return tags.count(name) > 0;
 }
 
+// 1 to 6 for h1 to h6 (the parser gives names in lower case), else 0.
+int headingLevel(std::string_view name) {
+    return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6' ? name[1] - '0' : 0;
+}
+
 bool isHidden(std::string_view name) {
     return name == "script" || name == "style" || name == "head" || name == "title";
 }
@@ -131,10 +136,36 @@ std::string HtmlText::title(std::string_view html) {
     return tidy(t);
 }
 
-std::string HtmlText::visibleText(std::string_view html) {
+std::string HtmlText::visibleText(std::string_view html) { return joined(lines(html)); }
+
+std::string HtmlText::joined(const std::vector<Line>& lines) {
+    std::string out;
+    for (const Line& l : lines) {
+        if (!out.empty()) out += '\n';
+        out += l.text;
+    }
+    return out;
+}
+
+std::vector<HtmlText::Line> HtmlText::lines(std::string_view html) {
+    std::vector<Line> out;
     Doc doc = parse(html);
-    if (!doc) return "";
+    if (!doc) return out;
+    // Text gathers until a block starts or ends; then it becomes lines at the heading level
+    // open while it gathered.
     std::string raw;
+    std::vector<int> headings;
+    auto flush = [&] {
+        const std::string t = tidy(raw);
+        raw.clear();
+        const int level = headings.empty() ? 0 : headings.back();
+        for (std::size_t from = 0; from < t.size();) {
+            std::size_t end = t.find('\n', from);
+            if (end == std::string::npos) end = t.size();
+            out.push_back({t.substr(from, end - from), level});
+            from = end + 1;
+        }
+    };
     walk(xmlDocGetRootElement(doc.get()), [&](xmlNode* n, bool entering) {
         if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
             if (entering) appendText(raw, n);
@@ -143,10 +174,18 @@ std::string HtmlText::visibleText(std::string_view html) {
         if (n->type != XML_ELEMENT_NODE) return false;
         const std::string_view name = nameOf(n);
         if (isHidden(name)) return false;
-        if (isBlock(name)) raw += '\n';
+        if (isBlock(name)) flush();
+        // Only an element with children is left again, so only such a heading is counted.
+        if (const int level = headingLevel(name); level > 0 && n->children) {
+            if (entering)
+                headings.push_back(level);
+            else if (!headings.empty())
+                headings.pop_back();
+        }
         return true;
     });
-    return tidy(raw);
+    flush();
+    return out;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/Stage.h"
 #include "platform/net/ErrorEvent.h"
@@ -13,6 +14,9 @@
 namespace platform {
 namespace {
 constexpr double kMargin = 12;
+constexpr double kTitleSize = 22;
+// Headings h1 to h3 stand out bold and larger than the body's 16 px; h4 to h6 read as body text.
+constexpr double kHeadingSize[] = {24, 20, 18};
 // The error id of a page whose body is no text (as the stream error of a failed load).
 constexpr int kNotText = 2032;
 
@@ -75,14 +79,37 @@ void WebView::layout() {
 }
 
 void WebView::showPage() {
-    std::string shown = title_.empty() ? text_ : text_.empty() ? title_ : title_ + "\n\n" + text_;
+    auto chars = [](const std::string& t) { return static_cast<int>(utf8::length(utf8::sanitized(t))); };
+    struct Heading {
+        int begin, end;
+        double size;
+    };
+    std::vector<Heading> headings;
+    std::string shown = title_;
+    int at = chars(title_);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const HtmlText::Line& line = lines_[i];
+        const double size = line.heading >= 1 && line.heading <= 3 ? kHeadingSize[line.heading - 1] : 0;
+        // A blank line below the title and above every heading but a first one.
+        if (!shown.empty()) {
+            const bool gap = i == 0 || size > 0;
+            shown += gap ? "\n\n" : "\n";
+            at += gap ? 2 : 1;
+        }
+        shown += line.text;
+        const int len = chars(line.text);
+        if (size > 0) headings.push_back({at, at + len, size});
+        at += len;
+    }
     field_->setText(shown);
-    if (!title_.empty()) {
+    auto stressed = [&](double size, int begin, int end) {
         TextFormat bold;
         bold.bold = true;
-        bold.size = 22;
-        field_->setTextFormat(bold, 0, static_cast<int>(utf8::length(utf8::sanitized(title_))));
-    }
+        bold.size = size;
+        field_->setTextFormat(bold, begin, end);
+    };
+    if (!title_.empty()) stressed(kTitleSize, 0, chars(title_));
+    for (const Heading& h : headings) stressed(h.size, h.begin, h.end);
 }
 
 void WebView::stop() {
@@ -97,6 +124,7 @@ void WebView::dispose() {
     location_.clear();
     title_.clear();
     text_.clear();
+    lines_.clear();
     body_.clear();
     loaded_ = false;
     showPage();
@@ -108,6 +136,7 @@ void WebView::loadURL(const std::string& url) {
     location_ = url;
     title_.clear();
     text_.clear();
+    lines_.clear();
     body_.clear();
     loaded_ = false;
     showPage();
@@ -128,7 +157,8 @@ void WebView::loadURL(const std::string& url) {
                 return;
             }
             v->title_ = HtmlText::title(v->body_);
-            v->text_ = HtmlText::visibleText(v->body_);
+            v->lines_ = HtmlText::lines(v->body_);
+            v->text_ = HtmlText::joined(v->lines_);
             v->body_.clear();
             v->loaded_ = true;
             v->showPage();

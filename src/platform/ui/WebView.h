@@ -3,14 +3,17 @@
 // its title and visible text; it runs no scripts and follows no links. While it has a
 // stage it shows them there: a white panel over the view port (named "webView", on top
 // of the stage when given one) with the title and text in a wrapping field, cut at the
-// panel's edges. Events: "complete" when the page has loaded, "error" (ErrorEvent) when
-// it could not.
+// panel's edges. The title and the headings h1 to h3 show bold and larger, with a blank line
+// below the title and above each heading. Events: "complete" when the page has loaded, "error"
+// (ErrorEvent) when it could not.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/HtmlText.h"
 #include "platform/text/TextField.h"
 
 namespace platform {
@@ -55,6 +58,7 @@ private:
     std::string location_;
     std::string title_;
     std::string text_;
+    std::vector<HtmlText::Line> lines_;
     bool loaded_ = false;
 };
 

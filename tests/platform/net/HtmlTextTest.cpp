@@ -27,6 +27,28 @@ TEST(HtmlTextTest, TitleAndTextOfTypicalPages) {
     }
 }
 
+// Each line knows the heading it stands in, so the web view can show headings as headings; a
+// block ends where its tag closes, so text after a heading is no part of it.
+TEST(HtmlTextTest, LinesCarryTheirHeadingLevel) {
+    using Lines = std::vector<HtmlText::Line>;
+    struct Case {
+        const char* html;
+        Lines lines;
+    } cases[] = {
+        {"<p>Intro</p><h2>What we keep</h2><p>Settings.</p><H3>More</H3>text after",
+         {{"Intro", 0}, {"What we keep", 2}, {"Settings.", 0}, {"More", 3}, {"text after", 0}}},
+        {"<h1>A <b>bold</b>  title</h1>", {{"A bold title", 1}}},
+        {"<h2></h2><h4>Four</h4><h6>Six<br>lines</h6>", {{"Four", 4}, {"Six", 6}, {"lines", 6}}},
+        {"<h2>Left open<p>para", {{"Left open", 2}, {"para", 0}}},
+        {"<h1>Outer<h2>Inner</h2></h1>after", {{"Outer", 1}, {"Inner", 2}, {"after", 0}}},
+        {"<p>One</p>tail <i>text</i>", {{"One", 0}, {"tail text", 0}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HtmlText::lines(c.html), c.lines) << c.html;
+        EXPECT_EQ(HtmlText::visibleText(c.html), HtmlText::joined(c.lines)) << c.html;
+    }
+}
+
 TEST(HtmlTextTest, DeeplyNestedAndLongPagesAreRead) {
     auto nested = [](int depth) {
         std::string s;

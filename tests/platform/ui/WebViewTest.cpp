@@ -3,6 +3,7 @@
 
 #include "platform/net/ErrorEvent.h"
 #include "platform/net/NetTest.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/WebView.h"
 #include "support/LoopbackServer.h"
 
@@ -18,7 +19,8 @@ protected:
 TEST_F(WebViewTest, LoadsAPageOverTheViewPort) {
     server.route("/lv/info/privacy?ref=viewer",
                  "<html><head><title>Privacy &amp; You</title><style>p{color:red}</style></head>"
-                 "<body><h1>Privacy</h1><p>We keep <b>nothing</b>.</p><script>alert(1)</script></body></html>");
+                 "<body><h1>Privacy</h1><p>We keep <b>nothing</b>.</p><script>alert(1)</script>"
+                 "<h2>Caf\xC3\xA9s</h2><p>None.</p><h4>Small</h4></body></html>");
     auto v = make<WebView>();
     logEvents(*v, {"complete", "error"});
     v->setStage(&stage());
@@ -28,7 +30,7 @@ TEST_F(WebViewTest, LoadsAPageOverTheViewPort) {
     EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
     EXPECT_TRUE(v->loaded());
     EXPECT_EQ(v->title(), "Privacy & You");
-    EXPECT_EQ(v->text(), "Privacy\nWe keep nothing.");
+    EXPECT_EQ(v->text(), "Privacy\nWe keep nothing.\nCaf\xC3\xA9s\nNone.\nSmall");
     EXPECT_EQ(v->viewPort(), (platform::Rectangle{0, 70, 1024, 698}));
 
     // Shown on the stage: a white panel over the view port, title then text.
@@ -36,9 +38,33 @@ TEST_F(WebViewTest, LoadsAPageOverTheViewPort) {
     ASSERT_EQ(panel->parent(), &stage());
     EXPECT_EQ(stage().getChildAt(stage().numChildren() - 1), panel) << "on top";
     EXPECT_EQ(panel->getBounds(&stage()), (platform::Rectangle{0, 70, 1024, 698}));
-    EXPECT_EQ(v->pageField()->text(), "Privacy & You\n\nPrivacy\nWe keep nothing.");
-    EXPECT_TRUE(v->pageField()->getTextFormat(0).bold.value_or(false)) << "the title stands out";
-    EXPECT_FALSE(v->pageField()->getTextFormat(20).bold.value_or(true));
+    // The title and the headings h1 to h3 stand out, bold and larger, a blank line above each
+    // heading; the body and an h4 do not.
+    platform::TextField* field = v->pageField();
+    const std::string shown = "Privacy & You\n\nPrivacy\nWe keep nothing.\n\nCaf\xC3\xA9s\nNone.\nSmall";
+    EXPECT_EQ(field->text(), shown);
+    struct Look {
+        const char* line;
+        bool bold;
+        double size;
+    } looks[] = {{"Privacy & You", true, 22},
+                 {"", false, 0},
+                 {"Privacy", true, 24},
+                 {"We keep nothing.", false, 16},
+                 {"", false, 0},
+                 {"Caf\xC3\xA9s", true, 20},
+                 {"None.", false, 16},
+                 {"Small", false, 16}};
+    int from = 0;  // in characters, as the field counts them
+    for (const Look& l : looks) {
+        const int to = from + static_cast<int>(platform::utf8::length(l.line));
+        if (to > from) {
+            const platform::TextFormat f = field->getTextFormat(from, to);
+            EXPECT_EQ(f.bold, l.bold) << l.line;
+            EXPECT_EQ(f.size, l.size) << l.line;
+        }
+        from = to + 1;
+    }
     EXPECT_LE(v->pageField()->width(), 1024);
     EXPECT_EQ(stage().targetAt(500, 60), nullptr) << "above the view port the stage shows";
     EXPECT_NE(stage().targetAt(500, 700), nullptr) << "the panel covers what lies below it";
