@@ -75,7 +75,9 @@ void AppFuncs::resizeObject(DisplayObject& clip, double w, double h) {
         resizeObject2(clip, w, h);
         return;
     }
-    double s = std::min(W / w, H / h) + 1 - std::min(W / kDesignW, H / kDesignH);
+    // The movie fitted to the screen, in design-stage units: its fit divided by the stage's. (One
+    // plus their difference only comes near that, and left a pixel of backdrop at the edges.)
+    double s = std::min(W / w, H / h) / screenScale();
     clip.setScaleX(s);
     clip.setScaleY(s);
     clip.setX(512 - s * w / 2);

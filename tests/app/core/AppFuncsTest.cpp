@@ -55,11 +55,15 @@ TEST_F(AppFuncsTest, ResizeObjectTable) {
     };
     const Case cases[] = {
         {1024, 768, 1280, 800, 0.8, 0, 64, false},  // exact fit: same as resizeObject2
-        {1280, 800, 1280, 800, 0.958333, -101.333, 0.667, false},
+        // Other screens: the movie fits what the screen shows of the stage, to its very edges
+        // (1280 x 800 shows x -102.4 to 1126.4; 16:9 screens show all 768 rows).
+        {1280, 800, 1280, 800, 0.96, -102.4, 0, false},
+        {1366, 768, 1280, 800, 0.96, -102.4, 0, false},
+        {1920, 1080, 1280, 800, 0.96, -102.4, 0, false},
+        {1624, 750, 1280, 800, 0.96, -102.4, 0, false},
+        {1280, 1024, 1280, 800, 0.8, 0, 64, false},
         {2048, 1536, 1280, 800, 0.8, 0, 64, false},  // exact-fit screens
         {2732, 2048, 1280, 800, 0.8, 0, 64, false},
-        {1624, 750, 1280, 800, 0.9375 + 1 - 0.9765625, 512 - (0.9375 + 1 - 0.9765625) * 640,
-         384 - (0.9375 + 1 - 0.9765625) * 400, false},
         {1280, 800, 1280, 800, 0.8, 0, 64, true},            // resizeObject2 ignores the screen
         {1920, 1080, 1400, 950, 0.731429, 0, 36.571, true},  // the robot viewer's movie
     };

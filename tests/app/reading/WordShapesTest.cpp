@@ -222,8 +222,8 @@ TEST_F(WordShapesTest, BoxesStandCentredOnTheBoardAtEveryScreenSize) {
         }
         if (first.empty())
             first = xs;
-        else
-            EXPECT_EQ(xs, first);
+        else  // the same places, but for the rounding of the stage-to-movie scale
+            for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], first[i], 1e-9) << i;
         ws->close(false);
         ws = nullptr;
         rt().runFrames(2);
