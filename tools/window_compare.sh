@@ -108,7 +108,7 @@ write_route() {
   hold=$(awk -v s="$SECS" -v t="$SETTLE" 'BEGIN { printf "%d", (s + t + 3) * 1000 }')
   # The section index loops its decorations for 30 s after it opens, then stops them.
   anim=$(awk -v s="$SECS" -v t="$SETTLE" 'BEGIN { printf "%d", (s + t + 1) * 1000 }')
-  rest=$(awk -v a="$anim" 'BEGIN { r = 32000 - 3000 - a; printf "%d", r > 0 ? r : 0 }')
+  rest=$(awk -v a="$anim" 'BEGIN { r = 32000 - 3000 - a; printf "%d", (r > 0 ? r : 0) }')
   cat > "$dir/route.script" <<EOF
 wait 4000
 screenshot $dir/main.png

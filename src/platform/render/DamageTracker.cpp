@@ -128,7 +128,16 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView
         if (steady_ < now_.size() && now_[steady_].group < steady_) steady_ = now_[steady_].group;
     }
 
-    if (!whole_) {
+    // The same objects in the same order (an animation, most frames): compared place by place.
+    bool sameOrder = !whole_ && now_.size() == last_.size();
+    for (std::size_t i = steady_; sameOrder && i < now_.size(); ++i) sameOrder = now_[i].serial == last_[i].serial;
+    if (sameOrder) {
+        for (std::size_t i = steady_; i < now_.size(); ++i)
+            if (!now_[i].samePicture(last_[i]) || now_[i].bounds != last_[i].bounds) {
+                damage(last_[i].bounds);
+                damage(now_[i].bounds);
+            }
+    } else if (!whole_) {
         // Objects that kept their picture and place but changed their order among the others:
         // the longest run that kept its old order stays, every other one is redrawn.
         std::vector<std::size_t> kept;  // indexes into now_
@@ -180,6 +189,7 @@ std::vector<PixelRect> DamageTracker::update(const Stage& stage, const StageView
     }
     whole_ = false;
     last_.swap(now_);
+    if (sameOrder) return out;  // the index by serial still holds
     lastIndex_.clear();
     lastIndex_.reserve(last_.size());
     for (std::size_t i = 0; i < last_.size(); ++i) lastIndex_[last_[i].serial] = i;
