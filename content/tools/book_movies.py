@@ -16,6 +16,7 @@ import sys
 
 from zms import circle, clip as zclip, ellipse, pl, rect, rrect, shape, speak_mp3s, stop_at, text as ztext, track, write
 from zms import movie as zmovie
+from story_art import house
 
 W, H = 1280, 800
 
@@ -147,8 +148,18 @@ def little_red_hen():
     b.add(moving("bread_rise", "bread", 12, dy=-30))
     b.add(moving("star_spin", "star", 30, spin=360))
     b.add(moving("chick_run", "chick", 12, dx=200))
+    # The cover: the farm of the story, the hen with her chicks between her red barn and the wheat
+    # she plants, the loaf she bakes, and the sun that rises over it all when tapped.
+    b.add(house("barn_fig", wall="#C62828", roof="#6D4C41"))
+    b.add(clip("cover_pic", [{"frame": 1, "place": [
+        pl("barn_fig", x=230, y=640, scaleX=0.9, scaleY=0.9),
+        *[pl("wheat", x=860 + 42 * i, y=700 + 14 * (i % 2), scaleX=1.1, scaleY=1.1) for i in range(5)],
+        pl("hen", x=560, y=690, scaleX=1.6, scaleY=1.6),
+        pl("chick", x=720, y=740), pl("chick", x=770, y=752), pl("chick", x=660, y=755, scaleX=-1),
+        pl("bread", x=420, y=740, scaleX=0.7, scaleY=0.7)]}]))
     b.title_clip([("BTNlittle_red_hen_step300_200", 6, "Read the title"), ("BTNfolk_tales", 3, "Folk tales")],
-                 [pl("sun_rise", "animation_1", x=1080, y=600), pl(tap, "animate_btn_1_s12", **COVER_TAP)])
+                 [pl("sun_rise", "animation_1", x=1190, y=420), pl("cover_pic"),
+                  pl(tap, "animate_btn_1_s12", **COVER_TAP)])
     pages = [
         # 1: two stop frames, and a looping cloud that the idle timer rewinds.
         [pl("sky"), pl("ground"), pl("cloud_drift", "cloud_loop", x=200, y=110),
