@@ -28,6 +28,7 @@ struct MixState {
     std::vector<Ref<SoundChannel>> active;
     SoundTransform global;
     long long mixedUpTo = 0;  // output frames rendered, counted from clock time 0
+    bool quiet = true;        // nothing sounded in the last block
     std::vector<float> lastMix;
     float lastPeak = 0;
 };
@@ -69,7 +70,10 @@ MixState& state() {
 // so blocks join up exactly whatever the frame times are.
 void render(MixState& s, double now) {
     long long upTo = outputFrameAt(now);
-    s.mixedUpTo = std::max(s.mixedUpTo, upTo - static_cast<long long>(kMaxBlockMs * SoundMixer::kRate / 1000));
+    // After a quiet spell (a window runs no frames while nothing plays) the past held nothing to
+    // hear: mixing it would only queue its silence ahead of the sound that just started.
+    const double pastMs = s.quiet ? s.runtime->frameMs() + 1 : kMaxBlockMs;
+    s.mixedUpTo = std::max(s.mixedUpTo, upTo - static_cast<long long>(pastMs * SoundMixer::kRate / 1000));
     auto frames = static_cast<std::size_t>(std::max(0LL, upTo - s.mixedUpTo));
     const long long first = s.mixedUpTo;
     s.mixedUpTo = upTo;
@@ -100,6 +104,7 @@ void render(MixState& s, double now) {
     // Silence is not queued: the device plays its own while its queue is empty, and a sound
     // that starts after a quiet spell is not held back behind the silence of that spell.
     if (frames && sounding) g_sink->write(s.lastMix.data(), frames);
+    s.quiet = !sounding;
 }
 
 void onFrame() {

@@ -51,6 +51,19 @@ TEST_F(SoundMixTest, TheNullSinkMixCoversEachFrameAndFallsSilentAtTheEnd) {
     EXPECT_EQ(SoundMixer::lastMixPeak(), 0.0f);
 }
 
+// A window runs no frames while nothing plays; the sound that ends such a spell must not wait
+// behind the spell's silence.
+TEST_F(SoundMixTest, ASoundAfterAQuietSpellWithoutFramesIsMixedFromNow) {
+    s->play()->stop();  // the mixer is running
+    rt().runFrames(2);
+    rt().manualClock()->set(rt().now() + 3000);
+    s->play();
+    rt().runFrames(1);
+    const double blockMs = 1000.0 * double(SoundMixer::lastMix().size() / 2) / SoundMixer::kRate;
+    EXPECT_LE(blockMs, rt().frameMs() + 1.5);
+    EXPECT_GT(blockMs, 0);
+}
+
 TEST_F(SoundMixTest, ChannelVolumeAndPanApplyWhilePlaying) {
     // The same sound twice, in step: one hard left, one hard right. Turning the right one
     // down mid-play must scale the right side of the mix exactly.
