@@ -197,6 +197,7 @@ Ref<LoadFile> LoadFile::startUnlisted(Kind kind, const std::string& url, const F
     Ref<LoadFile> f = make<LoadFile>(kind, url, cacheFile, request);
     f->errorLine_ = std::move(errorLine);
     f->errorHook_ = false;
+    f->cacheOnly_ = true;
     if (f->kind_ == Kind::Movie)
         f->startMovie();
     else
@@ -273,6 +274,7 @@ void LoadFile::startTransfer() {
 
 void LoadFile::startMovie() {
     movie_ = make<Loader>();
+    movie_->setCheckOnly(cacheOnly_);
     movie_->addEventListener(ProgressEvent::PROGRESS, this, &LoadFile::onMovieProgress);
     movie_->addEventListener(Event::INIT, this, &LoadFile::onMovieInit);
     movie_->addEventListener(Event::COMPLETE, this, &LoadFile::onMovieComplete);
@@ -363,8 +365,21 @@ void LoadFile::completed() {
         unloadMovie();
         trace("movie clip unload and stop");
     }
+    if (movie_) movie_->releaseBytes();  // kept or not wanted: a clip is built from its parse
     kill();
     dropFrom(gDeferred, this);
+    if (cacheOnly_) release();
+}
+
+void LoadFile::release() {
+    Bytes().swap(received_);
+    std::string().swap(text_);
+    sound_.reset();
+    if (movie_) {
+        detachMovie();
+        movie_->close();
+        movie_.reset();
+    }
 }
 
 void LoadFile::fail(const NetError& error) {
@@ -421,21 +436,20 @@ void LoadFile::unloadMovie() {
 
 void LoadFile::keep() {
     if (!FileCache::cacheUsable() || !cacheFile_.valid() || cacheFile_.exists()) return;
-    std::string data;
+    if (kind_ == Kind::Movie && !movie_) return;
+    // Written from the bytes as they are: a copy of a movie would double what it holds.
+    const Bytes& bytes = kind_ == Kind::Movie ? movie_->bytes() : received_;
+    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::optional<std::string> xml;
     if (StringUtil::contains(url_, ".xml")) {
-        auto xml = reserialised(toText(received_));
+        xml = reserialised(toText(received_));
         if (!xml) {
             trace("load file: " + url_ + " is not well-formed XML; not cached");
             return;
         }
-        data = std::move(*xml);
-    } else if (kind_ == Kind::Movie) {
-        if (!movie_) return;
-        data = toText(movie_->bytes());
-    } else {
-        data = toText(received_);
+        view = *xml;
     }
-    if (FileStream::writeAll(cacheFile_, data, true))
+    if (FileStream::writeAll(cacheFile_, view, true))
         trace("writing file");
     else
         trace("load file: cache write failed for " + cacheFile_.nativePath() + "; not cached");

@@ -67,7 +67,8 @@ public:
 
     // A loader of the given kind that is not in this class's list (the pre-cache list keeps its
     // own), started at once. Its failure line begins with `errorLine` and it never calls the
-    // registry's error hook.
+    // registry's error hook. It only fills the cache: a movie is checked but not built (its
+    // events come, with no content()), and once complete it lets go of what it received.
     static platform::Ref<LoadFile> startUnlisted(Kind kind, const std::string& url, const platform::File& cacheFile,
                                                  LoadRequest& request, std::string errorLine);
 
@@ -114,6 +115,8 @@ private:
     void completed();
     void keep();
     void unloadMovie();
+    // Lets go of everything received (a cache-only loader, once complete).
+    void release();
 
     Kind kind_;
     std::string url_;
@@ -132,6 +135,7 @@ private:
     bool unload_ = false;
     bool finished_ = false;
     bool fromCache_ = false;  // the movie is being built from the cached file's bytes
+    bool cacheOnly_ = false;  // fetched to be kept, never shown (startUnlisted)
 };
 
 }  // namespace app

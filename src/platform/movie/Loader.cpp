@@ -127,12 +127,16 @@ void Loader::received() {
         failed(e, Failure::BadMovie);
         return;
     }
-    library_ = MovieLibrary::create(r.movie);
-    ClassSpace::get().add(library_);
     width_ = r.movie->width;
     height_ = r.movie->height;
     frameRate_ = r.movie->frameRate;
-    content_ = library_->createRoot();
+    if (checkOnly_) {
+        r.movie.reset();  // the parsed symbols are not wanted: drop them before anyone sees the events
+    } else {
+        library_ = MovieLibrary::create(r.movie);
+        ClassSpace::get().add(library_);
+        content_ = library_->createRoot();
+    }
     unsigned long serial = serial_;
     Event e(Event::INIT);
     dispatchEvent(e);

@@ -9,6 +9,8 @@
 //   checker's message, and nothing of it enters the class space.
 // close() cancels: no event follows. unload() releases the root; unloadAndStop() first
 // stops every timeline in it (and so its timeline sounds). The root plays until stopped.
+// A loader set to check only (a movie fetched to be kept, not shown) makes the same checks and
+// sends the same events, but builds nothing: no root, no library, nothing in the class space.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,12 +42,17 @@ public:
     // Bytes from a cache; `name` stands for the file in messages (the URL it came from).
     void loadBytes(std::vector<std::uint8_t> bytes, std::string name = "bytes");
     void close();
+    // Takes effect from the next load.
+    void setCheckOnly(bool checkOnly) { checkOnly_ = checkOnly; }
+    bool checkOnly() const { return checkOnly_; }
     void unload();
     void unloadAndStop();
 
     MovieClip* content() const { return content_.get(); }
-    // The movie's bytes as received.
+    // The movie's bytes as received (until releaseBytes()).
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // Lets go of the bytes once nothing needs them: the movie is built from its parse.
+    void releaseBytes() { std::vector<std::uint8_t>().swap(bytes_); }
     std::uint64_t bytesLoaded() const { return loaded_; }
     std::uint64_t bytesTotal() const { return total_; }
     const std::string& url() const { return url_; }
@@ -76,6 +83,7 @@ private:
     std::string url_;
     unsigned long serial_ = 0;  // bumps on every load, close and unload; stale steps see it
     bool running_ = false;
+    bool checkOnly_ = false;
     Failure failure_ = Failure::None;
     double width_ = 0, height_ = 0, frameRate_ = 0;
 };

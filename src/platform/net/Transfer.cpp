@@ -68,10 +68,12 @@ void Transfer::deliverData(Bytes chunk, std::uint64_t total) {
                                     "larger than the " + std::to_string(cap) + "-byte limit for this content"));
         return;
     }
-    post([chunk = std::move(chunk), total](Transfer& t) {
+    post([chunk = std::move(chunk), total](Transfer& t) mutable {
         t.loaded_ += chunk.size();
         t.total_ = total;
         if (auto f = t.handlers_.onData) f(chunk);
+        // Delivered: the batch of completions this runs in may hold a whole list of files.
+        Bytes().swap(chunk);
         if (t.cancelled_.load()) return;
         if (auto f = t.handlers_.onProgress) f(t.loaded_, t.total_);
     });

@@ -8,6 +8,8 @@
 #include "LoadFixture.h"
 #include "app/core/LoadEvent.h"
 #include "app/core/LoadFileList.h"
+#include "platform/movie/Loader.h"
+#include "platform/timeline/MovieClip.h"
 
 using namespace app;
 
@@ -92,10 +94,44 @@ TEST_F(LoadFileListTest, MissingFilesAreFetchedFromItsBaseAndKept) {
         EXPECT_EQ(seen[i].errors, 0) << cases[i].path;
         EXPECT_EQ(readFile(cachePath(cases[i].key)), cases[i].body) << cases[i].path;
     }
-    EXPECT_EQ(seen[2].inits, 1) << "a movie is built and initialised";
+    EXPECT_EQ(seen[2].inits, 1) << "a movie is checked and initialised";
     EXPECT_EQ(seen[3].inits, 1) << "a .json path is fetched as a movie";
     EXPECT_TRUE(traced("writing file"));
     EXPECT_EQ(LoadFile::files().size(), 0u) << "not in the file loader's own list";
+}
+
+TEST_F(LoadFileListTest, MovieIsCheckedAndKeptButNotBuiltAndTheCacheServesItsNextOpen) {
+    memory->serve("http://precache/mi/a/game_v.zmv", movieText(2, "GameClip"));
+    memory->serve("http://precache/mi/a/bad_v.zmv", "not a movie");
+    Seen good, bad;
+    LoadRequest rg = request(good), rb = request(bad);
+    platform::Ref<LoadFile> g = LoadFileList::load("/mi/a/game_v", rg);
+    platform::Ref<LoadFile> b = LoadFileList::load("/mi/a/bad_v", rb);
+    ASSERT_TRUE(g && b);
+    ASSERT_TRUE(runUntil([&] { return good.completes == 1 && bad.errors == 1; }));
+    EXPECT_EQ(good.inits, 1);
+    EXPECT_EQ(readFile(cachePath("mi/a/game_v.zmv")), movieText(2, "GameClip"));
+    // Nothing of it is left in memory: no root, no loader holding its bytes, no class.
+    EXPECT_EQ(g->content(), nullptr);
+    EXPECT_EQ(g->movieLoader(), nullptr);
+    EXPECT_FALSE(platform::ClassSpace::get().has("GameClip"));
+    // A movie that fails its checks still fails the list, and is not kept.
+    EXPECT_NE(bad.error.find("3764"), std::string::npos) << bad.error;
+    EXPECT_EQ(bad.completes, 0);
+    EXPECT_FALSE(std::filesystem::exists(cachePath("mi/a/bad_v.zmv")));
+
+    // The next open, with the site gone, is built from the cached file.
+    const std::size_t fetched = memory->requests().size();
+    platform::MovieClip* root = nullptr;
+    LoadRequest open;
+    open.onComplete = [&](LoadEvent* e, const LoadRequest::Bytes&, const std::string&) {
+        if (e) root = e->content();
+    };
+    platform::Ref<LoadFile> later = LoadFile::load("/mi/a/game_v", open);
+    ASSERT_TRUE(runUntil([&] { return root != nullptr; }));
+    EXPECT_EQ(root->totalFrames(), 2);
+    EXPECT_TRUE(platform::ClassSpace::get().has("GameClip"));
+    EXPECT_EQ(memory->requests().size(), fetched);
 }
 
 TEST_F(LoadFileListTest, FailureIsItsOwnLineAndNeverTheErrorHook) {
