@@ -80,9 +80,10 @@ std::vector<std::string> ZBPuzzle::pageWords(const std::vector<std::string>& tok
 }
 
 double ZBPuzzle::fitScale(double width, double height) {
-    double s = height / 800;
-    if (width == 1024 && height == 768) return s;
-    s += 1 - height / 768;
+    // The movie's 800 rows fill the rows the screen shows of the stage: its 768 on a screen as
+    // wide as the stage or wider. (One plus the difference of the two heights' scales only
+    // comes near that, and left a pixel of backdrop at the edges.)
+    double s = height / 800 / std::min(width / 1024, height / 768);
     if (width > 2300 && height > 1450) s += 0.1;
     return s;
 }

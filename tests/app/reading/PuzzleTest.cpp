@@ -157,9 +157,13 @@ TEST_F(PuzzleTest, WordsAndSlotsOfAPage) {
 }
 
 TEST_F(PuzzleTest, FittingScale) {
-    EXPECT_DOUBLE_EQ(ZBPuzzle::fitScale(1024, 768), 768.0 / 800);
-    EXPECT_DOUBLE_EQ(ZBPuzzle::fitScale(1280, 800), 1 + (1 - 800.0 / 768));
-    EXPECT_DOUBLE_EQ(ZBPuzzle::fitScale(2560, 1600), 2 + (1 - 1600.0 / 768) + 0.1);
+    // The movie's height is what the screen shows of the stage's, to the pixel: 768 rows on a
+    // screen as wide as the stage or wider, 819.2 on a 5:4 one; big screens 0.1 more.
+    struct Case {
+        double w, h, s;
+    } cases[] = {{1024, 768, 0.96},   {1280, 800, 0.96},  {1366, 768, 0.96},       {1920, 1080, 0.96},
+                 {1280, 1024, 1.024}, {2048, 1536, 0.96}, {2560, 1600, 0.96 + 0.1}};
+    for (const Case& c : cases) EXPECT_NEAR(ZBPuzzle::fitScale(c.w, c.h), c.s, 1e-12) << c.w << "x" << c.h;
 }
 
 TEST_F(PuzzleTest, ThreePagesFromPiecesToSentenceToCurtainsAndNext) {
