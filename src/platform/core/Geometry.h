@@ -60,6 +60,7 @@ struct Matrix {
         return {l, t, rr - l, bb - t};
     }
     static Matrix fromTransform(double x, double y, double sx, double sy, double rotationDeg) {
+        if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};  // most nodes: no sine to take
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};

@@ -9,6 +9,7 @@ public:
     explicit Bitmap(Ref<BitmapData> data = nullptr, bool smoothing = true)
         : data_(std::move(data)), smoothing_(smoothing) {}
     const char* kind() const override { return "Bitmap"; }
+    const Bitmap* asBitmap() const override { return this; }
     bool interactive() const override { return false; }
     BitmapData* bitmapData() const { return data_.get(); }
     void setBitmapData(Ref<BitmapData> d) {

@@ -13,8 +13,11 @@
 
 namespace platform {
 
+class Bitmap;
 class DisplayObjectContainer;
+class Graphics;
 class MovieClip;
+class TextField;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -26,7 +29,13 @@ public:
     virtual const char* kind() const { return "DisplayObject"; }
     // Cheap type tests for whole-tree walks (no dynamic_cast per node).
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     virtual MovieClip* asMovieClip() { return nullptr; }
+    // What the node draws itself, for the renderer's walks: vector graphics (a sprite or shape),
+    // pixels or text; null for the others.
+    virtual const Graphics* graphicsContent() const { return nullptr; }
+    virtual const Bitmap* asBitmap() const { return nullptr; }
+    virtual const TextField* asTextField() const { return nullptr; }
     // The library class name this object was made from, if any.
     const std::string& className() const { return className_; }
     void setClassName(std::string n) { className_ = std::move(n); }

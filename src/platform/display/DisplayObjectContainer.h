@@ -13,6 +13,7 @@ public:
     ~DisplayObjectContainer() override;
     const char* kind() const override { return "DisplayObjectContainer"; }
     DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
     // Bumps on every child added or removed anywhere, so a walk can tell the tree is unchanged.
     static unsigned long treeVersion() { return treeVersion_; }
     // Whether any child is itself a container (walks skip the leaves of leaf-only nodes).

@@ -11,6 +11,7 @@ public:
     const char* kind() const override { return "Sprite"; }
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
+    const Graphics* graphicsContent() const override { return &graphics_; }
 
     // Follows the pointer until stopDrag(); bounds are in the parent's space.
     void startDrag(bool lockCenter = false, std::optional<Rectangle> bounds = std::nullopt);
@@ -33,6 +34,7 @@ public:
     bool interactive() const override { return false; }
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
+    const Graphics* graphicsContent() const override { return &graphics_; }
     Rectangle contentBounds() const override { return graphics_.bounds(); }
     bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
 

@@ -24,12 +24,8 @@ Rectangle grown(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.w
 // Whether a clip through the object leaves its pixels as they are: glyphs and pixels are put down
 // whole, and upright rectangles are filled as boxes whose coverage does not depend on the clip.
 bool cuttable(const DisplayObject& o, const Matrix& m) {
-    if (dynamic_cast<const TextField*>(&o) || dynamic_cast<const Bitmap*>(&o)) return true;
-    const Graphics* g = nullptr;
-    if (auto* s = dynamic_cast<const Sprite*>(&o))
-        g = &s->graphics();
-    else if (auto* sh = dynamic_cast<const Shape*>(&o))
-        g = &sh->graphics();
+    if (o.asTextField() || o.asBitmap()) return true;
+    const Graphics* g = o.graphicsContent();
     if (!g || m.b != 0 || m.c != 0) return false;
     for (const Figure& f : g->figures())
         if (f.kind != FigureKind::Rect || (f.line && f.line->alpha > 0)) return false;
@@ -94,7 +90,7 @@ void DamageTracker::walk(const DisplayObject& o, const Matrix& toDevice, const C
     // Objects that draw nothing and filter nothing leave no pixels of their own.
     if (filtered || d.content) now_.push_back(std::move(d));
 
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* c = o.asContainer())
         for (const auto& child : c->children()) walk(*child, m, ct, reach, innerClip, filterScale, group);
 }
 

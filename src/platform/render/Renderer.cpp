@@ -152,7 +152,7 @@ std::uint64_t subtreePicture(const DisplayObject& o) {
     std::uint64_t h = mix(0x9E3779B97F4A7C15ull, Renderer::contentStamp(o) + 1);
     if (const auto& r = o.scrollRect())
         h = mixDouble(mixDouble(mixDouble(mixDouble(h, r->x), r->y), r->width), r->height);
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         for (const auto& child : c->children()) {
             h = mix(h, child->serial());
             if (!child->visible()) continue;
@@ -218,14 +218,13 @@ bool Renderer::drawsFilters(const FilterList& fl) {
 bool Renderer::drawsAsImage(const DisplayObject& o) { return o.cacheAsBitmap() || drawsFilters(o.filters()); }
 
 std::uint64_t Renderer::contentStamp(const DisplayObject& o) {
-    if (auto* s = dynamic_cast<const Sprite*>(&o)) return s->graphics().empty() ? 0 : s->graphics().stamp();
-    if (auto* sh = dynamic_cast<const Shape*>(&o)) return sh->graphics().empty() ? 0 : sh->graphics().stamp();
-    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
+    if (const Graphics* g = o.graphicsContent()) return g->empty() ? 0 : g->stamp();
+    if (auto* bm = o.asBitmap()) {
         const BitmapData* d = bm->bitmapData();
         if (!d) return 0;
         return mix(mix(d->stamp(), reinterpret_cast<std::uintptr_t>(d)), bm->smoothing() ? 1 : 2);
     }
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) return tf->text().empty() ? 0 : tf->stamp();
+    if (auto* tf = o.asTextField()) return tf->text().empty() ? 0 : tf->stamp();
     return 0;
 }
 
@@ -255,7 +254,7 @@ struct Renderer::SpanWalk {
 
 double Renderer::nestedReach(const DisplayObject& o, double filterScale) {
     double most = 0;
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (auto* c = o.asContainer())
         for (const auto& child : c->children())
             if (child->visible())
                 most = std::max(most, filterReach(child->filters(), filterScale) + nestedReach(*child, filterScale));
@@ -303,11 +302,7 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
     }
-    const Graphics* g = nullptr;
-    if (auto* s = dynamic_cast<const Sprite*>(&o))
-        g = &s->graphics();
-    else if (auto* sh = dynamic_cast<const Shape*>(&o))
-        g = &sh->graphics();
+    const Graphics* g = o.graphicsContent();
     // What lies wholly outside the area being drawn (a band of a partial redraw) is skipped:
     // it would leave no pixel there.
     auto outside = [&] { return !grown(m.transformRect(o.contentBounds()), kEdgePixels).intersects(deviceClip(cr)); };
@@ -322,7 +317,7 @@ void Renderer::drawPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
     } else if (!g) {
         if (!outside()) drawOther(cr, o, m, ct);
     }
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         for (const auto& child : c->children()) {
             if (span && span->stopped) break;
             if (!child->visible()) continue;
@@ -390,7 +385,7 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         cairo_restore(cr);
     };
 
-    if (auto* bm = dynamic_cast<const Bitmap*>(&o)) {
+    if (auto* bm = o.asBitmap()) {
         const BitmapData* data = bm->bitmapData();
         if (!data || data->width() <= 0 || data->height() <= 0) return;
         // cairo only reads the pixels of a source; the const view keeps the bitmap's stamp as it is.
@@ -417,7 +412,7 @@ void Renderer::drawOther(cairo_t* cr, const DisplayObject& o, const Matrix& m, c
         cairo_surface_destroy(s);
         return;
     }
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
+    if (auto* tf = o.asTextField()) {
         // The text area applies the colour transform to the glyphs itself.
         cairo_save(cr);
         if (setMatrix(cr, m)) TextRenderer::draw(cr, *tf, ct);

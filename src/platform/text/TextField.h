@@ -47,6 +47,7 @@ public:
     TextField();
     ~TextField() override;
     const char* kind() const override { return "TextField"; }
+    const TextField* asTextField() const override { return this; }
 
     // Text.
     const std::string& text() const { return text_; }
