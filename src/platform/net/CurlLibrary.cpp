@@ -2,30 +2,18 @@
 
 #include <memory>
 
-#include <dlfcn.h>
-
-#include "platform/core/Trace.h"
+#include "platform/net/SharedLibrary.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<CurlLibrary> open() {
     // The library's binary interface has kept its major number 4 since 2006.
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        const char* why = dlerror();
-        trace(std::string("web requests: cannot open libcurl (") + (why ? why : "not found") + ")");
-        return nullptr;
-    }
+    SharedLibrary lib("libcurl.so.4", "libcurl", "web requests");
+    if (!lib.opened()) return nullptr;
     auto c = std::make_unique<CurlLibrary>();
     bool ok = true;
-    auto bind = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-        if (!fn) {
-            trace(std::string("web requests: libcurl has no ") + name);
-            ok = false;
-        }
-    };
+    auto bind = [&](auto& fn, const char* name) { ok = lib.bind(fn, name) && ok; };
     bind(c->global_init, "curl_global_init");
     bind(c->global_cleanup, "curl_global_cleanup");
     bind(c->easy_init, "curl_easy_init");

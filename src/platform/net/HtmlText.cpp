@@ -8,19 +8,47 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include "platform/net/SharedLibrary.h"
+
 namespace platform {
 namespace {
+
+// libxml2 is opened on the first page read rather than with the program: it and the ICU it
+// brings are about 1 MiB resident, and most runs never read a page.
+struct XmlLibrary {
+    decltype(&::htmlReadMemory) readMemory = nullptr;
+    decltype(&::xmlFreeDoc) freeDoc = nullptr;
+    decltype(&::xmlDocGetRootElement) rootElement = nullptr;
+
+    // Null when it cannot be opened (said once in a trace line): no page then has a title or text.
+    static const XmlLibrary* get() {
+        static const XmlLibrary* library = []() -> const XmlLibrary* {
+            SharedLibrary lib("libxml2.so.2", "libxml2", "web pages");
+            if (!lib.opened()) return nullptr;
+            auto x = std::make_unique<XmlLibrary>();
+            bool ok = lib.bind(x->readMemory, "htmlReadMemory");
+            ok = lib.bind(x->freeDoc, "xmlFreeDoc") && ok;
+            ok = lib.bind(x->rootElement, "xmlDocGetRootElement") && ok;
+            return ok ? x.release() : nullptr;
+        }();
+        return library;
+    }
+};
+
 struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+    void operator()(xmlDoc* d) const { XmlLibrary::get()->freeDoc(d); }
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
 Doc parse(std::string_view html) {
-    if (html.empty() || html.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    const XmlLibrary* xml = XmlLibrary::get();
+    if (!xml || html.empty() || html.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
     // The web view has checked the bytes are UTF-8; a page's own charset claim is not trusted.
-    return Doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
-                              HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
+    return Doc(xml->readMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
+                               HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
 }
+
+xmlNode* rootOf(const Doc& doc) { return XmlLibrary::get()->rootElement(doc.get()); }
 
 std::string_view nameOf(const xmlNode* n) { return n->name ? reinterpret_cast<const char*>(n->name) : ""; }
 
@@ -121,7 +149,7 @@ std::string HtmlText::title(std::string_view html) {
     if (!doc || !hasTitleEnd(html)) return "";
     std::string t;
     bool found = false;
-    walk(xmlDocGetRootElement(doc.get()), [&](xmlNode* n, bool entering) {
+    walk(rootOf(doc), [&](xmlNode* n, bool entering) {
         if (found || !entering) return false;
         if (n->type == XML_ELEMENT_NODE && nameOf(n) == "title") {
             found = true;
@@ -166,7 +194,7 @@ std::vector<HtmlText::Line> HtmlText::lines(std::string_view html) {
             from = end + 1;
         }
     };
-    walk(xmlDocGetRootElement(doc.get()), [&](xmlNode* n, bool entering) {
+    walk(rootOf(doc), [&](xmlNode* n, bool entering) {
         if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
             if (entering) appendText(raw, n);
             return false;
