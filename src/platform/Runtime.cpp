@@ -157,7 +157,12 @@ void Runtime::drainCompletions() {
         std::lock_guard<std::mutex> lock(mutex_);
         batch.swap(completions_);
     }
-    for (auto& f : batch) f();
+    // Each call, and what it holds (a transfer's bytes), is let go as soon as it has run.
+    while (!batch.empty()) {
+        std::function<void()> f = std::move(batch.front());
+        batch.pop_front();
+        f();
+    }
 }
 
 void Runtime::runFrame() {

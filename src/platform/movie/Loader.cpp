@@ -130,13 +130,9 @@ void Loader::received() {
     width_ = r.movie->width;
     height_ = r.movie->height;
     frameRate_ = r.movie->frameRate;
-    if (checkOnly_) {
-        r.movie.reset();  // the parsed symbols are not wanted: drop them before anyone sees the events
-    } else {
-        library_ = MovieLibrary::create(r.movie);
-        ClassSpace::get().add(library_);
-        content_ = library_->createRoot();
-    }
+    library_ = MovieLibrary::create(r.movie);
+    ClassSpace::get().add(library_);
+    if (!checkOnly_) content_ = library_->createRoot();
     unsigned long serial = serial_;
     Event e(Event::INIT);
     dispatchEvent(e);

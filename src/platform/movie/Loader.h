@@ -9,8 +9,8 @@
 //   checker's message, and nothing of it enters the class space.
 // close() cancels: no event follows. unload() releases the root; unloadAndStop() first
 // stops every timeline in it (and so its timeline sounds). The root plays until stopped.
-// A loader set to check only (a movie fetched to be kept, not shown) makes the same checks and
-// sends the same events, but builds nothing: no root, no library, nothing in the class space.
+// A loader set to check only (a movie fetched to be kept, not shown) makes the same checks, sends
+// the same events and puts the movie's symbols into the class space, but builds no root.
 #include <cstdint>
 #include <memory>
 #include <string>

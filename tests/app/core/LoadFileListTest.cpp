@@ -100,7 +100,7 @@ TEST_F(LoadFileListTest, MissingFilesAreFetchedFromItsBaseAndKept) {
     EXPECT_EQ(LoadFile::files().size(), 0u) << "not in the file loader's own list";
 }
 
-TEST_F(LoadFileListTest, MovieIsCheckedAndKeptButNotBuiltAndTheCacheServesItsNextOpen) {
+TEST_F(LoadFileListTest, MovieIsCheckedKeptAndItsClassesKnownButNotBuiltAndTheCacheServesItsNextOpen) {
     memory->serve("http://precache/mi/a/game_v.zmv", movieText(2, "GameClip"));
     memory->serve("http://precache/mi/a/bad_v.zmv", "not a movie");
     Seen good, bad;
@@ -111,10 +111,11 @@ TEST_F(LoadFileListTest, MovieIsCheckedAndKeptButNotBuiltAndTheCacheServesItsNex
     ASSERT_TRUE(runUntil([&] { return good.completes == 1 && bad.errors == 1; }));
     EXPECT_EQ(good.inits, 1);
     EXPECT_EQ(readFile(cachePath("mi/a/game_v.zmv")), movieText(2, "GameClip"));
-    // Nothing of it is left in memory: no root, no loader holding its bytes, no class.
+    // No root is built and no loader holds its bytes; its classes can be made by name, as after
+    // any movie transfer.
     EXPECT_EQ(g->content(), nullptr);
     EXPECT_EQ(g->movieLoader(), nullptr);
-    EXPECT_FALSE(platform::ClassSpace::get().has("GameClip"));
+    EXPECT_TRUE(platform::ClassSpace::get().has("GameClip"));
     // A movie that fails its checks still fails the list, and is not kept.
     EXPECT_NE(bad.error.find("3764"), std::string::npos) << bad.error;
     EXPECT_EQ(bad.completes, 0);
