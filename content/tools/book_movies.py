@@ -16,7 +16,7 @@ import sys
 
 from zms import circle, clip as zclip, ellipse, pl, rect, rrect, shape, speak_mp3s, stop_at, text as ztext, track, write
 from zms import movie as zmovie
-from story_art import house
+from story_art import backdrop, house
 
 W, H = 1280, 800
 
@@ -62,9 +62,9 @@ class Book:
         return sym["id"]
 
     def art(self):
-        self.add(shape("sky", [rect(0, 0, W, H, "#BBDEFB")]))
-        self.add(shape("night", [rect(0, 0, W, H, "#1A237E")]))
-        self.add(shape("ground", [rect(0, 470, W, 330, "#A5D6A7")]))
+        self.add(shape("sky", [backdrop(0, H, "#BBDEFB")]))
+        self.add(shape("night", [backdrop(0, H, "#1A237E")]))
+        self.add(shape("ground", [backdrop(470, 330, "#A5D6A7")]))
         self.add(shape("sun", [circle(0, 0, 60, "#FFEB3B"), circle(0, 0, 44, "#FFF176")]))
         self.add(shape("cloud", [ellipse(-80, -30, 160, 60, "#FFFFFF"), ellipse(-40, -55, 90, 60, "#FFFFFF")]))
         self.add(shape("hen", [ellipse(-60, -40, 120, 80, "#FFFFFF"), circle(45, -45, 28, "#FFFFFF"),

@@ -9,6 +9,15 @@ from zms import circle, ellipse, path, rect, rrect, shape
 INK = "#3E2723"
 SKIN = "#FFCC80"
 
+# How far a page's backdrop reaches past each side of the 1280 px movie: a page fitted to a wider
+# screen's height (16:9, and 2:1 for margin) shows that much more at the left and right.
+SIDE = 160
+
+
+def backdrop(y, h, color):
+    """A band of backdrop from y down h px, the page's width and SIDE more at each side."""
+    return rect(-SIDE, y, 1280 + 2 * SIDE, h, color)
+
 
 def _line(color, thickness=4):
     return {"thickness": thickness, "color": color}
@@ -192,8 +201,8 @@ def bridge(id="bridge_fig"):
 
 
 def river(id="river_fig"):
-    f = [rect(0, 0, 1280, 110, "#4FC3F7")]
-    for x in range(40, 1280, 160):
+    f = [backdrop(0, 110, "#4FC3F7")]
+    for x in range(40 - SIDE, 1280 + SIDE, 160):
         f.append(path([["M", x, 50], ["Q", x + 30, 30, x + 60, 50]], "#FFFFFF", 0, line=_line("#E1F5FE", 4)))
     return shape(id, f)
 
@@ -401,23 +410,25 @@ def heart(id="heart_fig"):
 # Scenes: the backdrop of a page, drawn under everything else.
 def scenes():
     return [
-        shape("scene_day", [rect(0, 0, 1280, 800, "#B3E5FC"), rect(0, 430, 1280, 370, "#AED581"),
+        shape("scene_day", [backdrop(0, 800, "#B3E5FC"), backdrop(430, 370, "#AED581"),
                             ellipse(-200, 360, 900, 180, "#9CCC65"), ellipse(600, 380, 900, 160, "#9CCC65")]),
-        shape("scene_night", [rect(0, 0, 1280, 800, "#1A237E"), rect(0, 430, 1280, 370, "#33691E"),
+        shape("scene_night", [backdrop(0, 800, "#1A237E"), backdrop(430, 370, "#33691E"),
                               circle(200, 90, 3, "#FFFFFF"), circle(420, 160, 3, "#FFFFFF"), circle(760, 60, 3, "#FFFFFF"),
                               circle(1000, 140, 3, "#FFFFFF"), circle(1180, 60, 3, "#FFFFFF"), circle(600, 220, 2, "#FFFFFF")]),
-        shape("scene_hall", [rect(0, 0, 1280, 800, "#D1C4E9"), rect(0, 470, 1280, 330, "#8D6E63"),
+        shape("scene_hall", [backdrop(0, 800, "#D1C4E9"), backdrop(470, 330, "#8D6E63"),
                              rect(140, 80, 120, 220, "#FFF59D"), rect(1020, 80, 120, 220, "#FFF59D"),
                              rect(560, 60, 160, 260, "#B39DDB"), _tri(560, 60, 640, 10, 720, 60, "#9575CD")]),
-        shape("scene_room", [rect(0, 0, 1280, 800, "#FFE0B2"), rect(0, 470, 1280, 330, "#BCAAA4"),
+        shape("scene_room", [backdrop(0, 800, "#FFE0B2"), backdrop(470, 330, "#BCAAA4"),
                              rect(900, 90, 200, 160, "#81D4FA"), rect(995, 90, 10, 160, "#FFFFFF"), rect(900, 165, 200, 10, "#FFFFFF")]),
-        shape("scene_sea", [rect(0, 0, 1280, 800, "#B3E5FC"), rect(0, 420, 1280, 380, "#0288D1"),
-                            path([["M", 0, 430], ["Q", 160, 400, 320, 430], ["Q", 480, 460, 640, 430], ["Q", 800, 400, 960, 430],
-                                  ["Q", 1120, 460, 1280, 430], ["L", 1280, 800], ["L", 0, 800], ["Z"]], "#039BE5")]),
-        shape("scene_stage", [rect(0, 0, 1280, 800, "#4E342E"), rect(0, 0, 1280, 60, "#B71C1C"),
-                              path([["M", 0, 0], ["L", 180, 0], ["Q", 120, 300, 160, 560], ["L", 0, 560], ["Z"]], "#C62828"),
-                              path([["M", 1280, 0], ["L", 1100, 0], ["Q", 1160, 300, 1120, 560], ["L", 1280, 560], ["Z"]], "#C62828"),
-                              rect(0, 470, 1280, 330, "#A1887F"), rect(0, 470, 1280, 12, "#6D4C41")]),
+        shape("scene_sea", [backdrop(0, 800, "#B3E5FC"), backdrop(420, 380, "#0288D1"),
+                            path([["M", -SIDE, 430], ["Q", -SIDE / 2, 415, 0, 430], ["Q", 160, 400, 320, 430],
+                                  ["Q", 480, 460, 640, 430], ["Q", 800, 400, 960, 430], ["Q", 1120, 460, 1280, 430], ["Q", 1280 + SIDE / 2, 415, 1280 + SIDE, 430],
+                                  ["L", 1280 + SIDE, 800], ["L", -SIDE, 800], ["Z"]], "#039BE5")]),
+        shape("scene_stage", [backdrop(0, 800, "#4E342E"), backdrop(0, 60, "#B71C1C"),
+                              path([["M", -SIDE, 0], ["L", 180, 0], ["Q", 120, 300, 160, 560], ["L", -SIDE, 560], ["Z"]], "#C62828"),
+                              path([["M", 1280 + SIDE, 0], ["L", 1100, 0], ["Q", 1160, 300, 1120, 560], ["L", 1280 + SIDE, 560],
+                                   ["Z"]], "#C62828"),
+                              backdrop(470, 330, "#A1887F"), backdrop(470, 12, "#6D4C41")]),
         # The paper band the text of a page stands on.
         # It ends above the reading controls of the nav bar.
         shape("paper", [rrect(40, 500, 1200, 196, "#FFFDE7", 0.95, e=40, line=_line("#FFE082", 3))]),
