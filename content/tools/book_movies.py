@@ -16,7 +16,7 @@ import sys
 
 from zms import circle, clip as zclip, ellipse, pl, rect, rrect, shape, speak_mp3s, stop_at, text as ztext, track, write
 from zms import movie as zmovie
-from story_art import backdrop, house
+from story_art import backdrop, bug, dog, flower, grass, house, person, pond, tree
 
 W, H = 1280, 800
 
@@ -205,8 +205,24 @@ def icandoit():
         kfs.append({"frame": start, "place": [pl("number_plate"), pl("count_%d" % n)]})
         labels += [{"frame": start, "name": "n%d" % n}, {"frame": start + 5, "name": "stop%d" % n}]
     b.add(clip("counter", kfs, frames=19, labels=labels))
+    # The cover: a day out of the story, a friend with the ball and her dog under a tree, the sun and a wishing
+    # star up in the sky, and the child who jumps when tapped.
+    b.add(tree("tree_fig"))
+    b.add(person("friend_fig", "#EC407A", hair="#4E342E", dress=True))
+    b.add(dog("dog_fig"))
+    b.add(flower("flower_fig"))
+    b.add(flower("flower2_fig", petal="#FFB74D"))
+    b.add(clip("cover_pic", [{"frame": 1, "place": [
+        pl("sun", x=90, y=90, scaleX=0.8, scaleY=0.8),
+        pl("star", x=1190, y=420, scaleX=0.8, scaleY=0.8, rotation=10),
+        pl("tree_fig", x=200, y=720, scaleX=1.2, scaleY=1.2),
+        pl("friend_fig", x=560, y=750, scaleX=-1),
+        pl("ball", x=720, y=730),
+        pl("dog_fig", x=880, y=740, scaleX=-0.9, scaleY=0.9),
+        pl("flower_fig", x=380, y=760), pl("flower2_fig", x=420, y=770, scaleX=0.8, scaleY=0.8),
+        pl("flower_fig", x=960, y=770, scaleX=0.9, scaleY=0.9)]}]))
     b.title_clip([("BTNi_can_do_it_step250", 5, "Read the title"), ("BTNfiction_nonfiction", 3, "Fiction")],
-                 [pl("kid_jump", "animation_1", x=1080, y=640), pl(tap, "animate_btn_1_s16", **COVER_TAP)])
+                 [pl("cover_pic"), pl("kid_jump", "animation_1", x=1080, y=640), pl(tap, "animate_btn_1_s16", **COVER_TAP)])
     pages = [
         [pl("sky"), pl("ground"), pl("kid_jump", "animation_2", x=640, y=420), pl(tap, "animate_btn_2_s16", x=560, y=300)],
         [pl("sky"), pl("ground"), pl("ball_roll", "animation_3", x=200, y=420), pl(tap, "animate_btn_3_s12s24t1", x=200, y=320)],
@@ -234,8 +250,22 @@ def super_frog():
     b.add(text("boom_txt", "BOOM!", 300, 100, 64, "#E53935"))
     b.add(clip("caption", [{"frame": 1, "place": []}, {"frame": 2, "place": [pl("boom_txt")]}], frames=2,
                actions=stop_at(1)))
+    # The cover: Super Frog in his red cape flying over his pond after the fly, with a friend on a
+    # lily pad below, and the frog at the side who bounces when tapped.
+    b.add(pond("pond_fig"))
+    b.add(grass("grass_fig"))
+    b.add(bug("bug_fig"))
+    b.add(shape("lily_pad", [ellipse(-50, -16, 100, 32, "#2E7D32"), ellipse(-40, -12, 80, 22, "#388E3C")]))
+    b.add(clip("cover_pic", [{"frame": 1, "place": [
+        pl("pond_fig", x=420, y=710, scaleX=1.2, scaleY=1.2),
+        pl("lily_pad", x=300, y=712), pl("frog", x=300, y=700, scaleX=0.5, scaleY=0.5),
+        pl("lily_pad", x=560, y=730, scaleX=0.8, scaleY=0.8),
+        *[pl("grass_fig", x=x, y=y) for x, y in ((80, 720), (130, 760), (760, 700), (820, 740), (960, 770))],
+        pl("cape", x=575, y=535, scaleX=0.8, scaleY=0.8, rotation=100), pl("frog", x=640, y=520, scaleX=0.9, scaleY=0.9, rotation=-15),
+        pl("bug_fig", x=900, y=480, scaleX=1.6, scaleY=1.6),
+        pl("star", x=820, y=440, scaleX=0.5, scaleY=0.5), pl("star", x=960, y=560, scaleX=0.4, scaleY=0.4)]}]))
     b.title_clip([("BTNsuper_frog_step200_150_100", 7, "Read the title"), ("BTNtheend_vq", 3, "Yay!")],
-                 [pl("frog_bounce", "animation_1", x=1080, y=620), pl(tap, "animate_btn_1_s12", **COVER_TAP)])
+                 [pl("cover_pic"), pl("frog_bounce", "animation_1", x=1080, y=620), pl(tap, "animate_btn_1_s12", **COVER_TAP)])
     pages = [
         [pl("sky"), pl("ground"), pl("frog_fly", "animation_2", x=200, y=600), pl(tap, "animate_btn_2_s20t1", x=200, y=700)],
         # 2: the picture caption that the narration's picture cues step (mc_sound1).
