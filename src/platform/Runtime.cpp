@@ -138,11 +138,13 @@ double Runtime::nextWorkAt() {
     if (!input_.empty() || hasPendingCompletions()) return now;
     for (const Hook& h : hooks_)
         if (h.once) return now;
-    if (MovieClip::framesHaveWork(*stage_) || EventDispatcher::anyListenerOf(Event::ENTER_FRAME)) return now;
-    for (const auto& b : std::vector(busy_))  // a check may add or remove others
-        if (b.second && b.second()) return now;
+    if (EventDispatcher::anyListenerOf(Event::ENTER_FRAME)) return now;
+    for (std::size_t i = 0; i < busy_.size(); ++i)  // by index: a check may add others
+        if (busy_[i].second && busy_[i].second()) return now;
     const double tween = tweens_->nextChangeAt();
-    if (!(tween > -std::numeric_limits<double>::infinity())) return now;
+    if (tween == -std::numeric_limits<double>::infinity()) return now;
+    // The one check that walks the tree comes last.
+    if (MovieClip::framesHaveWork(*stage_)) return now;
     return std::min(timers_->nextDue(), tween * 1000);
 }
 

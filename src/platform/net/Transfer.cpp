@@ -68,12 +68,11 @@ void Transfer::deliverData(Bytes chunk, std::uint64_t total) {
                                     "larger than the " + std::to_string(cap) + "-byte limit for this content"));
         return;
     }
-    post([chunk = std::move(chunk), total](Transfer& t) mutable {
+    // The runtime lets go of each posted call once it has run, and with it of the chunk.
+    post([chunk = std::move(chunk), total](Transfer& t) {
         t.loaded_ += chunk.size();
         t.total_ = total;
         if (auto f = t.handlers_.onData) f(chunk);
-        // Delivered: the batch of completions this runs in may hold a whole list of files.
-        Bytes().swap(chunk);
         if (t.cancelled_.load()) return;
         if (auto f = t.handlers_.onProgress) f(t.loaded_, t.total_);
     });

@@ -340,10 +340,10 @@ void Tween::finish() {
 }
 
 double Tween::nextChangeAt() const {
-    double at = Animation::nextChangeAt();
+    const double at = Animation::nextChangeAt();
+    if (at == std::numeric_limits<double>::infinity()) return at;  // ended or paused
     // Nothing is read or written before the delay ends.
-    if (at > 0 || initialised_ || delay_ <= 0) return at;
-    return startTime_ + delay_;
+    return initialised_ || delay_ <= 0 ? at : startTime_ + delay_;
 }
 
 bool Tween::renderAt(double time) {
